@@ -1,0 +1,94 @@
+#include "defaults/defaults_file.hpp"
+
+#include <array>
+#include <bit>
+#include <cstring>
+
+namespace responda {
+
+namespace {
+
+struct StoredField {
+    Figure DefaultValues::*field;
+    std::uint64_t offset; // 0-based
+};
+
+// In file order; the collection cost is asked seventh but stored ninth.
+constexpr std::array<StoredField, 11> storedFields{{
+    {&DefaultValues::profitMarginPct, 0},
+    {&DefaultValues::fulfillmentPctOfPrice, 7},
+    {&DefaultValues::fulfillmentCostPerOrder, 15},
+    {&DefaultValues::returnPct, 24},
+    {&DefaultValues::returnCostPerOrder, 32},
+    {&DefaultValues::unpaidPct, 41},
+    {&DefaultValues::mailCostPerThousand, 50},
+    {&DefaultValues::averageOrder, 60},
+    {&DefaultValues::collectCostPerUnpaid, 70},
+    {&DefaultValues::creditCardSalesPct, 76},
+    {&DefaultValues::creditCardPremiumPct, 84},
+}};
+
+float fromLittleEndian(const std::vector<std::uint8_t>& bytes) {
+    const std::uint32_t bits = std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 |
+                               std::uint32_t{bytes[2]} << 16 | std::uint32_t{bytes[3]} << 24;
+    return std::bit_cast<float>(bits);
+}
+
+std::array<std::uint8_t, 4> toLittleEndian(float value) {
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    return {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
+            static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
+}
+
+} // namespace
+
+std::unique_ptr<RandomAccessFile> openDefaultsFile(FileSystem& files) {
+    return files.openRandomAccess(DefaultsFileName);
+}
+
+void loadDefaults(FileSystem& files, DefaultValues& defaults) {
+    auto file = openDefaultsFile(files);
+    for (const StoredField& stored : storedFields) {
+        defaults.*stored.field = Figure(fromLittleEndian(file->readAt(stored.offset, 4)));
+    }
+    file->close();
+}
+
+void saveDefaults(RandomAccessFile& file, const DefaultValues& defaults) {
+    for (const StoredField& stored : storedFields) {
+        file.writeAt(stored.offset, toLittleEndian((defaults.*stored.field).value()));
+    }
+    file.close();
+}
+
+bool isFirstRun(const DefaultValues& d) {
+    for (const StoredField& stored : storedFields) {
+        if ((d.*stored.field).value() != 0.0f) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void normaliseDefaults(DefaultValues& d) {
+    d.profitMarginPct = Ext(d.profitMarginPct) / 100;
+    d.fulfillmentPctOfPrice = Ext(d.fulfillmentPctOfPrice) / 100;
+    d.badOrderPct = Ext(d.unpaidPct) + d.returnPct;
+    d.creditCardSalesPct = Ext(d.creditCardSalesPct) / 100;
+    d.creditCardPremiumPct = Ext(d.creditCardPremiumPct) / 100;
+    // A zero rate has no share of the bad orders; nothing of an earlier load survives.
+    d.returnShare = 0;
+    d.returnShareOver100 = 0;
+    d.unpaidShare = 0;
+    d.unpaidShareOver100 = 0;
+    if (d.returnPct != 0) {
+        d.returnShare = Ext(d.returnPct) / d.badOrderPct;
+        d.returnShareOver100 = Ext(d.returnShare) / 100;
+    }
+    if (d.unpaidPct != 0) {
+        d.unpaidShare = Ext(d.unpaidPct) / d.badOrderPct;
+        d.unpaidShareOver100 = Ext(d.unpaidShare) / 100;
+    }
+}
+
+} // namespace responda

@@ -1,0 +1,23 @@
+#pragma once
+
+// "RSP.INI": eleven little-endian floats at fixed byte positions, stored as typed
+// (in percent), with gaps between them that are never read or written.
+
+#include "defaults/default_values.hpp"
+#include "platform/files.hpp"
+
+#include <memory>
+
+namespace responda {
+
+inline constexpr const char* DefaultsFileName = "RSP.INI";
+
+std::unique_ptr<RandomAccessFile> openDefaultsFile(FileSystem& files);
+void loadDefaults(FileSystem& files, DefaultValues& defaults);
+// Writes the eleven values at their positions and closes the file.
+void saveDefaults(RandomAccessFile& file, const DefaultValues& defaults);
+bool isFirstRun(const DefaultValues& defaults);
+// Percent shares to fractions, and the derived bad-order shares.
+void normaliseDefaults(DefaultValues& defaults);
+
+} // namespace responda

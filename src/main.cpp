@@ -1,0 +1,35 @@
+#include "platform/curses_console.hpp"
+#include "platform/posix_files.hpp"
+#include "platform/program_break.hpp"
+#include "platform/sleep_pause.hpp"
+#include "shell/program_loop.hpp"
+
+#include <cstdio>
+#include <exception>
+
+int main() {
+    using namespace responda;
+    ScreenModel screen;
+    CursesConsole terminal;
+    SleepPause pause;
+    PosixFileSystem files;
+    Console console(screen, terminal, terminal, pause);
+    Session session{console, files, {}, {}};
+    int status = 0;
+    try {
+        status = runProgram(session);
+    } catch (const ProgramBreak&) {
+        if (screen.column() != 1) {
+            screen.endLine();
+        }
+        screen.write("*Break*");
+        screen.endLine();
+        status = 130;
+    } catch (const std::exception& fault) {
+        terminal.finish(screen);
+        std::fprintf(stderr, "responda: %s\n", fault.what());
+        return 70;
+    }
+    terminal.finish(screen);
+    return status;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+// Files of the current directory. Failures throw PlatformError carrying the
+// system's own description of what went wrong.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace responda {
+
+class PlatformError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// A file opened at byte positions. Bytes past its end read as zero bytes.
+class RandomAccessFile {
+  public:
+    virtual ~RandomAccessFile() = default;
+    virtual std::vector<std::uint8_t> readAt(std::uint64_t offset, std::size_t count) = 0;
+    virtual void writeAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) = 0;
+    virtual void close() = 0;
+};
+
+class FileSystem {
+  public:
+    virtual ~FileSystem() = default;
+    // Read and write, created empty when missing; read-only when it may not be written.
+    virtual std::unique_ptr<RandomAccessFile> openRandomAccess(const std::string& name) = 0;
+};
+
+} // namespace responda

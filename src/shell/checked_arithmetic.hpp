@@ -1,0 +1,94 @@
+#pragma once
+
+// Every figure of the program is a float (Figure); a formula is worked out in long
+// double (64-bit mantissa), left to right as written, and rounded to float when it
+// is stored. Any arithmetic on a Figure yields an Ext, so no formula can slip into
+// float arithmetic by accident. A division by zero, a stored magnitude beyond the
+// float range, or an invalid result throws CalculationFailure, which the error
+// recovery in force catches.
+//
+// Decimal constants are single-precision figures like every other: write them with
+// an f suffix (0.99f). A double constant does not compile.
+
+#include <stdexcept>
+
+namespace responda {
+
+class CalculationFailure : public std::runtime_error {
+  public:
+    enum class Kind { DivisionByZero, Overflow, Invalid, TypeMismatch, NoConvergence };
+    explicit CalculationFailure(Kind kind);
+    Kind kind() const { return kind_; }
+
+  private:
+    Kind kind_;
+};
+
+[[noreturn]] void raiseCalculationFailure(CalculationFailure::Kind kind);
+
+class Figure;
+
+// One intermediate result of a formula.
+class Ext {
+  public:
+    constexpr Ext(long double v) : v_(v) {}
+    constexpr Ext(float v) : v_(v) {}
+    constexpr Ext(int v) : v_(v) {}
+    Ext(double) = delete;
+    Ext(Figure f);
+    constexpr long double value() const { return v_; }
+
+  private:
+    long double v_;
+};
+
+Ext operator+(Ext a, Ext b);
+Ext operator-(Ext a, Ext b);
+Ext operator*(Ext a, Ext b);
+Ext operator/(Ext a, Ext b);
+inline Ext operator-(Ext a) {
+    return Ext(-a.value());
+}
+
+inline bool operator==(Ext a, Ext b) {
+    return a.value() == b.value();
+}
+inline bool operator!=(Ext a, Ext b) {
+    return a.value() != b.value();
+}
+inline bool operator<(Ext a, Ext b) {
+    return a.value() < b.value();
+}
+inline bool operator<=(Ext a, Ext b) {
+    return a.value() <= b.value();
+}
+inline bool operator>(Ext a, Ext b) {
+    return a.value() > b.value();
+}
+inline bool operator>=(Ext a, Ext b) {
+    return a.value() >= b.value();
+}
+
+// Rounds a result to float as it is stored; a magnitude a float cannot hold is an overflow.
+float store(Ext result);
+
+// A stored single-precision figure.
+class Figure {
+  public:
+    constexpr Figure() = default;
+    constexpr Figure(int v) : v_(static_cast<float>(v)) {}
+    constexpr Figure(float v) : v_(v) {}
+    Figure(double) = delete;
+    Figure(Ext result) : v_(store(result)) {}
+    constexpr float value() const { return v_; }
+
+  private:
+    float v_ = 0.0f;
+};
+
+inline Ext::Ext(Figure f) : v_(f.value()) {}
+
+// Takes a number from outside (a typed answer) as a figure, with the same checks.
+Figure figureFrom(double value);
+
+} // namespace responda

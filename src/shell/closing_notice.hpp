@@ -1,0 +1,11 @@
+#pragma once
+
+#include "shell/session.hpp"
+#include "shell/step.hpp"
+
+namespace responda {
+
+// The last screen: it stays on the console after the program ends.
+Step showClosingNotice(Session& session);
+
+} // namespace responda

@@ -1,0 +1,47 @@
+#include "shell/program_loop.hpp"
+
+#include "defaults/load_error.hpp"
+#include "shell/checked_arithmetic.hpp"
+
+#include <stdexcept>
+
+namespace responda {
+
+namespace {
+
+// The recovery in force decides where a failure leads.
+Step recover(Session& session, const std::exception& failure) {
+    switch (session.recovery) {
+    case Recovery::Load:
+        showLoadError(session, failure.what());
+        return Step::EndProgram;
+    case Recovery::General:
+    case Recovery::Report:
+        return Step::GeneralError;
+    }
+    return Step::GeneralError;
+}
+
+} // namespace
+
+int runProgram(Session& session, Step first) {
+    const StepTable& steps = programSteps();
+    Step step = first;
+    while (step != Step::EndProgram) {
+        const StepFunction run = steps[static_cast<std::size_t>(step)];
+        if (run == nullptr) {
+            throw std::logic_error("step without a screen");
+        }
+        try {
+            step = run(session);
+        } catch (const CalculationFailure& failure) {
+            step = recover(session, failure);
+        } catch (const PlatformError& failure) {
+            step = recover(session, failure);
+        }
+    }
+    session.console.refresh();
+    return session.exitStatus;
+}
+
+} // namespace responda

@@ -1,0 +1,40 @@
+#pragma once
+
+// The named steps screens hand control to. Each step function runs one screen or
+// computation and returns the name of the next, so the program loop, not the call
+// stack, carries a session of any length.
+
+namespace responda {
+
+enum class Step {
+    // Start-up and main menu.
+    StartProgram,
+    RestartStartUp, // the start-up again after its first step, as after saving defaults
+    ReturnToMainMenu,
+    ShowMainMenu,
+    ShowHelp,
+    ShowClosingNotice,
+    GeneralError,
+    // Defaults.
+    DefaultsQuestionnaire,
+    // Mailing analyses.
+    QuickCheck,
+    CatalogCash,
+    SpaceAd,
+    MultipleMailing,
+    PrepareFromPrice,
+    Recalculate,
+    RefreshResults,         // from its first step: choose the response
+    RefreshResultsEvaluate, // from its evaluation step
+    ShowResults,
+    ShowProfitLines,
+    ResponsePrompt,
+    OptionsMenu,
+    ShowCurrentValues,
+    ShowCostTotals,
+    // The end of the program.
+    EndProgram,
+    Count
+};
+
+} // namespace responda

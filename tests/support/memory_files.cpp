@@ -1,0 +1,48 @@
+#include "support/memory_files.hpp"
+
+#include <algorithm>
+
+namespace responda::testing {
+
+namespace {
+
+class MemoryFile : public RandomAccessFile {
+  public:
+    MemoryFile(std::vector<std::uint8_t>& bytes, bool writable)
+        : bytes_(bytes), writable_(writable) {}
+
+    std::vector<std::uint8_t> readAt(std::uint64_t offset, std::size_t count) override {
+        std::vector<std::uint8_t> out(count, 0);
+        for (std::size_t i = 0; i < count && offset + i < bytes_.size(); ++i) {
+            out[i] = bytes_[offset + i];
+        }
+        return out;
+    }
+
+    void writeAt(std::uint64_t offset, std::span<const std::uint8_t> data) override {
+        if (!writable_) {
+            throw PlatformError("Permission denied");
+        }
+        if (bytes_.size() < offset + data.size()) {
+            bytes_.resize(offset + data.size(), 0);
+        }
+        std::copy(data.begin(), data.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(offset));
+    }
+
+    void close() override {}
+
+  private:
+    std::vector<std::uint8_t>& bytes_;
+    bool writable_;
+};
+
+} // namespace
+
+std::unique_ptr<RandomAccessFile> MemoryFileSystem::openRandomAccess(const std::string& name) {
+    if (unopenable.count(name) != 0) {
+        throw PlatformError("Path not found");
+    }
+    return std::make_unique<MemoryFile>(contents[name], readOnly.count(name) == 0);
+}
+
+} // namespace responda::testing

@@ -1,0 +1,36 @@
+#pragma once
+
+// Keys for a test, queued in advance. When the script runs out the keyboard throws
+// ScriptEnded, which ends the run under test wherever it waits.
+
+#include "platform/keyboard.hpp"
+
+#include <cstdint>
+#include <deque>
+#include <string_view>
+
+namespace responda::testing {
+
+struct ScriptEnded {};
+
+class ScriptedKeyboard : public Keyboard {
+  public:
+    ScriptedKeyboard& line(std::string_view text); // the characters, then Enter
+    ScriptedKeyboard& type(std::string_view text); // the characters alone
+    ScriptedKeyboard& press(Key::Kind kind);
+    ScriptedKeyboard& key(Key key);
+
+    Key readKey() override;
+
+    std::size_t pending() const { return keys_.size(); }
+    // Deepest and shallowest stack address seen at a key read.
+    std::uintptr_t lowestFrame() const { return lowest_; }
+    std::uintptr_t highestFrame() const { return highest_; }
+
+  private:
+    std::deque<Key> keys_;
+    std::uintptr_t lowest_ = UINTPTR_MAX;
+    std::uintptr_t highest_ = 0;
+};
+
+} // namespace responda::testing
