@@ -23,7 +23,7 @@ void addOneToLastDigit(DecimalDigits& number) {
     const auto last = number.digits.find_last_not_of('9');
     if (last == std::string::npos) {
         // All nines (or no digit at all) carry into a new leading 1.
-        number.digits = "1";
+        number.digits.assign(1, '1');
         ++number.leadingExponent;
         return;
     }
