@@ -2,7 +2,7 @@
 
 #include <array>
 #include <bit>
-#include <cstring>
+#include <cmath>
 
 namespace responda {
 
@@ -40,6 +40,20 @@ std::array<std::uint8_t, 4> toLittleEndian(float value) {
             static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
 }
 
+// An infinity or NaN read from the file fails here, under the load error recovery,
+// whichever field holds it, rather than somewhere in a later analysis.
+void requireOrdinaryNumbers(const DefaultValues& d) {
+    for (const StoredField& stored : storedFields) {
+        const float value = (d.*stored.field).value();
+        if (std::isnan(value)) {
+            raiseCalculationFailure(CalculationFailure::Kind::Invalid);
+        }
+        if (std::isinf(value)) {
+            raiseCalculationFailure(CalculationFailure::Kind::Overflow);
+        }
+    }
+}
+
 } // namespace
 
 std::unique_ptr<RandomAccessFile> openDefaultsFile(FileSystem& files) {
@@ -71,6 +85,7 @@ bool isFirstRun(const DefaultValues& d) {
 }
 
 void normaliseDefaults(DefaultValues& d) {
+    requireOrdinaryNumbers(d);
     d.profitMarginPct = Ext(d.profitMarginPct) / 100;
     d.fulfillmentPctOfPrice = Ext(d.fulfillmentPctOfPrice) / 100;
     d.badOrderPct = Ext(d.unpaidPct) + d.returnPct;

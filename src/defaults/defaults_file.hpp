@@ -17,7 +17,9 @@ void loadDefaults(FileSystem& files, DefaultValues& defaults);
 // Writes the eleven values at their positions and closes the file.
 void saveDefaults(RandomAccessFile& file, const DefaultValues& defaults);
 bool isFirstRun(const DefaultValues& defaults);
-// Percent shares to fractions, and the derived bad-order shares.
+// Percent shares to fractions, and the derived bad-order shares. Raises
+// CalculationFailure for an infinity or NaN in any field, or when the two rates add
+// up to 0 while one of them is not 0.
 void normaliseDefaults(DefaultValues& defaults);
 
 } // namespace responda

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "shell/session.hpp"
+#include "shell/step.hpp"
+
+namespace responda {
+
+// Explains the defaults, then takes the user's own values or the built-in averages,
+// saves them and has the start-up load them again. There is no way out without saving.
+Step runDefaultsQuestionnaire(Session& session);
+
+} // namespace responda
