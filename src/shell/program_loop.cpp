@@ -4,10 +4,21 @@
 #include "shell/checked_arithmetic.hpp"
 
 #include <stdexcept>
+#include <string_view>
 
 namespace responda {
 
 namespace {
+
+// A failure no recovery handles: its standard text on its own line, and the end.
+void showFatalFailure(Session& session, std::string_view failure) {
+    Console& console = session.console;
+    if (console.screen().column() != 1) {
+        console.endLine();
+    }
+    console.printLine(failure);
+    session.exitStatus = 1;
+}
 
 // The recovery in force decides where a failure leads.
 Step recover(Session& session, const std::exception& failure) {
@@ -16,8 +27,12 @@ Step recover(Session& session, const std::exception& failure) {
         showLoadError(session, failure.what());
         return Step::EndProgram;
     case Recovery::General:
-    case Recovery::Report:
         return Step::GeneralError;
+    case Recovery::Report:
+        // The report itself recovers from the printer's faults; anything else that
+        // fails while its recovery is in force ends the program.
+        showFatalFailure(session, failure.what());
+        return Step::EndProgram;
     }
     return Step::GeneralError;
 }

@@ -2,6 +2,8 @@
 
 #include "platform/program_break.hpp"
 
+#include <utility>
+
 namespace responda::testing {
 
 ScriptedKeyboard& ScriptedKeyboard::line(std::string_view text) {
@@ -11,7 +13,7 @@ ScriptedKeyboard& ScriptedKeyboard::line(std::string_view text) {
 
 ScriptedKeyboard& ScriptedKeyboard::type(std::string_view text) {
     for (char ch : text) {
-        keys_.push_back(Key::character(ch));
+        keys_.push_back({Key::character(ch), nullptr});
     }
     return *this;
 }
@@ -21,7 +23,12 @@ ScriptedKeyboard& ScriptedKeyboard::press(Key::Kind kind) {
 }
 
 ScriptedKeyboard& ScriptedKeyboard::key(Key k) {
-    keys_.push_back(k);
+    keys_.push_back({k, nullptr});
+    return *this;
+}
+
+ScriptedKeyboard& ScriptedKeyboard::fail(std::exception_ptr failure) {
+    keys_.push_back({Key{}, std::move(failure)});
     return *this;
 }
 
@@ -32,9 +39,12 @@ Key ScriptedKeyboard::readKey() {
     if (keys_.empty()) {
         throw ScriptEnded{};
     }
-    const Key next = keys_.front();
+    const Entry next = keys_.front();
     keys_.pop_front();
-    return next;
+    if (next.failure) {
+        std::rethrow_exception(next.failure);
+    }
+    return next.key;
 }
 
 } // namespace responda::testing

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <string_view>
 
 namespace responda::testing {
@@ -19,6 +20,8 @@ class ScriptedKeyboard : public Keyboard {
     ScriptedKeyboard& type(std::string_view text); // the characters alone
     ScriptedKeyboard& press(Key::Kind kind);
     ScriptedKeyboard& key(Key key);
+    // The read in this place of the script throws the failure instead of giving a key.
+    ScriptedKeyboard& fail(std::exception_ptr failure);
 
     Key readKey() override;
 
@@ -28,7 +31,11 @@ class ScriptedKeyboard : public Keyboard {
     std::uintptr_t highestFrame() const { return highest_; }
 
   private:
-    std::deque<Key> keys_;
+    struct Entry {
+        Key key;
+        std::exception_ptr failure;
+    };
+    std::deque<Entry> keys_;
     std::uintptr_t lowest_ = UINTPTR_MAX;
     std::uintptr_t highest_ = 0;
 };
