@@ -6,14 +6,21 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 int main() {
     using namespace responda;
+    std::optional<CursesConsole> terminal;
+    try {
+        terminal.emplace();
+    } catch (const std::exception& fault) {
+        std::fprintf(stderr, "responda: %s\n", fault.what());
+        return 70;
+    }
     ScreenModel screen;
-    CursesConsole terminal;
     SleepPause pause;
     PosixFileSystem files;
-    Console console(screen, terminal, terminal, pause);
+    Console console(screen, *terminal, *terminal, pause);
     Session session{console, files, {}, {}};
     int status = 0;
     try {
@@ -26,10 +33,10 @@ int main() {
         screen.endLine();
         status = 130;
     } catch (const std::exception& fault) {
-        terminal.finish(screen);
+        terminal->finish(screen);
         std::fprintf(stderr, "responda: %s\n", fault.what());
         return 70;
     }
-    terminal.finish(screen);
+    terminal->finish(screen);
     return status;
 }

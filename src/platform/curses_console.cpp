@@ -1,12 +1,162 @@
 #include "platform/curses_console.hpp"
 
-// Placeholder backend until the ncurses mirror is written: prints nothing.
+#include "platform/break_signal.hpp"
+#include "platform/curses_keys.hpp"
+#include "platform/screen_text.hpp"
+#include "platform/terminal_restore.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <stdexcept>
+
+#include <curses.h>
+
 namespace responda {
-CursesConsole::CursesConsole() = default;
-CursesConsole::~CursesConsole() = default;
-void CursesConsole::show(const ScreenModel&) {}
-Key CursesConsole::readKey() {
-    return Key::of(Key::Kind::Enter);
+
+namespace {
+
+constexpr std::uint8_t PageForeground = 15; // bright white
+constexpr std::uint8_t PageBackground = 1;  // blue
+// Long enough for an escape sequence to arrive whole, short enough not to be felt.
+constexpr int EscapeDelayMs = 25;
+
+constexpr const char* sizeNotice[] = {
+    "This window is too small for RESPONDA.",
+    "Please make this window at least",
+    "80 columns by 25 rows.",
+};
+
+bool tooSmall() {
+    return LINES < ScreenModel::Rows || COLS < ScreenModel::Columns;
 }
-void CursesConsole::finish(const ScreenModel&) {}
+
+} // namespace
+
+CursesConsole::CursesConsole() {
+    saveTerminalSettings();
+    if (newterm(nullptr, stdout, stdin) == nullptr) {
+        throw std::runtime_error("cannot start the full-screen display on this terminal");
+    }
+    active_ = true;
+    cbreak(); // Ctrl+C still raises SIGINT
+    noecho();
+    keypad(stdscr, TRUE);
+    idlok(stdscr, TRUE);
+    set_escdelay(EscapeDelayMs);
+    colours_.start();
+    wbkgd(stdscr, colours_.attributes(PageForeground, PageBackground) | ' ');
+    curs_set(1);
+    armTerminalRestore();
+    // After curses has started, so this handler, not curses' own, answers Ctrl+C.
+    installBreakHandler();
+}
+
+CursesConsole::~CursesConsole() {
+    if (active_) {
+        endwin();
+        restoreTerminalSettings();
+        disarmTerminalRestore();
+    }
+}
+
+void CursesConsole::show(const ScreenModel& screen) {
+    shown_ = screen;
+    present();
+}
+
+Key CursesConsole::readKey() {
+    for (;;) {
+        const int code = nextCode();
+        if (code == KEY_RESIZE) {
+            repaint();
+            continue;
+        }
+        return keyFromCurses(code);
+    }
+}
+
+void CursesConsole::finish(const ScreenModel& screen) {
+    if (!active_) {
+        return;
+    }
+    active_ = false;
+    endwin();
+    restoreTerminalSettings();
+    disarmTerminalRestore();
+    std::fputs(plainScreenText(screen).c_str(), stdout);
+    std::fflush(stdout);
+}
+
+// Only the cells that changed since the last refresh reach the terminal.
+void CursesConsole::present() {
+    if (tooSmall()) {
+        waitForRoom();
+    }
+    draw();
+    wrefresh(stdscr);
+}
+
+// After a resize the terminal's contents are unknown: everything is sent again.
+void CursesConsole::repaint() {
+    wclear(stdscr);
+    present();
+}
+
+void CursesConsole::draw() {
+    std::array<chtype, ScreenModel::Columns> line{};
+    for (int row = 1; row <= ScreenModel::Rows; ++row) {
+        for (int column = 1; column <= ScreenModel::Columns; ++column) {
+            const Cell& cell = shown_.cell(row, column);
+            line[column - 1] = static_cast<unsigned char>(displayable(cell.ch)) |
+                               colours_.attributes(cell.foreground, cell.background);
+        }
+        mvwaddchnstr(stdscr, row - 1, 0, line.data(), ScreenModel::Columns);
+    }
+    // Right after column 80 the cursor waits past the edge; it shows on column 80.
+    wmove(stdscr, shown_.row() - 1, std::min(shown_.column(), ScreenModel::Columns) - 1);
+}
+
+// Nothing of the program is drawn on a window it does not fit; keys typed meanwhile
+// are dropped.
+void CursesConsole::waitForRoom() {
+    while (tooSmall()) {
+        drawSizeNotice();
+        wrefresh(stdscr);
+        (void)nextCode();
+    }
+    wclear(stdscr);
+}
+
+void CursesConsole::drawSizeNotice() {
+    werase(stdscr);
+    constexpr int Indent = 2;
+    int row = 1;
+    for (const char* text : sizeNotice) {
+        if (row >= LINES || COLS <= Indent) {
+            break;
+        }
+        mvwaddnstr(stdscr, row++, Indent, text, COLS - Indent);
+    }
+    wmove(stdscr, std::min(row, LINES - 1), 0);
+}
+
+// Blocks in the kernel until a key or a resize arrives. Ctrl+C interrupts the read
+// (its handler does not restart it) and ends the program here.
+int CursesConsole::nextCode() {
+    for (;;) {
+        throwIfBreakRequested();
+        errno = 0;
+        const int code = wgetch(stdscr);
+        throwIfBreakRequested();
+        if (code != ERR) {
+            return code;
+        }
+        if (errno != EINTR) {
+            throw std::runtime_error("the keyboard can no longer be read");
+        }
+    }
+}
+
 } // namespace responda

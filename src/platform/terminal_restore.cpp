@@ -1,0 +1,164 @@
+#include "platform/terminal_restore.hpp"
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <termios.h>
+#include <unistd.h>
+
+#include <curses.h>
+
+namespace responda {
+
+namespace {
+
+constexpr int KeyboardFd = STDIN_FILENO;
+constexpr int DisplayFd = STDOUT_FILENO;
+
+struct HandledSignal {
+    int signal;
+    // Ends the program with status 128 + the signal, as a shell reports a killed
+    // program; otherwise a fault, which takes its default action (a core).
+    bool ending;
+};
+
+constexpr std::array<HandledSignal, 8> handledSignals{{
+    {SIGTERM, true},
+    {SIGHUP, true},
+    {SIGQUIT, true},
+    {SIGSEGV, false},
+    {SIGBUS, false},
+    {SIGFPE, false},
+    {SIGILL, false},
+    {SIGABRT, false},
+}};
+
+termios savedSettings{};
+volatile std::sig_atomic_t settingsSaved = 0;
+volatile std::sig_atomic_t armed = 0;
+
+// The signals' actions as the program found them, before curses installed any.
+std::array<struct sigaction, handledSignals.size()> originalActions{};
+
+// Attributes off, default colours, cursor shown, keypad off, alternate screen left.
+std::array<char, 512> leaveSequence{};
+std::size_t leaveLength = 0;
+
+void writeAll(const char* data, std::size_t length) {
+    while (length > 0) {
+        const ssize_t written = write(DisplayFd, data, length);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return;
+        }
+        data += written;
+        length -= static_cast<std::size_t>(written);
+    }
+}
+
+// Only async-signal-safe calls from here on.
+void restoreFromHandler() {
+    if (armed == 0) {
+        return;
+    }
+    armed = 0;
+    writeAll(leaveSequence.data(), leaveLength);
+    if (settingsSaved != 0) {
+        tcsetattr(KeyboardFd, TCSANOW, &savedSettings);
+    }
+}
+
+void onEndingSignal(int signal) {
+    restoreFromHandler();
+    _exit(128 + signal);
+}
+
+void onCrashSignal(int signal) {
+    restoreFromHandler();
+    // SA_RESETHAND has put back the default action; it runs when the handler returns.
+    raise(signal);
+}
+
+// A terminfo string without its padding ("$<5>"), which only tputs understands.
+void appendCapability(const char* name) {
+    const char* value = tigetstr(name);
+    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) {
+        return;
+    }
+    std::array<char, 128> plain{};
+    std::size_t length = 0;
+    for (const char* p = value; *p != '\0'; ++p) {
+        if (p[0] == '$' && p[1] == '<') {
+            if (const char* close = std::strchr(p, '>')) {
+                p = close;
+                continue;
+            }
+        }
+        if (length == plain.size()) {
+            return;
+        }
+        plain[length++] = *p;
+    }
+    if (leaveLength + length > leaveSequence.size()) {
+        return;
+    }
+    std::memcpy(leaveSequence.data() + leaveLength, plain.data(), length);
+    leaveLength += length;
+}
+
+void install(int signal, void (*handler)(int), int flags) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigfillset(&action.sa_mask);
+    action.sa_flags = flags;
+    sigaction(signal, &action, nullptr);
+}
+
+} // namespace
+
+void saveTerminalSettings() {
+    settingsSaved = tcgetattr(KeyboardFd, &savedSettings) == 0 ? 1 : 0;
+    for (std::size_t i = 0; i < handledSignals.size(); ++i) {
+        sigaction(handledSignals[i].signal, nullptr, &originalActions[i]);
+    }
+}
+
+void armTerminalRestore() {
+    leaveLength = 0;
+    for (const char* name : {"sgr0", "op", "cnorm", "rmkx", "rmcup"}) {
+        appendCapability(name);
+    }
+    for (std::size_t i = 0; i < handledSignals.size(); ++i) {
+        const HandledSignal& handled = handledSignals[i];
+        if (!handled.ending) {
+            install(handled.signal, onCrashSignal, SA_RESETHAND);
+        } else if (originalActions[i].sa_handler != SIG_IGN) {
+            install(handled.signal, onEndingSignal, 0);
+        } else {
+            // An ignored signal (a hangup under nohup) stays ignored.
+            sigaction(handled.signal, &originalActions[i], nullptr);
+        }
+    }
+    armed = 1;
+}
+
+void disarmTerminalRestore() {
+    if (armed == 0) {
+        return;
+    }
+    armed = 0;
+    for (std::size_t i = 0; i < handledSignals.size(); ++i) {
+        sigaction(handledSignals[i].signal, &originalActions[i], nullptr);
+    }
+}
+
+void restoreTerminalSettings() {
+    if (settingsSaved != 0) {
+        tcsetattr(KeyboardFd, TCSADRAIN, &savedSettings);
+    }
+}
+
+} // namespace responda

@@ -1,0 +1,22 @@
+#pragma once
+
+// Puts the terminal back the way the shell left it, on every way out: the normal end,
+// a signal that ends the program, and a crash. The settings are taken before curses
+// changes them; the control strings that leave full-screen mode are worked out in
+// advance, so the signal handlers need nothing but tcsetattr and write.
+
+namespace responda {
+
+// Before curses starts: remembers the terminal settings of the keyboard and how the
+// signals below were handled.
+void saveTerminalSettings();
+// Once curses runs: SIGTERM, SIGHUP and SIGQUIT (unless ignored) restore the terminal
+// and end the program with 128 + the signal; crash signals restore it and then take
+// their default action.
+void armTerminalRestore();
+// After curses has left the terminal: the signals act as they did before curses.
+void disarmTerminalRestore();
+// The settings taken by saveTerminalSettings, put back exactly.
+void restoreTerminalSettings();
+
+} // namespace responda

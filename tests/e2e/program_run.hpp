@@ -1,0 +1,41 @@
+#pragma once
+
+// The real program in a tmux pane, in a working directory of its own. A small shell
+// script starts it, notes its process id and, once it has ended, its exit status and
+// whether the terminal settings ("stty -g") are as before; the pane then stays open
+// so the last screen can be read.
+
+#include "e2e/tmux_pane.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace responda::e2e {
+
+struct Ending {
+    int status = -1;
+    bool settingsRestored = false;
+};
+
+class RealTerminal : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the program in a pane of that size; the built-in defaults are on file.
+    void start(int columns = 80, int rows = 25);
+    TmuxPane& pane() { return *pane_; }
+    // The program's process id, once it runs (0 if it never did).
+    int programPid() const;
+    // Once the program has ended, within the time allowed.
+    std::optional<Ending> waitForEnd() const;
+
+  private:
+    std::filesystem::path directory_;
+    std::unique_ptr<TmuxPane> pane_;
+};
+
+} // namespace responda::e2e

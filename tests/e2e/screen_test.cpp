@@ -1,0 +1,115 @@
+#include "e2e/pane_cells.hpp"
+#include "e2e/process_info.hpp"
+#include "e2e/program_run.hpp"
+
+#include <csignal>
+#include <thread>
+
+namespace responda::e2e {
+namespace {
+
+const std::string Title = "R E S P O N D A";
+
+std::string padded(std::string text) {
+    text.resize(80, ' ');
+    return text;
+}
+
+// Rows first to last (1-based, inclusive), every one 80 cells wide.
+std::vector<std::string> rows(const TmuxPane& pane, std::size_t first, std::size_t last) {
+    const std::vector<PaneRow> cells = paneCells(pane.captureWithColours());
+    std::vector<std::string> texts;
+    for (std::size_t row = first; row <= last && row <= cells.size(); ++row) {
+        texts.push_back(rowText(cells[row - 1]));
+    }
+    return texts;
+}
+
+// The title and the answer prompt of the main menu are on the screen.
+bool showsMainMenu(const TmuxPane& pane) {
+    const std::vector<std::string> texts = rows(pane, 1, 25);
+    return texts.size() == 25 && texts[2] == padded(std::string(32, ' ') + Title) &&
+           texts[20] == padded("> ");
+}
+
+TEST_F(RealTerminal, MainMenuIsBrightWhiteOnBlueEverywhere) {
+    start();
+    ASSERT_TRUE(eventually([&] { return showsMainMenu(pane()); })) << pane().capture();
+
+    const std::vector<PaneRow> cells = paneCells(pane().captureWithColours());
+    ASSERT_EQ(cells.size(), 25u);
+    int wrong = 0;
+    std::string firstWrong;
+    for (std::size_t row = 0; row < cells.size(); ++row) {
+        ASSERT_EQ(cells[row].size(), 80u) << "row " << row + 1;
+        for (std::size_t column = 0; column < cells[row].size(); ++column) {
+            const PaneCell& cell = cells[row][column];
+            if (!cell.brightWhite() || !cell.blueBackground()) {
+                if (wrong++ == 0) {
+                    firstWrong = "row " + std::to_string(row + 1) + " column " +
+                                 std::to_string(column + 1) + ": colour " +
+                                 std::to_string(cell.foreground) + " on " +
+                                 std::to_string(cell.background);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "first: " << firstWrong;
+    // A row the program never wrote, only cleared.
+    EXPECT_EQ(rowText(cells[24]), padded(""));
+    EXPECT_EQ(pane().query("#{cursor_x},#{cursor_y}"), "2,20"); // after "> " on row 21
+}
+
+TEST_F(RealTerminal, SoftKeysTypeTheirAnswersWithEnter) {
+    start();
+    ASSERT_TRUE(eventually([&] { return showsMainMenu(pane()); })) << pane().capture();
+
+    // Both answers are no numbers, so the main menu refuses them in turn.
+    pane().type("12");
+    pane().press("F1");
+    ASSERT_TRUE(pane().waitForText("Redo from start")) << pane().capture();
+    pane().press("F2");
+    const std::vector<std::string> expected = {
+        padded("> 12*"), padded(""), padded("Redo from start"),
+        padded("> []"),  padded(""), padded("Redo from start"),
+        padded("> ")};
+    EXPECT_TRUE(eventually([&] { return rows(pane(), 18, 24) == expected; })) << pane().capture();
+}
+
+TEST_F(RealTerminal, SmallWindowAsksForRoomUntilResized) {
+    start(60, 20);
+    ASSERT_TRUE(pane().waitForText("80 columns by 25 rows")) << pane().capture();
+    const int pid = programPid();
+    ASSERT_GT(pid, 0);
+
+    // Typed while the window is too small: read and dropped, so the menu never sees it.
+    const std::uint64_t before = bytesRead(pid);
+    pane().type("7");
+    pane().press("Enter");
+    ASSERT_TRUE(eventually([&] { return bytesRead(pid) >= before + 2; }));
+    EXPECT_EQ(pane().capture().find(Title), std::string::npos);
+
+    pane().resize(80, 25);
+    EXPECT_TRUE(eventually([&] { return showsMainMenu(pane()); })) << pane().capture();
+    EXPECT_EQ(kill(pid, 0), 0) << "the program ended";
+}
+
+TEST_F(RealTerminal, WaitingForAnAnswerUsesNoProcessorTime) {
+    start();
+    ASSERT_TRUE(eventually([&] { return showsMainMenu(pane()); })) << pane().capture();
+    const int pid = programPid();
+    ASSERT_GT(pid, 0);
+
+    const long before = cpuTicks(pid);
+    const std::uint64_t switchesBefore = contextSwitches(pid);
+    std::this_thread::sleep_for(1s);
+    const long after = cpuTicks(pid);
+    ASSERT_GE(before, 0);
+    EXPECT_LE(after - before, 2);
+    // Blocked in the kernel, it is not even woken up: no polling.
+    EXPECT_LE(contextSwitches(pid) - switchesBefore, 2u);
+    EXPECT_EQ(processState(pid), 'S');
+}
+
+} // namespace
+} // namespace responda::e2e

@@ -1,0 +1,72 @@
+#include "e2e/program_run.hpp"
+
+#include <csignal>
+#include <ostream>
+
+namespace responda::e2e {
+namespace {
+
+enum class Exit { CtrlC, MenuChoice7, Signal };
+
+struct WayOut {
+    const char* name;
+    Exit how;
+    int signal;             // for Exit::Signal
+    int status;             // as the shell reports it
+    const char* lastScreen; // printed on the normal screen at the end, if anything
+};
+
+void PrintTo(const WayOut& way, std::ostream* out) {
+    *out << way.name;
+}
+
+class WaysOut : public RealTerminal, public ::testing::WithParamInterface<WayOut> {};
+
+TEST_P(WaysOut, LeaveTheTerminalAsTheShellHadIt) {
+    const WayOut& way = GetParam();
+    start();
+    ASSERT_TRUE(pane().waitForText("R E S P O N D A")) << pane().capture();
+    const int pid = programPid();
+    ASSERT_GT(pid, 0);
+
+    switch (way.how) {
+    case Exit::CtrlC:
+        pane().press("C-c");
+        break;
+    case Exit::MenuChoice7:
+        pane().type("7");
+        pane().press("Enter");
+        break;
+    case Exit::Signal:
+        ASSERT_EQ(kill(pid, way.signal), 0);
+        break;
+    }
+
+    const std::optional<Ending> ending = waitForEnd();
+    ASSERT_TRUE(ending.has_value()) << pane().capture();
+    EXPECT_EQ(ending->status, way.status);
+    EXPECT_TRUE(ending->settingsRestored) << "stty -g differs after the program";
+    // The normal screen is back, the cursor shown, the cursor keys in their normal mode.
+    EXPECT_EQ(pane().query("#{alternate_on} #{cursor_flag} #{keypad_cursor_flag}"), "0 1 0");
+    const std::string screen = pane().capture();
+    if (way.lastScreen != nullptr) {
+        EXPECT_NE(screen.find(way.lastScreen), std::string::npos) << screen;
+    } else {
+        EXPECT_EQ(screen.find("R E S P O N D A"), std::string::npos) << screen;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RealTerminal, WaysOut,
+    ::testing::Values(
+        // The break shows below the answer line, whose trailing blanks are trimmed.
+        WayOut{"CtrlC", Exit::CtrlC, 0, 130, "\n>\n*Break*\n"},
+        WayOut{"MenuChoice7", Exit::MenuChoice7, 0, 0, "Thank you for using RESPONDA."},
+        WayOut{"Terminate", Exit::Signal, SIGTERM, 128 + SIGTERM, nullptr},
+        WayOut{"HangUp", Exit::Signal, SIGHUP, 128 + SIGHUP, nullptr},
+        WayOut{"Quit", Exit::Signal, SIGQUIT, 128 + SIGQUIT, nullptr},
+        WayOut{"Crash", Exit::Signal, SIGSEGV, 128 + SIGSEGV, nullptr}),
+    [](const ::testing::TestParamInfo<WayOut>& way) { return std::string(way.param.name); });
+
+} // namespace
+} // namespace responda::e2e
