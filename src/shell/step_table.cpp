@@ -1,3 +1,12 @@
+#include "analysis/catalog_cash.hpp"
+#include "analysis/computation_steps.hpp"
+#include "analysis/cost_totals.hpp"
+#include "analysis/current_values.hpp"
+#include "analysis/multiple_mailing.hpp"
+#include "analysis/options_menu.hpp"
+#include "analysis/quick_check.hpp"
+#include "analysis/results_screen.hpp"
+#include "defaults/questionnaire.hpp"
 #include "shell/closing_notice.hpp"
 #include "shell/general_error.hpp"
 #include "shell/help_page.hpp"
@@ -27,6 +36,20 @@ StepTable buildSteps() {
     set(Step::ShowClosingNotice, showClosingNotice);
     set(Step::GeneralError, showGeneralError);
     set(Step::SpaceAd, spaceAdNotOffered);
+    set(Step::DefaultsQuestionnaire, runDefaultsQuestionnaire);
+    set(Step::MultipleMailing, multipleMailingEntry);
+    set(Step::QuickCheck, quickCheckEntry);
+    set(Step::CatalogCash, catalogCashEntry);
+    set(Step::PrepareFromPrice, prepareFromPrice);
+    set(Step::Recalculate, recalculate);
+    set(Step::RefreshResults, refreshResults);
+    set(Step::RefreshResultsEvaluate, refreshResultsEvaluate);
+    set(Step::ShowResults, showResults);
+    set(Step::ShowProfitLines, showProfitLines);
+    set(Step::ResponsePrompt, responsePrompt);
+    set(Step::OptionsMenu, optionsMenu);
+    set(Step::ShowCurrentValues, showCurrentValues);
+    set(Step::ShowCostTotals, showCostTotals);
     return table;
 }
 

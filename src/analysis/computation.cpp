@@ -1,0 +1,222 @@
+#include "analysis/computation.hpp"
+
+namespace responda {
+
+namespace {
+
+constexpr int FirstSolverPasses = 30;
+constexpr int FinalSolverPasses = 150;
+constexpr int SolverTolerance = 4;
+constexpr float ResponseCap = 1800.0f;
+constexpr float RoiFloor = 0.01f;
+constexpr float SearchStepDown = 0.99f;
+constexpr float SearchStepUp = 1.1f;
+constexpr float SearchMargin = 0.06f;
+constexpr float SearchWindow = 0.005f;
+// The tolerance phase of the solver and the target search need not end by themselves
+// (figures so large that rounding keeps the residual profit above the tolerance, a
+// target the search circles without meeting); past this many passes they are given up
+// as a calculation failure.
+constexpr int OpenLoopPassLimit = 100000;
+constexpr int CatalogCashChoice = 2;
+constexpr int OwnUnpaidCostChoice = 8;
+constexpr int TargetSearchChoice = 15;
+
+// The profit at the current estimate of the breakeven orders.
+void evaluateAtEstimate(MailingAnalysis& m) {
+    m.breakevenReturnedOrders = m.breakevenOrders * m.returnFraction;
+    m.breakevenUnpaidOrders = m.breakevenOrders * m.unpaidFraction;
+    m.breakevenReturnCost = m.breakevenReturnedOrders * m.returnOrderCost;
+    m.breakevenUnpaidCost = m.breakevenUnpaidOrders * m.unpaidOrderCost;
+    m.breakevenPaidOrders =
+        m.breakevenOrders - (m.breakevenUnpaidOrders + m.breakevenReturnedOrders);
+    m.breakevenPaidRevenue = m.breakevenPaidOrders * m.sellingPrice;
+    m.breakevenCardPremium = (m.breakevenPaidRevenue * m.cardSalesShare) * m.cardPremiumShare;
+    m.breakevenFulfillment = m.breakevenPaidOrders * m.fulfillmentCost;
+    m.breakevenTotalCosts =
+        (((m.mediaCost + m.breakevenReturnCost) + m.breakevenUnpaidCost) + m.breakevenFulfillment) +
+        m.breakevenCardPremium;
+    m.solverProfit = m.breakevenPaidRevenue - m.breakevenTotalCosts;
+}
+
+// Every order brings at most the margin, so a loss moves the estimate up and a profit
+// moves it down.
+void correctEstimate(MailingAnalysis& m) {
+    m.solverStep = m.solverProfit / (-Ext(m.marginPerOrder));
+    m.breakevenOrders = m.breakevenOrders + m.solverStep;
+    m.breakevenResponsePct = (m.breakevenOrders / m.quantityMailed) * 100;
+    evaluateAtEstimate(m);
+    m.breakevenProfitPerPiece = m.solverProfit / m.quantityMailed;
+}
+
+bool withinSolverTolerance(const MailingAnalysis& m) {
+    return m.solverProfit > -SolverTolerance && m.solverProfit < SolverTolerance;
+}
+
+void capBreakevenResponse(MailingAnalysis& m) {
+    if (m.breakevenResponsePct > ResponseCap) {
+        m.breakevenResponsePct = ResponseCap;
+    }
+}
+
+// The impossibility test leaves the card premium out.
+bool returnsAndUnpaidsEatTheMargin(const MailingAnalysis& m) {
+    return (m.breakevenReturnCost + m.breakevenUnpaidCost) >
+           (m.breakevenPaidOrders * m.marginPerOrder);
+}
+
+void solverCore(MailingAnalysis& m, const DefaultValues& defaults) {
+    if (m.sellingPrice <= m.fulfillmentCost) {
+        m.priceBelowFulfillment = 1;
+        return;
+    }
+    m.unpaidFraction = m.unpaidRatePct / 100;
+    m.returnFraction = m.returnRatePct / 100;
+    // A card share or premium of 0 stands for the default until the user sets it.
+    if (m.cardSalesPctSet != 1 && m.cardSalesShare == 0) {
+        m.cardSalesShare = defaults.creditCardSalesPct;
+    }
+    if (m.cardPremiumPctSet != 1 && m.cardPremiumShare == 0) {
+        m.cardPremiumShare = defaults.creditCardPremiumPct;
+    }
+    m.paidRatePct = 100 - (m.unpaidRatePct + m.returnRatePct);
+
+    m.breakevenOrders = m.mediaCost / m.marginPerOrder;
+    evaluateAtEstimate(m);
+
+    for (int pass = 1; pass <= FirstSolverPasses; ++pass) {
+        m.solverPass = pass;
+        correctEstimate(m);
+    }
+
+    m.noBreakevenFlag = 0;
+    if (returnsAndUnpaidsEatTheMargin(m)) {
+        m.noBreakevenFlag = 1;
+        capBreakevenResponse(m);
+        return;
+    }
+
+    int tolerancePasses = 0;
+    do {
+        if (++tolerancePasses > OpenLoopPassLimit) {
+            raiseCalculationFailure(CalculationFailure::Kind::NoConvergence);
+        }
+        correctEstimate(m);
+    } while (!withinSolverTolerance(m));
+
+    for (int pass = 1; pass <= FinalSolverPasses; ++pass) {
+        m.refinePass = pass;
+        correctEstimate(m);
+    }
+    capBreakevenResponse(m);
+}
+
+enum class LowerBound { Raise, Keep };
+
+void raiseToOneOrder(MailingAnalysis& m) {
+    if (m.initialOrders < 1) {
+        m.initialOrders = 1;
+    }
+}
+
+enum class GrossSales { UnlessKept, Always };
+
+void computeProfitFigures(MailingAnalysis& m, LowerBound bound, GrossSales gross) {
+    const bool raise = bound == LowerBound::Raise;
+    const bool catalogCash = m.menuChoice == CatalogCashChoice;
+    m.paidRatePct = 100 - (m.unpaidRatePct + m.returnRatePct);
+    m.initialOrders = (m.responsePct / 100) * m.quantityMailed;
+    m.unpaidOrders = (m.unpaidRatePct / 100) * m.initialOrders;
+    // The unpaid orders are taken from the unraised count ...
+    if (raise && !catalogCash) {
+        raiseToOneOrder(m);
+    }
+    m.returnedOrders = (m.returnRatePct / 100) * m.initialOrders;
+    m.unpaidTotalCost = m.unpaidOrders * m.unpaidOrderCost;
+    m.returnTotalCost = m.returnedOrders * m.returnOrderCost;
+    m.paidOrders = m.initialOrders - (m.unpaidOrders + m.returnedOrders);
+    // ... except in Catalog Cash, which splits all its orders unraised.
+    if (raise && catalogCash) {
+        raiseToOneOrder(m);
+    }
+    m.paidRevenue = m.paidOrders * m.sellingPrice;
+    m.cardPremiumTotal = (m.paidRevenue * m.cardSalesShare) * m.cardPremiumShare;
+    m.fulfillmentTotal = m.paidOrders * m.fulfillmentCost;
+    m.totalCosts = (((m.fulfillmentTotal + m.mediaCost) + m.unpaidTotalCost) + m.returnTotalCost) +
+                   m.cardPremiumTotal;
+    m.netProfit = m.paidRevenue - m.totalCosts;
+    m.profitPerPiece = m.netProfit / m.quantityMailed;
+    m.profitPerPaidOrder = m.netProfit / m.paidOrders;
+    m.paidResponsePct = (m.paidOrders / m.quantityMailed) * 100;
+    m.mediaCostPerPaidOrder = m.mediaCost / m.paidOrders;
+    m.mediaCostPerOrder = m.mediaCost / m.initialOrders;
+    m.lossPerPaidOrder = -Ext(m.profitPerPaidOrder);
+    m.profitMagnitude = -Ext(m.netProfit);
+    m.lossPerPiece = -Ext(m.profitPerPiece);
+    // A loss, too, is shown as a positive percent of the costs.
+    if (m.netProfit > 0) {
+        m.roiPct = (m.netProfit / m.totalCosts) * 100;
+    } else {
+        m.roiPct = (m.profitMagnitude / m.totalCosts) * 100;
+    }
+    if (m.roiPct < RoiFloor) {
+        m.roiPct = 0;
+    }
+    if (m.netProfit > 0) {
+        m.profitMagnitude = m.netProfit;
+    }
+    // Catalog Cash and the percent-basis hand-off bring gross sales of their own.
+    const bool keepsGrossSales = catalogCash || m.keepGrossSales == 1;
+    if (gross == GrossSales::Always || !keepsGrossSales) {
+        m.grossSales = m.sellingPrice * m.initialOrders;
+    }
+}
+
+bool withinSearchWindow(const MailingAnalysis& m) {
+    return m.targetCostPerCustomer + SearchWindow > m.lossPerPaidOrder &&
+           m.targetCostPerCustomer - SearchWindow < m.lossPerPaidOrder;
+}
+
+} // namespace
+
+void solveBreakeven(MailingAnalysis& m, const DefaultValues& defaults) {
+    // Options menu 8 and the follow-up hand-over set the cost of an unpaid order themselves.
+    if (m.optionChoice != OwnUnpaidCostChoice) {
+        m.unpaidOrderCost = m.fulfillmentCost + m.collectionCost;
+    }
+    m.mediaCost = (m.quantityMailed / 1000) * m.costPerThousand;
+    m.marginPerOrder = m.sellingPrice - m.fulfillmentCost;
+    solverCore(m, defaults);
+}
+
+void solveBreakevenAsIs(MailingAnalysis& m, const DefaultValues& defaults) {
+    m.marginPerOrder = m.sellingPrice - m.fulfillmentCost;
+    solverCore(m, defaults);
+}
+
+void evaluateAtResponse(MailingAnalysis& m) {
+    if (m.optionChoice == TargetSearchChoice) {
+        searchTargetResponse(m);
+        return;
+    }
+    computeProfitFigures(m, LowerBound::Raise, GrossSales::UnlessKept);
+}
+
+void searchTargetResponse(MailingAnalysis& m) {
+    for (int pass = 1;; ++pass) {
+        if (pass > OpenLoopPassLimit) {
+            raiseCalculationFailure(CalculationFailure::Kind::NoConvergence);
+        }
+        m.responsePct = m.responsePct * SearchStepDown;
+        computeProfitFigures(m, LowerBound::Keep, GrossSales::Always);
+        if (m.targetCostPerCustomer + SearchMargin < m.lossPerPaidOrder) {
+            m.responsePct = m.responsePct * SearchStepUp;
+        }
+        if (withinSearchWindow(m)) {
+            m.optionChoice = 0;
+            return;
+        }
+    }
+}
+
+} // namespace responda

@@ -1,0 +1,21 @@
+#pragma once
+
+// The arithmetic behind every analysis: the breakeven solver, the evaluation at a
+// response and the search for a targeted cost per customer. Subroutines on the
+// working figures, no I/O; a failure throws CalculationFailure.
+
+#include "analysis/mailing_analysis.hpp"
+#include "defaults/default_values.hpp"
+
+namespace responda {
+
+// Brings mediaCost, marginPerOrder and (unless optionChoice is 8) unpaidOrderCost up
+// to date, then solves.
+void solveBreakeven(MailingAnalysis& m, const DefaultValues& defaults);
+// The space ad's solve: only marginPerOrder is brought up to date.
+void solveBreakevenAsIs(MailingAnalysis& m, const DefaultValues& defaults);
+// The profit figures at responsePct; with optionChoice 15 the target search instead.
+void evaluateAtResponse(MailingAnalysis& m);
+void searchTargetResponse(MailingAnalysis& m);
+
+} // namespace responda

@@ -1,0 +1,84 @@
+#include "analysis/computation_steps.hpp"
+
+#include "analysis/computation.hpp"
+
+namespace responda {
+
+namespace {
+
+constexpr int OwnRatesChoice = 8; // the follow-up mailing brings its own rates
+constexpr int CurrentValuesChoice = 9;
+constexpr int CostTotalsChoice = 10;
+constexpr int ReportChoice = 12;
+
+// The last rule that applies wins.
+void chooseResponse(MailingAnalysis& m) {
+    if (m.typedResponsePct == 0) {
+        m.responsePct = m.breakevenResponsePct;
+    }
+    if (m.typedResponsePct > 0) {
+        m.responsePct = m.typedResponsePct;
+    }
+    if (m.actualResponsePct > 0) {
+        m.responsePct = m.actualResponsePct;
+    }
+}
+
+} // namespace
+
+Step prepareFromPrice(Session& session) {
+    MailingAnalysis& m = session.analysis;
+    const DefaultValues& d = session.defaults;
+    m.mediaCost = (m.quantityMailed / 1000) * m.costPerThousand;
+    m.fulfillmentCost = m.sellingPrice * d.fulfillmentPctOfPrice;
+    m.unpaidOrderCost = m.fulfillmentCost + m.collectionCost;
+    if (m.optionChoice != OwnRatesChoice && m.returnRatePct == 0 && m.unpaidRatePct == 0) {
+        m.unpaidRatePct = d.unpaidPct;
+        m.returnRatePct = d.returnPct;
+    }
+    m.marginPerOrder = m.sellingPrice - m.fulfillmentCost;
+    return Step::Recalculate;
+}
+
+Step recalculate(Session& session) {
+    Console& console = session.console;
+    console.clear();
+    console.locate(10, 32);
+    console.printLine("P R O C E S S I N G");
+    // The notice stays on the terminal while the solver runs.
+    console.refresh();
+    session.recovery = Recovery::General;
+    solveBreakeven(session.analysis, session.defaults);
+    return Step::RefreshResults;
+}
+
+Step refreshResults(Session& session) {
+    MailingAnalysis& m = session.analysis;
+    chooseResponse(m);
+    if (m.optionChoice == ReportChoice) {
+        // No report is written yet: the choice is cleared and the results are shown again.
+        m.optionChoice = 0;
+    }
+    // Whether evaluated here or by the results screen, the figures are evaluated under
+    // the general error recovery.
+    session.recovery = Recovery::General;
+    m.priceBelowFulfillment = m.sellingPrice <= m.fulfillmentCost ? 1 : 0;
+    if (m.priceBelowFulfillment == 1 || m.noBreakevenFlag == 1) {
+        return Step::ShowResults;
+    }
+    return Step::RefreshResultsEvaluate;
+}
+
+Step refreshResultsEvaluate(Session& session) {
+    MailingAnalysis& m = session.analysis;
+    if (m.optionChoice == CurrentValuesChoice) {
+        m.optionChoice = 0;
+    } else {
+        session.recovery = Recovery::General;
+        evaluateAtResponse(m);
+    }
+    session.console.clear();
+    return m.optionChoice == CostTotalsChoice ? Step::ShowProfitLines : Step::ShowResults;
+}
+
+} // namespace responda

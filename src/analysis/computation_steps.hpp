@@ -1,0 +1,20 @@
+#pragma once
+
+// The mailing analyses' way through the computation: each step solves or evaluates
+// and names the screen that follows.
+
+#include "shell/session.hpp"
+#include "shell/step.hpp"
+
+namespace responda {
+
+// Fulfillment cost and, unless brought along, the rates from the defaults; then a solve.
+Step prepareFromPrice(Session& session);
+// "P R O C E S S I N G" while the breakeven is solved; then the results.
+Step recalculate(Session& session);
+// Chooses the response to evaluate, then the results.
+Step refreshResults(Session& session);
+// Evaluates at the response already chosen and names the results screen.
+Step refreshResultsEvaluate(Session& session);
+
+} // namespace responda

@@ -1,0 +1,12 @@
+#pragma once
+
+// Options menu 8: the collection cost of an unpaid order or the cost of a return.
+
+#include "shell/session.hpp"
+#include "shell/step.hpp"
+
+namespace responda {
+
+Step changeUnpaidOrReturnCost(Session& session);
+
+} // namespace responda

@@ -1,0 +1,13 @@
+#pragma once
+
+// Options menu 10: under the profit lines, the make-up of the total costs and the
+// share of marketing costs in sales.
+
+#include "shell/session.hpp"
+#include "shell/step.hpp"
+
+namespace responda {
+
+Step showCostTotals(Session& session);
+
+} // namespace responda

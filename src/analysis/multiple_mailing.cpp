@@ -1,0 +1,108 @@
+#include "analysis/multiple_mailing.hpp"
+
+#include "analysis/multiple_mailing_questions.hpp"
+#include "analysis/multiple_mailing_totals.hpp"
+#include "analysis/multiple_mailing_totals_screen.hpp"
+#include "shell/answers.hpp"
+
+#include <string>
+
+namespace responda {
+
+namespace {
+
+enum class Stage { Start, Basis, FirstMailing, NextMailing, Closing };
+
+enum class ClosingAnswer { RunAnalysis, BackToBasis, MainMenu };
+
+// False when F1 asks for the main menu.
+bool askBasis(Console& console, MailingAnalysis& m) {
+    console.clear();
+    console.locate(3, 9);
+    console.printLine("Press F1 to return to previous question.");
+    console.endLine();
+    console.printLine("    To use a PERCENT RESPONSE basis, enter 1.");
+    console.endLine();
+    console.printLine("    To use a NUMBER OF ORDERS RECEIVED basis, enter 2.");
+    const std::string answer = askText(console, "> ");
+    m.entryBasis = answerValue(answer);
+    return answer != BACK_ANSWER;
+}
+
+ClosingAnswer askClosing(Console& console, MailingAnalysis& m) {
+    console.endLine();
+    console.printLine("   To run P/L analysis with these figures, enter 1.");
+    console.printLine("   To return to Main Menu, enter 2.");
+    m.multiple.mmRunChoice = askNumber(console, "> ");
+    if (m.multiple.mmRunChoice != 2) {
+        return ClosingAnswer::RunAnalysis;
+    }
+    console.endLine();
+    console.printLine("   Are you sure you want to return to Main Menu?  ( Y or N )");
+    return isYes(askText(console, "> ")) ? ClosingAnswer::MainMenu : ClosingAnswer::BackToBasis;
+}
+
+} // namespace
+
+Step multipleMailingEntry(Session& session) {
+    Console& console = session.console;
+    MailingAnalysis& m = session.analysis;
+    // The running totals survive every restart below; this says whether they hold a
+    // mailing of this visit (a cost per thousand may be left from an earlier analysis).
+    bool mailingEntered = false;
+    Stage stage = Stage::Start;
+    for (;;) {
+        switch (stage) {
+        case Stage::Start:
+            console.clear();
+            session.recovery = Recovery::General;
+            stage = Stage::Basis;
+            break;
+        case Stage::Basis:
+            if (!askBasis(console, m)) {
+                return Step::ReturnToMainMenu;
+            }
+            stage = Stage::FirstMailing;
+            break;
+        case Stage::FirstMailing:
+        case Stage::NextMailing: {
+            const PiecesQuestion pieces =
+                stage == Stage::FirstMailing ? PiecesQuestion::First : PiecesQuestion::Next;
+            switch (askMailing(console, m, pieces)) {
+            case MailingOutcome::BackToBasis:
+                stage = Stage::Basis;
+                break;
+            case MailingOutcome::ListEnded:
+                stage = Stage::Closing;
+                break;
+            case MailingOutcome::Entered:
+                addMailingToTotals(m);
+                mailingEntered = true;
+                showMailingTotals(console, m);
+                stage = Stage::NextMailing;
+                break;
+            }
+            break;
+        }
+        case Stage::Closing:
+            switch (askClosing(console, m)) {
+            case ClosingAnswer::MainMenu:
+                return Step::ReturnToMainMenu;
+            case ClosingAnswer::BackToBasis:
+                stage = Stage::Basis;
+                break;
+            case ClosingAnswer::RunAnalysis:
+                if (!mailingEntered) {
+                    stage = Stage::Start;
+                    break;
+                }
+                handOffTotals(m, session.defaults);
+                console.clear();
+                return Step::Recalculate;
+            }
+            break;
+        }
+    }
+}
+
+} // namespace responda

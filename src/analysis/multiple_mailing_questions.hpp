@@ -1,0 +1,24 @@
+#pragma once
+
+// The questions about one mailing of Multiple Mailing Analysis, with F1 going back
+// question by question.
+
+#include "analysis/mailing_analysis.hpp"
+#include "shell/console.hpp"
+
+namespace responda {
+
+enum class PiecesQuestion {
+    First, // on a cleared screen under the F1 note, right after the basis screen
+    Next,  // under the totals, with the note that Enter alone ends the list
+};
+
+enum class MailingOutcome {
+    Entered,     // every question answered; the mailing is ready to be added
+    ListEnded,   // no pieces: on to the closing question
+    BackToBasis, // F1 at a pieces question
+};
+
+MailingOutcome askMailing(Console& console, MailingAnalysis& m, PiecesQuestion first);
+
+} // namespace responda

@@ -1,0 +1,134 @@
+#include "analysis/multiple_mailing_totals.hpp"
+
+namespace responda {
+
+namespace {
+
+// The orders on the percent basis follow from the dollars and the average order.
+void grossSalesOnPercentBasis(MailingAnalysis& m) {
+    MultipleMailingFigures& mm = m.multiple;
+    m.grossSales = m.amountPaid / mm.mmPaidFraction;
+    mm.mmAverageOrder = m.grossSales / m.ordersReceived;
+    m.paidOrdersEntered = m.amountPaid / mm.mmAverageOrder;
+}
+
+void grossSalesOnNumberBasis(MailingAnalysis& m) {
+    MultipleMailingFigures& mm = m.multiple;
+    mm.mmPaidShare = m.paidOrdersEntered / m.ordersReceived;
+    m.grossSales = m.amountPaid / mm.mmPaidShare;
+}
+
+// With no returned orders to go by, the bad orders are split in the proportion of
+// the default unpaid and return percents.
+void splitByDefaultShares(MailingAnalysis& m, const DefaultValues& d) {
+    m.restoreUnpaidPct = (m.unpaidReturnedPct * d.unpaidShareOver100) * 100;
+    m.restoreReturnPct = (m.unpaidReturnedPct * d.returnShareOver100) * 100;
+    m.unpaidRatePct = m.restoreUnpaidPct;
+    m.returnRatePct = m.restoreReturnPct;
+    m.marginPerOrder = m.sellingPrice - m.fulfillmentCost;
+}
+
+// The returned orders of the last mailing set the return rate; the rest of the bad
+// orders are unpaid.
+void splitByReturnedOrders(MailingAnalysis& m) {
+    m.returnRatePct = (m.returnedOrderCount / m.ordersReceived) * 100;
+    m.unpaidRatePct = m.unpaidReturnedPct - m.returnRatePct;
+    m.restoreUnpaidPct = m.unpaidRatePct;
+    m.restoreReturnPct = m.returnRatePct;
+}
+
+// The dollar rates stay. paidRevenue is whatever the last evaluation of the run left
+// (0 in a fresh run) and initialOrders is 0 after the reset; the evaluations of this
+// analysis then leave grossSales alone.
+void prepareForPercentBasis(MailingAnalysis& m) {
+    m.marginPerOrder = m.sellingPrice - m.fulfillmentCost;
+    m.keepGrossSales = 1;
+    m.paidOrders = m.paidRevenue / m.sellingPrice;
+    m.paidOrdersEntered = m.paidOrders;
+    m.grossSales = m.initialOrders * m.sellingPrice;
+    m.returnedOrderCount = 0;
+    m.entryBasis = 0;
+}
+
+} // namespace
+
+bool isNumberBasis(const MailingAnalysis& m) {
+    return m.entryBasis == 2;
+}
+
+void addMailingToTotals(MailingAnalysis& m) {
+    MultipleMailingFigures& mm = m.multiple;
+    mm.mmTotalMailingCost = mm.mmMailingCost + mm.mmPrevMailingCost;
+    mm.mmPrevMailingCost = mm.mmTotalMailingCost;
+
+    if (isNumberBasis(m)) {
+        grossSalesOnNumberBasis(m);
+    } else {
+        grossSalesOnPercentBasis(m);
+    }
+
+    mm.mmUnpaidDollars = (mm.mmUnpaidPct / 100) * m.grossSales;
+    mm.mmReturnedDollars = (mm.mmReturnPct / 100) * m.grossSales;
+    mm.mmTotalUnpaidDollars = mm.mmUnpaidDollars + mm.mmTotalUnpaidDollars;
+    mm.mmTotalReturnedDollars = mm.mmReturnedDollars + mm.mmTotalReturnedDollars;
+    if (!isNumberBasis(m)) {
+        mm.mmPaidShare = mm.mmPaidFraction;
+    }
+
+    m.grossSales = m.grossSales + mm.mmPrevGrossSales;
+    m.quantityMailed = mm.mmPieces + mm.mmPrevPieces;
+    mm.mmTotalOrders = m.ordersReceived + mm.mmPrevOrders;
+    mm.mmTotalPaidOrders = m.paidOrdersEntered + mm.mmPrevPaidOrders;
+    mm.mmTotalAmountPaid = m.amountPaid + mm.mmPrevAmountPaid;
+
+    m.typedResponsePct = (mm.mmTotalOrders / m.quantityMailed) * 100;
+    mm.mmPaidOrdersPct = (mm.mmTotalPaidOrders / mm.mmTotalOrders) * 100;
+
+    m.unpaidRatePct = (mm.mmTotalUnpaidDollars / m.grossSales) * 100;
+    m.returnRatePct = (mm.mmTotalReturnedDollars / m.grossSales) * 100;
+    m.paidDollarPct = 100 - (m.unpaidRatePct + m.returnRatePct);
+
+    m.costPerThousand = mm.mmTotalMailingCost / (m.quantityMailed / 1000);
+}
+
+void handOffTotals(MailingAnalysis& m, const DefaultValues& defaults) {
+    MultipleMailingFigures& mm = m.multiple;
+    m.mediaCost = (m.quantityMailed / 1000) * m.costPerThousand;
+    m.ordersReceived = mm.mmTotalOrders;
+    m.paidOrdersEntered = mm.mmTotalPaidOrders;
+    m.amountPaid = mm.mmTotalAmountPaid;
+    mm.mmTotalOrders = 0;
+    mm.mmTotalPaidOrders = 0;
+    mm.mmPrevGrossSales = 0;
+    mm.mmTotalAmountPaid = 0;
+    mm.mmTotalUnpaidDollars = 0;
+    mm.mmTotalReturnedDollars = 0;
+
+    m.paidDollarPct = 100 - (m.unpaidRatePct + m.returnRatePct);
+    m.paidDollarFraction = m.paidDollarPct / 100;
+    m.grossSales = m.amountPaid / m.paidDollarFraction;
+    m.sellingPrice = m.grossSales / m.ordersReceived;
+    m.responseFraction = m.ordersReceived / m.quantityMailed;
+    m.actualResponsePct = m.responseFraction * 100;
+    m.lastResponsePct = m.actualResponsePct;
+    m.paidRatePct = m.paidDollarPct;
+    m.unpaidReturnedPct = 100 - m.paidRatePct;
+    m.restoreUnpaidPct = m.unpaidRatePct;
+    m.restoreReturnPct = m.returnRatePct;
+
+    m.fulfillmentCost = m.sellingPrice * defaults.fulfillmentPctOfPrice;
+    m.unpaidOrderCost = m.fulfillmentCost + m.collectionCost;
+    m.mediaCost = (m.quantityMailed / 1000) * m.costPerThousand;
+    m.marginPerOrder = m.sellingPrice - m.fulfillmentCost;
+
+    // Only a basis of exactly 1 counts as the percent basis here.
+    if (m.entryBasis == 1) {
+        prepareForPercentBasis(m);
+    } else if (m.returnedOrderCount != 0) {
+        splitByReturnedOrders(m);
+    } else {
+        splitByDefaultShares(m, defaults);
+    }
+}
+
+} // namespace responda

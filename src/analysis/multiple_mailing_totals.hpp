@@ -1,0 +1,20 @@
+#pragma once
+
+// The arithmetic of Multiple Mailing Analysis: adding one mailing to the running
+// totals, and turning the totals into the figures of one large mailing.
+
+#include "analysis/mailing_analysis.hpp"
+#include "defaults/default_values.hpp"
+
+namespace responda {
+
+// Number of orders basis when entryBasis is 2; any other basis is the percent response.
+bool isNumberBasis(const MailingAnalysis& m);
+
+// Adds the mailing just entered to the totals of the earlier ones.
+void addMailingToTotals(MailingAnalysis& m);
+
+// The totals become the offer and result figures the computation works on.
+void handOffTotals(MailingAnalysis& m, const DefaultValues& defaults);
+
+} // namespace responda

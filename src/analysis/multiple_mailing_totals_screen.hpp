@@ -1,0 +1,13 @@
+#pragma once
+
+// The running totals after each mailing; it also carries them over as the totals of
+// the mailings before the next one.
+
+#include "analysis/mailing_analysis.hpp"
+#include "shell/console.hpp"
+
+namespace responda {
+
+void showMailingTotals(Console& console, MailingAnalysis& m);
+
+} // namespace responda

@@ -1,0 +1,41 @@
+#include "analysis/quick_check.hpp"
+
+#include "shell/answers.hpp"
+
+#include <string>
+
+namespace responda {
+
+namespace {
+// Every result can be read per piece or as a percent response.
+constexpr int NominalQuantity = 100000;
+} // namespace
+
+Step quickCheckEntry(Session& session) {
+    Console& console = session.console;
+    MailingAnalysis& m = session.analysis;
+    for (;;) {
+        m.quantityMailed = NominalQuantity;
+        console.clear();
+        console.locate(3, 16);
+        console.printLine("You can press F1 to return to the previous question.");
+        console.endLine();
+        console.printLine("  Cost per thousand to mail is? ");
+        const std::string cost = askText(console, "> ");
+        m.costPerThousand = answerValue(cost);
+        m.mediaCost = (m.quantityMailed / 1000) * m.costPerThousand;
+        if (cost == BACK_ANSWER) {
+            return Step::ReturnToMainMenu;
+        }
+
+        console.locate(8, 1);
+        console.printLine("     Selling price is? ");
+        const std::string price = askText(console, "> ");
+        m.sellingPrice = answerValue(price);
+        if (price != BACK_ANSWER) {
+            return Step::PrepareFromPrice;
+        }
+    }
+}
+
+} // namespace responda

@@ -1,0 +1,169 @@
+#include "analysis/entry_script.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace responda::testing {
+namespace {
+
+const std::string F1Line =
+    std::string(15, ' ') + "You can press F1 to return to the previous question.";
+const std::vector<std::string> questions = {
+    "  How many pieces did you mail? ",
+    "  Cost per thousand to mail is? ",
+    "  How many initial orders did you get? ",
+    " What is the total dollar amount ordered?",
+    " What is the total dollar amount paid?",
+    " What is the total dollar amount returned or cancelled?",
+};
+const std::string GeneralErrorRow12 =
+    "     You have either made a mistake in entering your figures, or your figures";
+const std::string MenuTitle = std::string(32, ' ') + "R E S P O N D A";
+
+struct FigureCase {
+    const char* name;
+    Figure MailingAnalysis::*figure;
+    float expected;
+};
+
+TEST(CatalogCashEntry, WorksOutTheRatesOrdersAndPriceFromTheDollars) {
+    ProgramHarness h;
+    // 1000 pieces at 450, 40 orders, $1000 ordered, $850 paid, $50 returned; the script
+    // runs out at the response prompt.
+    queueAnswers(h.keys, {"2", "1000", "450", "40", "1000", "850", "50"});
+    EXPECT_FALSE(h.run());
+    const MailingAnalysis& m = h.session.analysis;
+    const std::vector<FigureCase> figures = {
+        {"entryBasis", &MailingAnalysis::entryBasis, 2},
+        {"returnRatePct", &MailingAnalysis::returnRatePct, 5},
+        {"dollarsUnpaid", &MailingAnalysis::dollarsUnpaid, 100},
+        {"unpaidRatePct", &MailingAnalysis::unpaidRatePct, 10},
+        {"restoreUnpaidPct", &MailingAnalysis::restoreUnpaidPct, 10},
+        {"restoreReturnPct", &MailingAnalysis::restoreReturnPct, 5},
+        {"paidDollarPct", &MailingAnalysis::paidDollarPct, 85},
+        {"paidOrdersEntered", &MailingAnalysis::paidOrdersEntered, 34},
+        {"returnedOrderCount", &MailingAnalysis::returnedOrderCount, 2},
+        {"actualResponsePct", &MailingAnalysis::actualResponsePct, 4},
+        {"lastResponsePct", &MailingAnalysis::lastResponsePct, 4},
+        {"paidRatePct", &MailingAnalysis::paidRatePct, 85},
+        {"unpaidReturnedPct", &MailingAnalysis::unpaidReturnedPct, 15},
+        {"sellingPrice", &MailingAnalysis::sellingPrice, 25},
+        {"fulfillmentCost", &MailingAnalysis::fulfillmentCost, 6},
+        {"unpaidOrderCost", &MailingAnalysis::unpaidOrderCost, 8.6f},
+        {"marginPerOrder", &MailingAnalysis::marginPerOrder, 19},
+        {"mediaCost", &MailingAnalysis::mediaCost, 450},
+        // Evaluated at the actual response, with the default card figures.
+        {"responsePct", &MailingAnalysis::responsePct, 4},
+        {"initialOrders", &MailingAnalysis::initialOrders, 40},
+        {"cardSalesShare", &MailingAnalysis::cardSalesShare, 0.55f},
+        {"cardPremiumShare", &MailingAnalysis::cardPremiumShare, 0.04f},
+    };
+    for (const FigureCase& f : figures) {
+        EXPECT_FLOAT_EQ((m.*f.figure).value(), f.expected) << f.name;
+    }
+    EXPECT_TRUE(showsRowPair(h, ResponsePromptEnd, "> "));
+}
+
+// The rows from the F1 line down, for answers given one after the other.
+std::vector<std::string> entryRows(const std::vector<std::pair<std::size_t, std::string>>& asked) {
+    std::vector<std::string> rows = {"", "", F1Line};
+    for (const auto& [question, answer] : asked) {
+        rows.push_back("");
+        rows.push_back(questions[question]);
+        rows.push_back("> " + answer);
+    }
+    return rows;
+}
+
+void expectRows(const ProgramHarness& h, const std::vector<std::string>& rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        EXPECT_EQ(h.row(row), ProgramHarness::full(rows[i])) << "row " << row;
+    }
+}
+
+TEST(CatalogCashEntry, F1PrintsThePreviousQuestionAgainBelow) {
+    ProgramHarness h;
+    queueAnswers(h.keys, {"2", "1000", "450", "40", "F1", "35"});
+    EXPECT_FALSE(h.run());
+    expectRows(h, entryRows({{0, "1000"}, {1, "450"}, {2, "40"}, {3, "*"}, {2, "35"}, {3, ""}}));
+    // The answer given again replaces the earlier one; F1's answer counts as 0.
+    EXPECT_EQ(h.session.analysis.ordersReceived.value(), 35.0f);
+    EXPECT_EQ(h.session.analysis.dollarsOrdered.value(), 0.0f);
+}
+
+TEST(CatalogCashEntry, F1GoesBackOneQuestionFromEachQuestion) {
+    const std::vector<std::string> answers = {"1000", "450", "40", "1000", "850"};
+    for (std::size_t at = 1; at < questions.size(); ++at) {
+        ProgramHarness h;
+        h.keys.line("2");
+        std::vector<std::pair<std::size_t, std::string>> asked;
+        for (std::size_t q = 0; q < at; ++q) {
+            h.keys.line(answers[q]);
+            asked.emplace_back(q, answers[q]);
+        }
+        h.keys.press(Key::Kind::F1);
+        asked.emplace_back(at, "*");
+        asked.emplace_back(at - 1, "");
+        EXPECT_FALSE(h.run());
+        SCOPED_TRACE("F1 at question " + std::to_string(at));
+        expectRows(h, entryRows(asked));
+    }
+}
+
+TEST(CatalogCashEntry, F1AtTheFirstQuestionReturnsToTheMainMenu) {
+    ProgramHarness h;
+    queueAnswers(h.keys, {"2", "F1"});
+    EXPECT_FALSE(h.run());
+    EXPECT_EQ(h.row(3), ProgramHarness::full(MenuTitle));
+    EXPECT_EQ(h.session.analysis.entryBasis.value(), 0.0f);
+}
+
+TEST(CatalogCashEntry, ReturnsBeyondTheOrdersCountNoReturnedOrders) {
+    ProgramHarness h;
+    queueAnswers(h.keys, {"2", "1000", "450", "40", "1000", "850", "2000"});
+    EXPECT_FALSE(h.run());
+    const MailingAnalysis& m = h.session.analysis;
+    EXPECT_EQ(m.returnRatePct.value(), 200.0f);
+    EXPECT_EQ(m.unpaidRatePct.value(), -185.0f);
+    EXPECT_EQ(m.returnedOrderCount.value(), 0.0f);
+    EXPECT_FLOAT_EQ(m.paidOrdersEntered.value(), 34.0f);
+}
+
+TEST(CatalogCashEntry, ZeroDivisionsShowTheGeneralErrorScreen) {
+    struct Case {
+        const char* what;
+        std::initializer_list<std::string_view> answers;
+    };
+    const Case cases[] = {
+        {"no pieces", {"2", "0", "450", "40", "1000", "850", "50"}},
+        {"no orders", {"2", "1000", "450", "0", "1000", "850", "50"}},
+        {"no dollars ordered", {"2", "1000", "450", "40", "0", "850", "50"}},
+        {"no dollars paid", {"2", "1000", "450", "40", "1000", "0", "50"}},
+    };
+    for (const Case& c : cases) {
+        ProgramHarness h;
+        queueAnswers(h.keys, c.answers);
+        EXPECT_FALSE(h.run());
+        EXPECT_EQ(h.row(12), ProgramHarness::full(GeneralErrorRow12)) << c.what;
+    }
+}
+
+TEST(CatalogCashEntry, AfterTheGeneralErrorTheMainMenuComesBackWithTheFiguresReset) {
+    ProgramHarness h;
+    queueAnswers(h.keys, {"2", "1000", "450", "0", "1000", "850", "50"});
+    h.keys.press(Key::Kind::Enter);
+    EXPECT_FALSE(h.run());
+    EXPECT_EQ(h.row(3), ProgramHarness::full(MenuTitle));
+    const MailingAnalysis& m = h.session.analysis;
+    EXPECT_EQ(m.quantityMailed.value(), 0.0f);
+    EXPECT_EQ(m.amountPaid.value(), 0.0f);
+    EXPECT_EQ(m.returnRatePct.value(), 0.0f);
+    EXPECT_EQ(m.entryBasis.value(), 0.0f);
+    EXPECT_EQ(m.menuChoice.value(), 0.0f);
+}
+
+} // namespace
+} // namespace responda::testing

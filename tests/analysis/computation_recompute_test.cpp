@@ -1,0 +1,228 @@
+// The computation worked out a second time, by hand: every formula in long double,
+// every stored result rounded to float, in plain code that shares nothing with the
+// program. The two must agree to the bit, which a formula slipping into float (or
+// double) arithmetic, or a changed order of terms, would break.
+
+#include "analysis/computation.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace responda {
+namespace {
+
+using L = long double;
+
+float st(L value) {
+    return static_cast<float>(value);
+}
+
+struct Offer {
+    float quantity, costPerThousand, price, fulfillment, collection, returnCost;
+    float unpaidPct, returnPct, cardShare, cardPremium;
+    float response;
+    int menuChoice;
+};
+
+struct Breakeven {
+    float orders = 0, responsePct = 0, paidOrders = 0, paidRevenue = 0, totalCosts = 0, profit = 0,
+          profitPerPiece = 0;
+};
+
+struct Profit {
+    float paidRate, initial, unpaid, returned, unpaidCost, returnCost, paid, revenue, card,
+        fulfillment, total, net, perPiece, perPaidOrder, paidResponse, mediaPerPaid, mediaPerOrder,
+        lossPerPaid, magnitude, lossPerPiece, roi, gross;
+};
+
+float mediaCostOf(const Offer& o) {
+    return st(L(o.quantity) / 1000 * L(o.costPerThousand));
+}
+
+float unpaidOrderCostOf(const Offer& o) {
+    return st(L(o.fulfillment) + L(o.collection));
+}
+
+Breakeven solveByHand(const Offer& o) {
+    const float media = mediaCostOf(o);
+    const float unpaidOrderCost = unpaidOrderCostOf(o);
+    const float margin = st(L(o.price) - L(o.fulfillment));
+    const float u = st(L(o.unpaidPct) / 100);
+    const float r = st(L(o.returnPct) / 100);
+    Breakeven b;
+    float returnCost = 0, unpaidCost = 0;
+    auto atEstimate = [&] {
+        const float returned = st(L(b.orders) * L(r));
+        const float unpaid = st(L(b.orders) * L(u));
+        returnCost = st(L(returned) * L(o.returnCost));
+        unpaidCost = st(L(unpaid) * L(unpaidOrderCost));
+        b.paidOrders = st(L(b.orders) - (L(unpaid) + L(returned)));
+        b.paidRevenue = st(L(b.paidOrders) * L(o.price));
+        const float card = st(L(b.paidRevenue) * L(o.cardShare) * L(o.cardPremium));
+        const float fulfillment = st(L(b.paidOrders) * L(o.fulfillment));
+        b.totalCosts = st(L(media) + L(returnCost) + L(unpaidCost) + L(fulfillment) + L(card));
+        b.profit = st(L(b.paidRevenue) - L(b.totalCosts));
+    };
+    auto correct = [&] {
+        const float step = st(L(b.profit) / -L(margin));
+        b.orders = st(L(b.orders) + L(step));
+        b.responsePct = st(L(b.orders) / L(o.quantity) * 100);
+        atEstimate();
+        b.profitPerPiece = st(L(b.profit) / L(o.quantity));
+    };
+    b.orders = st(L(media) / L(margin));
+    atEstimate();
+    for (int i = 0; i < 30; ++i) {
+        correct();
+    }
+    if (L(returnCost) + L(unpaidCost) > L(b.paidOrders) * L(margin)) {
+        ADD_FAILURE() << "the offers of this test all break even";
+        return b;
+    }
+    do {
+        correct();
+    } while (!(b.profit > -4 && b.profit < 4));
+    for (int i = 0; i < 150; ++i) {
+        correct();
+    }
+    if (b.responsePct > 1800) {
+        b.responsePct = 1800;
+    }
+    return b;
+}
+
+Profit evaluateByHand(const Offer& o) {
+    const float media = mediaCostOf(o);
+    const float unpaidOrderCost = unpaidOrderCostOf(o);
+    Profit p{};
+    p.paidRate = st(100 - (L(o.unpaidPct) + L(o.returnPct)));
+    p.initial = st(L(o.response) / 100 * L(o.quantity));
+    p.unpaid = st(L(o.unpaidPct) / 100 * L(p.initial));
+    if (o.menuChoice != 2 && p.initial < 1) {
+        p.initial = 1;
+    }
+    p.returned = st(L(o.returnPct) / 100 * L(p.initial));
+    p.unpaidCost = st(L(p.unpaid) * L(unpaidOrderCost));
+    p.returnCost = st(L(p.returned) * L(o.returnCost));
+    p.paid = st(L(p.initial) - (L(p.unpaid) + L(p.returned)));
+    if (o.menuChoice == 2 && p.initial < 1) {
+        p.initial = 1;
+    }
+    p.revenue = st(L(p.paid) * L(o.price));
+    p.card = st(L(p.revenue) * L(o.cardShare) * L(o.cardPremium));
+    p.fulfillment = st(L(p.paid) * L(o.fulfillment));
+    p.total = st(L(p.fulfillment) + L(media) + L(p.unpaidCost) + L(p.returnCost) + L(p.card));
+    p.net = st(L(p.revenue) - L(p.total));
+    p.perPiece = st(L(p.net) / L(o.quantity));
+    p.perPaidOrder = st(L(p.net) / L(p.paid));
+    p.paidResponse = st(L(p.paid) / L(o.quantity) * 100);
+    p.mediaPerPaid = st(L(media) / L(p.paid));
+    p.mediaPerOrder = st(L(media) / L(p.initial));
+    p.lossPerPaid = -p.perPaidOrder;
+    p.magnitude = -p.net;
+    p.lossPerPiece = -p.perPiece;
+    p.roi = st((p.net > 0 ? L(p.net) : L(p.magnitude)) / L(p.total) * 100);
+    if (p.roi < 0.01f) {
+        p.roi = 0;
+    }
+    if (p.net > 0) {
+        p.magnitude = p.net;
+    }
+    p.gross = o.menuChoice == 2 ? 0.0f : st(L(o.price) * L(p.initial));
+    return p;
+}
+
+MailingAnalysis analysisOf(const Offer& o) {
+    MailingAnalysis m;
+    m.menuChoice = o.menuChoice;
+    m.quantityMailed = o.quantity;
+    m.costPerThousand = o.costPerThousand;
+    m.sellingPrice = o.price;
+    m.fulfillmentCost = o.fulfillment;
+    m.collectionCost = o.collection;
+    m.returnOrderCost = o.returnCost;
+    m.unpaidRatePct = o.unpaidPct;
+    m.returnRatePct = o.returnPct;
+    m.cardSalesShare = o.cardShare;
+    m.cardPremiumShare = o.cardPremium;
+    m.cardSalesPctSet = 1;
+    m.cardPremiumPctSet = 1;
+    return m;
+}
+
+// Awkward decimals throughout, so that float and long double arithmetic part ways.
+const std::vector<Offer> offers = {
+    {1000, 450, 50, 12.5f, 5, 3, 5, 4, 0, 0, 2, 1},
+    {100000, 450, 48, 11.52f, 2.6f, 5, 2.5f, 11, 0.55f, 0.04f, 1.7f, 1},
+    {100000, 37.3f, 19.95f, 4.79f, 2.6f, 5, 0, 0, 0.55f, 0.04f, 0.33f, 1},
+    {2345678, 612.7f, 129.99f, 41.3f, 7.1f, 12.3f, 8.3f, 6.7f, 0.93f, 0.037f, 3.1f, 4},
+    {40000000, 380.1f, 2450.5f, 900.3f, 25.7f, 60.9f, 3.3f, 9.7f, 1, 0.051f, 11.3f, 1},
+    {1234, 777.7f, 33.3f, 7.77f, 1.11f, 2.22f, 10.1f, 3.03f, 0.31f, 0.023f, 4.44f, 2},
+    {987, 412.9f, 61.7f, 14.8f, 3.3f, 4.4f, 6.1f, 2.9f, 0.6f, 0.03f, 0.07f, 2}, // under one order
+    {987, 412.9f, 61.7f, 14.8f, 3.3f, 4.4f, 6.1f, 2.9f, 0.6f, 0.03f, 0.07f, 1}, // the same
+    {5000, 523.1f, 44.4f, 9.9f, 2.7f, 3.9f, 0, 13.7f, 0.45f, 0.029f, 0.9f, 1},  // a loss
+};
+
+std::string describe(const Offer& o) {
+    return "offer at price " + std::to_string(o.price) + ", response " +
+           std::to_string(o.response) + ", menu choice " + std::to_string(o.menuChoice);
+}
+
+TEST(ComputationRecomputed, SolverAgreesToTheBit) {
+    for (const Offer& o : offers) {
+        MailingAnalysis m = analysisOf(o);
+        solveBreakeven(m, DefaultValues{});
+        const Breakeven b = solveByHand(o);
+        const std::string offer = describe(o);
+        EXPECT_EQ(m.breakevenOrders.value(), b.orders) << offer;
+        EXPECT_EQ(m.breakevenResponsePct.value(), b.responsePct) << offer;
+        EXPECT_EQ(m.breakevenPaidOrders.value(), b.paidOrders) << offer;
+        EXPECT_EQ(m.breakevenPaidRevenue.value(), b.paidRevenue) << offer;
+        EXPECT_EQ(m.breakevenTotalCosts.value(), b.totalCosts) << offer;
+        EXPECT_EQ(m.solverProfit.value(), b.profit) << offer;
+        EXPECT_EQ(m.breakevenProfitPerPiece.value(), b.profitPerPiece) << offer;
+    }
+}
+
+TEST(ComputationRecomputed, EvaluationAgreesToTheBit) {
+    for (const Offer& o : offers) {
+        MailingAnalysis m = analysisOf(o);
+        solveBreakeven(m, DefaultValues{});
+        m.responsePct = o.response;
+        evaluateAtResponse(m);
+        const Profit p = evaluateByHand(o);
+        const std::string offer = describe(o);
+        const std::vector<std::pair<const char*, std::pair<Figure, float>>> figures = {
+            {"paidRatePct", {m.paidRatePct, p.paidRate}},
+            {"initialOrders", {m.initialOrders, p.initial}},
+            {"unpaidOrders", {m.unpaidOrders, p.unpaid}},
+            {"returnedOrders", {m.returnedOrders, p.returned}},
+            {"unpaidTotalCost", {m.unpaidTotalCost, p.unpaidCost}},
+            {"returnTotalCost", {m.returnTotalCost, p.returnCost}},
+            {"paidOrders", {m.paidOrders, p.paid}},
+            {"paidRevenue", {m.paidRevenue, p.revenue}},
+            {"cardPremiumTotal", {m.cardPremiumTotal, p.card}},
+            {"fulfillmentTotal", {m.fulfillmentTotal, p.fulfillment}},
+            {"totalCosts", {m.totalCosts, p.total}},
+            {"netProfit", {m.netProfit, p.net}},
+            {"profitPerPiece", {m.profitPerPiece, p.perPiece}},
+            {"profitPerPaidOrder", {m.profitPerPaidOrder, p.perPaidOrder}},
+            {"paidResponsePct", {m.paidResponsePct, p.paidResponse}},
+            {"mediaCostPerPaidOrder", {m.mediaCostPerPaidOrder, p.mediaPerPaid}},
+            {"mediaCostPerOrder", {m.mediaCostPerOrder, p.mediaPerOrder}},
+            {"lossPerPaidOrder", {m.lossPerPaidOrder, p.lossPerPaid}},
+            {"profitMagnitude", {m.profitMagnitude, p.magnitude}},
+            {"lossPerPiece", {m.lossPerPiece, p.lossPerPiece}},
+            {"roiPct", {m.roiPct, p.roi}},
+            {"grossSales", {m.grossSales, p.gross}},
+        };
+        for (const auto& [name, values] : figures) {
+            EXPECT_EQ(values.first.value(), values.second) << name << " of the " << offer;
+        }
+    }
+}
+
+} // namespace
+} // namespace responda

@@ -1,0 +1,165 @@
+#include "analysis/computation_steps.hpp"
+
+#include "analysis/entry_script.hpp"
+#include "analysis/results_fixture.hpp"
+
+#include <gtest/gtest.h>
+
+namespace responda::testing {
+namespace {
+
+class ComputationSteps : public ::testing::Test {
+  protected:
+    void SetUp() override { enterAnalysis(h); }
+
+    // The worked example, solved, as a later step finds it.
+    void solvedExample() { setWorkedExample(h, 0); }
+
+    ProgramHarness h;
+    MailingAnalysis& m = h.session.analysis;
+};
+
+TEST_F(ComputationSteps, PrepareFromPriceTakesTheDefaultsForWhatWasNotAsked) {
+    m.quantityMailed = 100000;
+    m.costPerThousand = 450;
+    m.sellingPrice = 50;
+    EXPECT_EQ(prepareFromPrice(h.session), Step::Recalculate);
+    EXPECT_EQ(m.mediaCost.value(), 45000.0f);
+    EXPECT_EQ(m.fulfillmentCost.value(), 12.0f);
+    EXPECT_FLOAT_EQ(m.unpaidOrderCost.value(), 14.6f);
+    EXPECT_EQ(m.unpaidRatePct.value(), 2.5f);
+    EXPECT_EQ(m.returnRatePct.value(), 11.0f);
+    EXPECT_EQ(m.marginPerOrder.value(), 38.0f);
+}
+
+TEST_F(ComputationSteps, PrepareFromPriceKeepsRatesItIsGiven) {
+    struct Case {
+        float optionChoice, unpaidPct, returnPct;
+    };
+    // A single rate set, or the hand-over of option 8 with rates of 0, keep the rates.
+    for (const Case c : {Case{0, 3, 0}, Case{0, 0, 4}, Case{8, 0, 0}}) {
+        m.optionChoice = c.optionChoice;
+        m.unpaidRatePct = c.unpaidPct;
+        m.returnRatePct = c.returnPct;
+        prepareFromPrice(h.session);
+        EXPECT_EQ(m.unpaidRatePct.value(), c.unpaidPct) << c.optionChoice;
+        EXPECT_EQ(m.returnRatePct.value(), c.returnPct) << c.optionChoice;
+    }
+}
+
+TEST_F(ComputationSteps, RecalculateShowsProcessingWhileItSolves) {
+    setWorkedExample(h, 0);
+    m.breakevenOrders = 0;
+    h.console.locate(20, 1);
+    h.console.print("earlier screen");
+    h.session.recovery = Recovery::Report;
+    const int shown = h.terminal.shows;
+
+    EXPECT_EQ(recalculate(h.session), Step::RefreshResults);
+    EXPECT_EQ(h.terminal.shows, shown + 1);
+    std::vector<std::string> screen(25);
+    screen[9] = std::string(31, ' ') + "P R O C E S S I N G";
+    expectScreen(h, screen);
+    EXPECT_EQ(h.screen.row(), 11);
+    EXPECT_EQ(h.screen.column(), 1);
+    EXPECT_EQ(h.session.recovery, Recovery::General);
+    EXPECT_NEAR(m.breakevenOrders.value(), 13.5829, 5e-5);
+}
+
+TEST_F(ComputationSteps, RefreshResultsChoosesTheResponse) {
+    struct Case {
+        float typed, actual, expected;
+    };
+    // The breakeven response unless one was typed, the actual response above both; a
+    // negative typed response leaves the response as it was (7).
+    const float breakeven = 1.25f;
+    for (const Case c :
+         {Case{0, 0, breakeven}, Case{3, 0, 3}, Case{3, 4, 4}, Case{0, 4, 4}, Case{-2, 0, 7}}) {
+        m.breakevenResponsePct = breakeven;
+        m.typedResponsePct = c.typed;
+        m.actualResponsePct = c.actual;
+        m.responsePct = 7;
+        refreshResults(h.session);
+        EXPECT_EQ(m.responsePct.value(), c.expected) << c.typed << " typed, " << c.actual;
+    }
+}
+
+TEST_F(ComputationSteps, RefreshResultsShowsImpossibleCasesWithoutEvaluating) {
+    solvedExample();
+    EXPECT_EQ(refreshResults(h.session), Step::RefreshResultsEvaluate);
+    EXPECT_EQ(m.priceBelowFulfillment.value(), 0.0f);
+
+    m.fulfillmentCost = m.sellingPrice;
+    EXPECT_EQ(refreshResults(h.session), Step::ShowResults);
+    EXPECT_EQ(m.priceBelowFulfillment.value(), 1.0f);
+
+    m.fulfillmentCost = 12.5f;
+    m.noBreakevenFlag = 1;
+    EXPECT_EQ(refreshResults(h.session), Step::ShowResults);
+    EXPECT_EQ(m.priceBelowFulfillment.value(), 0.0f);
+}
+
+TEST_F(ComputationSteps, RefreshResultsClearsTheReportChoice) {
+    solvedExample();
+    m.optionChoice = 12;
+    EXPECT_EQ(refreshResults(h.session), Step::RefreshResultsEvaluate);
+    EXPECT_EQ(m.optionChoice.value(), 0.0f);
+}
+
+TEST_F(ComputationSteps, EvaluateStepEvaluatesOnAClearedScreen) {
+    solvedExample();
+    m.responsePct = 2;
+    h.console.print("earlier screen");
+    h.session.recovery = Recovery::Report;
+    EXPECT_EQ(refreshResultsEvaluate(h.session), Step::ShowResults);
+    EXPECT_EQ(m.initialOrders.value(), 20.0f);
+    EXPECT_NEAR(m.netProfit.value(), 212.6, 1e-3);
+    EXPECT_EQ(h.session.recovery, Recovery::General);
+    expectScreen(h, {});
+}
+
+TEST_F(ComputationSteps, EvaluateStepFollowsTheOptionChoice) {
+    solvedExample();
+    m.responsePct = 2;
+    m.initialOrders = 99;
+
+    // Back from the current values: nothing is evaluated, and the choice is done with.
+    m.optionChoice = 9;
+    EXPECT_EQ(refreshResultsEvaluate(h.session), Step::ShowResults);
+    EXPECT_EQ(m.initialOrders.value(), 99.0f);
+    EXPECT_EQ(m.optionChoice.value(), 0.0f);
+
+    // The cost totals keep their choice for the screens that follow.
+    m.optionChoice = 10;
+    EXPECT_EQ(refreshResultsEvaluate(h.session), Step::ShowProfitLines);
+    EXPECT_EQ(m.initialOrders.value(), 20.0f);
+    EXPECT_EQ(m.optionChoice.value(), 10.0f);
+
+    // The target search ends its choice and shows the response it found.
+    m.optionChoice = 15;
+    m.targetCostPerCustomer = 10;
+    m.responsePct = m.breakevenResponsePct;
+    EXPECT_EQ(refreshResultsEvaluate(h.session), Step::ShowResults);
+    EXPECT_NEAR(m.responsePct.value(), 1.0656, 5e-5);
+    EXPECT_EQ(m.optionChoice.value(), 0.0f);
+}
+
+const std::string GeneralErrorRow12 =
+    "     You have either made a mistake in entering your figures, or your figures";
+
+TEST(ComputationInTheProgram, RunawayTargetSearchShowsTheGeneralErrorScreen) {
+    ProgramHarness h;
+    // Quick Check, then the options menu and a target no response can meet.
+    queueAnswers(h.keys, {"1", "450", "50", "", "15", "1000000"});
+    EXPECT_FALSE(h.run());
+    EXPECT_EQ(h.row(12), ProgramHarness::full(GeneralErrorRow12));
+
+    h.keys.press(Key::Kind::Enter);
+    EXPECT_FALSE(h.run(Step::GeneralError));
+    EXPECT_EQ(h.row(3), ProgramHarness::full(std::string(32, ' ') + "R E S P O N D A"));
+    EXPECT_EQ(h.session.analysis.breakevenResponsePct.value(), 0.0f);
+    EXPECT_EQ(h.session.analysis.sellingPrice.value(), 0.0f);
+}
+
+} // namespace
+} // namespace responda::testing

@@ -1,0 +1,468 @@
+#include "analysis/multiple_mailing.hpp"
+#include "support/program_harness.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace responda::testing {
+namespace {
+
+using Answers = std::vector<std::string_view>;
+
+// F1 stands for the key, which types "*" and Enter; anything else is typed and ended.
+void queue(ScriptedKeyboard& keys, const Answers& answers) {
+    for (std::string_view answer : answers) {
+        if (answer == "F1") {
+            keys.press(Key::Kind::F1);
+        } else {
+            keys.line(answer);
+        }
+    }
+}
+
+Answers operator+(Answers a, const Answers& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Number of orders basis: 1000 pieces at 300, 40 orders, 30 paid, 2 returned, $600 paid.
+const Answers firstMailing = {"1000", "300", "40", "30", "2", "600"};
+// 800 pieces at 250, 50 orders, all of them paid ($600): no returns question.
+const Answers secondMailing = {"800", "250", "50", "50", "600"};
+
+std::string trimmed(std::string row) {
+    row.erase(row.find_last_not_of(' ') + 1);
+    return row;
+}
+
+// The entry step driven directly, on a session that has been through the start-up
+// and the main menu (defaults loaded, soft keys assigned).
+class MultipleMailingEntry : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_FALSE(h.run()) << "the start-up should wait at the main menu"; }
+
+    Step enter(const Answers& answers) {
+        queue(h.keys, answers);
+        return multipleMailingEntry(h.session);
+    }
+    // Runs until the script is used up at a question.
+    void enterUntilWaiting(const Answers& answers) { EXPECT_THROW(enter(answers), ScriptEnded); }
+    // The row above the prompt the entry waits at: the question being asked.
+    std::string questionAsked() const {
+        const int promptRow = h.screen.row();
+        EXPECT_EQ(trimmed(h.row(promptRow)), ">");
+        return trimmed(h.row(promptRow - 1));
+    }
+
+    ProgramHarness h;
+    MailingAnalysis& m = h.session.analysis;
+};
+
+const std::vector<std::string> totalsAfterTwoMailings = {
+    "",
+    "",
+    "",
+    "  You have mailed to    1,800 people, and received      90  orders.",
+    "",
+    "      80  of those orders have been paid.",
+    "",
+    "   Total dollar amount paid so far:      $1,200",
+    "",
+    "   Overall response to these mailings so far:  5   percent.",
+    "",
+    "    88.88889  percent of the orders have been paid.",
+    "",
+    "   Total gross sales is:          $1,400",
+    "",
+    "    2.857143  percent of the orders have been returned.",
+    "",
+    "    11.42857  percent of the gross sales remains unpaid.",
+    "",
+    "",
+    "  How many pieces did you mail?",
+    // The note does not fit after the question and starts the next row.
+    " (To run totals through analysis, just hit enter.)",
+    "> ",
+    "",
+    "",
+};
+
+TEST_F(MultipleMailingEntry, TotalsScreenAfterTwoMailingsOnTheNumberBasis) {
+    enterUntilWaiting(Answers{"2"} + firstMailing + secondMailing);
+    for (int row = 1; row <= ScreenModel::Rows; ++row) {
+        EXPECT_EQ(h.row(row), ProgramHarness::full(totalsAfterTwoMailings[row - 1]))
+            << "row " << row;
+    }
+}
+
+TEST_F(MultipleMailingEntry, FirstMailingIsAskedOnTheNumberBasis) {
+    enterUntilWaiting({"2", "1000", "300", "40", "30", "2"});
+    const std::vector<std::string> expected = {
+        "",
+        "",
+        "        Press F1 to return to previous question.",
+        "",
+        "",
+        "  How many pieces did you mail?",
+        "> 1000",
+        "",
+        "  What is your in-mail cost per thousand?",
+        "> 300",
+        "",
+        "",
+        "   How many orders did you get?",
+        "> 40",
+        "",
+        "   How many of these orders have been paid?",
+        "> 30",
+        "",
+        "   How many orders returned for refund?",
+        "> 2",
+        "",
+        "   What is the total amount paid?",
+        "> ",
+    };
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(h.row(static_cast<int>(i) + 1), ProgramHarness::full(expected[i]))
+            << "row " << i + 1;
+    }
+}
+
+TEST_F(MultipleMailingEntry, BasisScreenAsksForTheBasis) {
+    enterUntilWaiting({});
+    const std::vector<std::string> expected = {
+        "",
+        "",
+        "        Press F1 to return to previous question.",
+        "",
+        "    To use a PERCENT RESPONSE basis, enter 1.",
+        "",
+        "    To use a NUMBER OF ORDERS RECEIVED basis, enter 2.",
+        "> ",
+    };
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(h.row(static_cast<int>(i) + 1), ProgramHarness::full(expected[i]))
+            << "row " << i + 1;
+    }
+    EXPECT_EQ(h.session.recovery, Recovery::General);
+}
+
+TEST_F(MultipleMailingEntry, TotalsOfTwoMailingsAreHandedToTheAnalysis) {
+    EXPECT_EQ(enter(Answers{"2"} + firstMailing + secondMailing + Answers{"", "1"}),
+              Step::Recalculate);
+    EXPECT_EQ(m.multiple.mmRunChoice.value(), 1.0f);
+    EXPECT_EQ(m.quantityMailed.value(), 1800.0f);
+    // The average of $500 over 1.8 thousand pieces, worked out in extended precision.
+    EXPECT_EQ(m.costPerThousand.value(), static_cast<float>(500.0L / (1800.0L / 1000.0L)));
+    EXPECT_NEAR(m.mediaCost.value(), 500.0f, 1e-4f);
+    EXPECT_EQ(m.ordersReceived.value(), 90.0f);
+    EXPECT_EQ(m.paidOrdersEntered.value(), 80.0f);
+    EXPECT_EQ(m.amountPaid.value(), 1200.0f);
+    EXPECT_EQ(m.typedResponsePct.value(), 5.0f);
+    EXPECT_EQ(m.actualResponsePct.value(), 5.0f);
+    EXPECT_EQ(m.lastResponsePct.value(), 5.0f);
+    // Paid dollars: 1200 of 1400.
+    EXPECT_NEAR(m.paidDollarPct.value(), 600.0f / 7.0f, 1e-4f);
+    EXPECT_NEAR(m.paidRatePct.value(), 600.0f / 7.0f, 1e-4f);
+    EXPECT_NEAR(m.unpaidReturnedPct.value(), 100.0f / 7.0f, 1e-4f);
+    EXPECT_NEAR(m.grossSales.value(), 1400.0f, 1e-3f);
+    EXPECT_NEAR(m.sellingPrice.value(), 1400.0f / 90.0f, 1e-5f);
+    EXPECT_NEAR(m.fulfillmentCost.value(), 0.24f * 1400.0f / 90.0f, 1e-5f);
+    EXPECT_NEAR(m.unpaidOrderCost.value(), 0.24f * 1400.0f / 90.0f + 2.6f, 1e-5f);
+    EXPECT_NEAR(m.marginPerOrder.value(), 0.76f * 1400.0f / 90.0f, 1e-5f);
+    // The last mailing had no returns: the bad orders are split 2.5 to 11, as the
+    // default unpaid and return percents.
+    EXPECT_NEAR(m.unpaidRatePct.value(), 100.0f / 7.0f * 2.5f / 13.5f, 1e-4f);
+    EXPECT_NEAR(m.returnRatePct.value(), 100.0f / 7.0f * 11.0f / 13.5f, 1e-4f);
+    EXPECT_EQ(m.restoreUnpaidPct.value(), m.unpaidRatePct.value());
+    EXPECT_EQ(m.restoreReturnPct.value(), m.returnRatePct.value());
+    EXPECT_EQ(m.keepGrossSales.value(), 0.0f);
+    EXPECT_EQ(m.entryBasis.value(), 2.0f);
+    const MultipleMailingFigures& mm = m.multiple;
+    for (Figure total :
+         {mm.mmTotalOrders, mm.mmTotalPaidOrders, mm.mmPrevGrossSales, mm.mmTotalAmountPaid,
+          mm.mmTotalUnpaidDollars, mm.mmTotalReturnedDollars}) {
+        EXPECT_EQ(total.value(), 0.0f);
+    }
+    // The analysis starts on a cleared screen.
+    for (int row = 1; row <= ScreenModel::Rows; ++row) {
+        EXPECT_EQ(trimmed(h.row(row)), "") << "row " << row;
+    }
+}
+
+// The returned orders of the last mailing set the return rate; a count of 1 is no
+// exception.
+TEST_F(MultipleMailingEntry, ReturnedOrdersOfTheLastMailingSplitTheBadOrders) {
+    const struct {
+        std::string_view returned;
+        float returnRatePct, unpaidRatePct, badOrderPct;
+    } cases[] = {
+        // Bad dollars of the two mailings: 160 + 180 unpaid, 40 + 20 returned, of 1800.
+        {"1", 100.0f / 90.0f, 400.0f / 18.0f - 100.0f / 90.0f, 400.0f / 18.0f},
+        // 160 + 120 unpaid, 40 + 80 returned.
+        {"4", 400.0f / 90.0f, 400.0f / 18.0f - 400.0f / 90.0f, 400.0f / 18.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.returned);
+        ProgramHarness run;
+        ASSERT_FALSE(run.run());
+        queue(run.keys, Answers{"2"} + firstMailing + Answers{"800", "250", "50", "40"} +
+                            Answers{c.returned, "800", "", "1"});
+        ASSERT_EQ(multipleMailingEntry(run.session), Step::Recalculate);
+        const MailingAnalysis& a = run.session.analysis;
+        EXPECT_NEAR(a.unpaidReturnedPct.value(), c.badOrderPct, 1e-4f);
+        EXPECT_NEAR(a.returnRatePct.value(), c.returnRatePct, 1e-4f);
+        EXPECT_NEAR(a.unpaidRatePct.value(), c.unpaidRatePct, 1e-4f);
+        EXPECT_EQ(a.restoreReturnPct.value(), a.returnRatePct.value());
+        EXPECT_EQ(a.restoreUnpaidPct.value(), a.unpaidRatePct.value());
+    }
+}
+
+// Two percent-basis mailings whose average orders differ ($20 and $50), so the paid
+// share of the orders (60 of 90) differs from that of the dollars (1800 of 3000).
+const Answers percentMailings = {"1000", "400", "5", "10", "10", "800",
+                                 "2000", "300", "2", "0",  "50", "1000"};
+
+TEST_F(MultipleMailingEntry, OnlyBasisOneShowsThePaidDollarsAsThePaidOrders) {
+    const struct {
+        std::string_view basis;
+        std::string paidLine;
+    } cases[] = {
+        {"1", "    60  percent of the orders have been paid."},
+        {"3", "    66.66666  percent of the orders have been paid."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.basis);
+        ProgramHarness run;
+        ASSERT_FALSE(run.run());
+        queue(run.keys, Answers{c.basis} + percentMailings);
+        EXPECT_THROW(multipleMailingEntry(run.session), ScriptEnded);
+        EXPECT_EQ(run.row(4),
+                  ProgramHarness::full(
+                      "  You have mailed to    3,000 people, and received      90  orders."));
+        EXPECT_EQ(run.row(6), ProgramHarness::full("      60  of those orders have been paid."));
+        EXPECT_EQ(run.row(8),
+                  ProgramHarness::full("   Total dollar amount paid so far:      $1,800"));
+        EXPECT_EQ(run.row(10), ProgramHarness::full(
+                                   "   Overall response to these mailings so far:  3   percent."));
+        EXPECT_EQ(run.row(12), ProgramHarness::full(c.paidLine));
+        EXPECT_EQ(run.row(14), ProgramHarness::full("   Total gross sales is:          $3,000"));
+        EXPECT_EQ(run.row(16),
+                  ProgramHarness::full("    3.333333  percent of the orders have been returned."));
+        EXPECT_EQ(run.row(18),
+                  ProgramHarness::full("    36.66667  percent of the gross sales remains unpaid."));
+    }
+}
+
+TEST_F(MultipleMailingEntry, PercentBasisOneKeepsTheDollarRatesAtTheHandOff) {
+    // Left by an earlier evaluation of the run: the hand-off takes its paid orders from it.
+    m.paidRevenue = 450.0f;
+    ASSERT_EQ(enter(Answers{"1"} + percentMailings + Answers{"", "1"}), Step::Recalculate);
+    EXPECT_NEAR(m.sellingPrice.value(), 3000.0f / 90.0f, 1e-4f);
+    EXPECT_NEAR(m.unpaidRatePct.value(), 1100.0f / 30.0f, 1e-4f);
+    EXPECT_NEAR(m.returnRatePct.value(), 100.0f / 30.0f, 1e-4f);
+    EXPECT_EQ(m.keepGrossSales.value(), 1.0f);
+    EXPECT_EQ(m.entryBasis.value(), 0.0f);
+    EXPECT_EQ(m.returnedOrderCount.value(), 0.0f);
+    EXPECT_NEAR(m.paidOrders.value(), 450.0f / (3000.0f / 90.0f), 1e-4f);
+    EXPECT_EQ(m.paidOrdersEntered.value(), m.paidOrders.value());
+    // initialOrders is 0 after the reset of the main menu.
+    EXPECT_EQ(m.grossSales.value(), 0.0f);
+    EXPECT_EQ(m.actualResponsePct.value(), 3.0f);
+}
+
+TEST_F(MultipleMailingEntry, AnyOtherPercentBasisSplitsTheBadOrdersByTheDefaults) {
+    ASSERT_EQ(enter(Answers{"3"} + percentMailings + Answers{"", "1"}), Step::Recalculate);
+    EXPECT_NEAR(m.unpaidReturnedPct.value(), 40.0f, 1e-4f);
+    EXPECT_NEAR(m.unpaidRatePct.value(), 40.0f * 2.5f / 13.5f, 1e-4f);
+    EXPECT_NEAR(m.returnRatePct.value(), 40.0f * 11.0f / 13.5f, 1e-4f);
+    EXPECT_EQ(m.keepGrossSales.value(), 0.0f);
+    EXPECT_NEAR(m.grossSales.value(), 3000.0f, 1e-3f);
+}
+
+// Each F1 goes back to the question named; the screen is not cleared in between.
+TEST_F(MultipleMailingEntry, F1GoesBackOneQuestion) {
+    const std::string nextPieces = " (To run totals through analysis, just hit enter.)";
+    const std::string basisScreen = "    To use a NUMBER OF ORDERS RECEIVED basis, enter 2.";
+    const struct {
+        std::string name;
+        Answers answers;
+        std::string questionAsked;
+    } cases[] = {
+        {"first pieces", {"2", "F1"}, basisScreen},
+        {"cost per thousand", {"2", "1000", "F1"}, nextPieces},
+        {"percent response",
+         {"1", "1000", "300", "F1"},
+         "  What is your in-mail cost per thousand?"},
+        {"dollars returned",
+         {"1", "1000", "300", "4", "F1"},
+         "   What was the percent response to your mailing?"},
+        {"dollars unpaid",
+         {"1", "1000", "300", "4", "5", "F1"},
+         "   What is the percent of dollars returned for refund?"},
+        {"amount paid, percent basis",
+         {"1", "1000", "300", "4", "5", "10", "F1"},
+         "   What is the percent of dollars unpaid?"},
+        {"orders", {"2", "1000", "300", "F1"}, nextPieces},
+        {"paid orders", {"2", "1000", "300", "40", "F1"}, "   How many orders did you get?"},
+        {"returned orders",
+         {"2", "1000", "300", "40", "30", "F1"},
+         "   How many of these orders have been paid?"},
+        {"amount paid, number basis",
+         {"2", "1000", "300", "40", "30", "2", "F1"},
+         "   How many of these orders have been paid?"},
+        {"amount paid, all orders paid",
+         {"2", "1000", "300", "40", "40", "F1"},
+         "   How many of these orders have been paid?"},
+        {"next pieces", Answers{"2"} + firstMailing + Answers{"F1"}, basisScreen},
+        {"pieces after going back from the cost", {"2", "1000", "F1", "F1"}, basisScreen},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramHarness run;
+        ASSERT_FALSE(run.run());
+        queue(run.keys, c.answers);
+        EXPECT_THROW(multipleMailingEntry(run.session), ScriptEnded);
+        const int promptRow = run.screen.row();
+        EXPECT_EQ(trimmed(run.row(promptRow)), ">");
+        EXPECT_EQ(trimmed(run.row(promptRow - 1)), c.questionAsked);
+    }
+}
+
+TEST_F(MultipleMailingEntry, F1AtDollarsReturnedAsksThePercentResponseAgainBelow) {
+    enterUntilWaiting({"1", "1000", "300", "5", "F1"});
+    const int promptRow = h.screen.row();
+    const std::vector<std::string> tail = {
+        "   What was the percent response to your mailing?",      "> 5", "",
+        "   What is the percent of dollars returned for refund?", "> *", "",
+        "   What was the percent response to your mailing?",      "> ",
+    };
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        const int row = promptRow - static_cast<int>(tail.size() - 1 - i);
+        EXPECT_EQ(h.row(row), ProgramHarness::full(tail[i])) << "row " << row;
+    }
+    EXPECT_EQ(m.multiple.mmReturnPct.value(), 0.0f) << "the value of the F1 answer is stored";
+}
+
+TEST_F(MultipleMailingEntry, AnswersGivenAfterF1ReplaceTheEarlierOnes) {
+    // Back from the amount to the paid orders, which are now all the orders: the
+    // returns question is skipped and the 2 returned orders typed before are dropped.
+    enterUntilWaiting({"2", "1000", "300", "40", "30", "2", "F1", "40", "800"});
+    EXPECT_EQ(m.returnedOrderCount.value(), 0.0f);
+    EXPECT_EQ(m.multiple.mmTotalPaidOrders.value(), 40.0f);
+    EXPECT_EQ(m.grossSales.value(), 800.0f);
+    EXPECT_EQ(m.returnRatePct.value(), 0.0f);
+    EXPECT_EQ(m.unpaidRatePct.value(), 0.0f);
+    EXPECT_EQ(questionAsked(), " (To run totals through analysis, just hit enter.)");
+}
+
+TEST_F(MultipleMailingEntry, F1AtTheBasisScreenReturnsToTheMainMenu) {
+    EXPECT_EQ(enter({"F1"}), Step::ReturnToMainMenu);
+}
+
+TEST_F(MultipleMailingEntry, NotSureAboutTheMainMenuKeepsTheTotals) {
+    enterUntilWaiting(Answers{"2"} + firstMailing + Answers{"", "2", "N", "2"} + secondMailing);
+    EXPECT_EQ(h.row(4), ProgramHarness::full(totalsAfterTwoMailings[3]));
+    EXPECT_EQ(h.row(14), ProgramHarness::full(totalsAfterTwoMailings[13]));
+    EXPECT_EQ(m.multiple.mmTotalMailingCost.value(), 500.0f);
+}
+
+TEST_F(MultipleMailingEntry, ClosingQuestionAsksWhetherToLeaveForTheMainMenu) {
+    EXPECT_EQ(enter(Answers{"2"} + firstMailing + Answers{"", "2", "y"}), Step::ReturnToMainMenu);
+    const int answerRow = h.screen.row() - 1;
+    const std::vector<std::string> tail = {
+        "> ",
+        "",
+        "   To run P/L analysis with these figures, enter 1.",
+        "   To return to Main Menu, enter 2.",
+        "> 2",
+        "",
+        "   Are you sure you want to return to Main Menu?  ( Y or N )",
+        "> y",
+    };
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        const int row = answerRow - static_cast<int>(tail.size() - 1 - i);
+        EXPECT_EQ(h.row(row), ProgramHarness::full(tail[i])) << "row " << row;
+    }
+}
+
+// Without a mailing of this visit there is nothing to analyse, even when an earlier
+// analysis of the run left a cost per thousand behind.
+TEST_F(MultipleMailingEntry, RunningWithoutAMailingStartsTheEntryAgain) {
+    m.costPerThousand = 450.0f;
+    enterUntilWaiting({"2", "", "1"});
+    EXPECT_EQ(trimmed(h.row(3)), "        Press F1 to return to previous question.");
+    EXPECT_EQ(trimmed(h.row(5)), "    To use a PERCENT RESPONSE basis, enter 1.");
+    EXPECT_EQ(trimmed(h.row(8)), ">");
+    EXPECT_EQ(h.screen.row(), 8);
+}
+
+// Through the main menu: a second visit starts its totals from zero.
+TEST(MultipleMailingProgram, SecondVisitStartsFromZero) {
+    ProgramHarness h;
+    queue(h.keys,
+          Answers{"4", "2"} + firstMailing + Answers{"", "2", "Y", "4", "2"} + secondMailing);
+    EXPECT_FALSE(h.run());
+    EXPECT_EQ(h.row(4), ProgramHarness::full(
+                            "  You have mailed to      800 people, and received      50  orders."));
+    EXPECT_EQ(h.row(14), ProgramHarness::full("   Total gross sales is:            $600"));
+    const MailingAnalysis& m = h.session.analysis;
+    EXPECT_EQ(m.multiple.mmTotalMailingCost.value(), 200.0f);
+    EXPECT_EQ(m.costPerThousand.value(), 250.0f);
+    EXPECT_EQ(m.multiple.mmTotalAmountPaid.value(), 600.0f);
+}
+
+// The totals of the two mailings as one mailing of 1800 pieces, evaluated at their
+// overall response of 5 percent; the bad orders split 2.5 to 11 as the defaults.
+TEST(MultipleMailingProgram, TwoMailingsRunThroughTheAnalysis) {
+    ProgramHarness h;
+    queue(h.keys, Answers{"4", "2"} + firstMailing + secondMailing + Answers{"", "1"});
+    EXPECT_FALSE(h.run());
+    const std::vector<std::string> expected = {
+        " Number mailed:   1,800         In-mail cost per thousand:   $277.78",
+        " Total in-mail cost:     $500             Sales per order:   $15.56",
+        " Fulfillment cost per order:    $3.73      Margin per order:   $11.82",
+        "",
+        " With  2.65 percent unpaid and  11.64 percent returned, breakeven",
+        " response is:   3.0557 percent.   Initial orders at breakeven:   55",
+        " Net orders at breakeven:   47",
+        "",
+        " Total paid revenue:      $733          Total Costs:           $733",
+        "   Profit or Loss is:   $0         Profit per piece mailed:   $0",
+        "",
+        "  Using the figures entered, the initial response is   5  percent.",
+        "",
+        "   85.71  percent of the initial orders have been paid, and  14.29",
+        "   percent have been returned or remain uncollected.",
+    };
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(h.row(static_cast<int>(i) + 1), ProgramHarness::full(expected[i]))
+            << "row " << i + 1;
+    }
+    EXPECT_EQ(h.session.analysis.responsePct.value(), 5.0f);
+}
+
+TEST(MultipleMailingProgram, NoOrdersShowTheGeneralErrorScreen) {
+    const Answers noOrders = {"4", "2", "1000", "300", "0", "0"};
+    ProgramHarness h;
+    queue(h.keys, noOrders);
+    EXPECT_FALSE(h.run());
+    EXPECT_EQ(trimmed(h.row(12)),
+              "     You have either made a mistake in entering your figures, or "
+              "your figures");
+
+    // A key then brings the main menu back, with the figures reset.
+    ProgramHarness after;
+    queue(after.keys, noOrders);
+    after.keys.press(Key::Kind::Enter);
+    EXPECT_FALSE(after.run());
+    EXPECT_EQ(trimmed(after.row(3)), std::string(32, ' ') + "R E S P O N D A");
+    EXPECT_EQ(after.session.analysis.multiple.mmPieces.value(), 0.0f);
+    EXPECT_EQ(after.session.analysis.multiple.mmMailingCost.value(), 0.0f);
+}
+
+} // namespace
+} // namespace responda::testing

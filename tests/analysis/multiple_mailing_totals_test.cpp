@@ -1,0 +1,115 @@
+#include "analysis/multiple_mailing_totals.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace responda {
+namespace {
+
+// One mailing as the questions leave it, on top of the totals of earlier mailings.
+struct MailingCase {
+    std::string name;
+    float basis;
+    float pieces, mailingCost, orders, paidOrders, amountPaid;
+    float returnPct, unpaidPct, paidFraction; // paidFraction: percent basis only
+    float prevPieces, prevOrders, prevPaidOrders, prevAmountPaid, prevGrossSales, prevMailingCost;
+    float prevUnpaidDollars, prevReturnedDollars;
+};
+
+struct Totals {
+    float grossSales, quantityMailed, totalOrders, totalPaidOrders, totalAmountPaid;
+    float paidOrders, totalUnpaidDollars, totalReturnedDollars, totalMailingCost;
+    float responsePct, paidOrdersPct, unpaidRatePct, returnRatePct, paidDollarPct;
+    float costPerThousand;
+};
+
+MailingAnalysis enteredMailing(const MailingCase& c) {
+    MailingAnalysis m;
+    MultipleMailingFigures& mm = m.multiple;
+    m.entryBasis = c.basis;
+    mm.mmPieces = c.pieces;
+    mm.mmMailingCost = c.mailingCost;
+    m.ordersReceived = c.orders;
+    m.paidOrdersEntered = c.paidOrders;
+    m.amountPaid = c.amountPaid;
+    mm.mmReturnPct = c.returnPct;
+    mm.mmUnpaidPct = c.unpaidPct;
+    mm.mmPaidFraction = c.paidFraction;
+    mm.mmPrevPieces = c.prevPieces;
+    mm.mmPrevOrders = c.prevOrders;
+    mm.mmPrevPaidOrders = c.prevPaidOrders;
+    mm.mmPrevAmountPaid = c.prevAmountPaid;
+    mm.mmPrevGrossSales = c.prevGrossSales;
+    mm.mmPrevMailingCost = c.prevMailingCost;
+    mm.mmTotalUnpaidDollars = c.prevUnpaidDollars;
+    mm.mmTotalReturnedDollars = c.prevReturnedDollars;
+    return m;
+}
+
+TEST(MultipleMailingTotals, AddsTheMailingToTheEarlierTotals) {
+    const struct {
+        MailingCase mailing;
+        Totals expected;
+    } cases[] = {
+        // The second of two mailings on the number basis: all 50 orders paid.
+        {{"number basis", 2, 800, 200, 50, 50, 600, 0, 0, 0, 1000, 40, 30, 600, 800, 300, 160, 40},
+         {1400, 1800, 90, 80, 1200, 50, 160, 40, 500, 5, 88.88889f, 11.42857f, 2.857143f, 85.71429f,
+          277.7778f}},
+        // Percent basis, first mailing: 5 percent of 1000, a fifth of the dollars bad.
+        {{"percent basis", 1, 1000, 400, 50, 0, 800, 10, 10, 0.8f, 0, 0, 0, 0, 0, 0, 0, 0},
+         {1000, 1000, 50, 40, 800, 40, 100, 100, 400, 5, 80, 10, 10, 80, 400}},
+        // Any basis but 2 is the percent basis; the average order differs from above.
+        {{"basis 3 on earlier totals", 3, 2000, 600, 40, 0, 1000, 0, 50, 0.5f, 1000, 50, 40, 800,
+          1000, 400, 100, 100},
+         {3000, 3000, 90, 60, 1800, 20, 1100, 100, 1000, 3, 66.66666f, 36.66667f, 3.333333f, 60,
+          333.3333f}},
+    };
+    for (const auto& [mailing, expected] : cases) {
+        SCOPED_TRACE(mailing.name);
+        MailingAnalysis m = enteredMailing(mailing);
+        addMailingToTotals(m);
+        const MultipleMailingFigures& mm = m.multiple;
+        EXPECT_FLOAT_EQ(m.grossSales.value(), expected.grossSales);
+        EXPECT_FLOAT_EQ(m.quantityMailed.value(), expected.quantityMailed);
+        EXPECT_FLOAT_EQ(mm.mmTotalOrders.value(), expected.totalOrders);
+        EXPECT_FLOAT_EQ(mm.mmTotalPaidOrders.value(), expected.totalPaidOrders);
+        EXPECT_FLOAT_EQ(mm.mmTotalAmountPaid.value(), expected.totalAmountPaid);
+        EXPECT_FLOAT_EQ(m.paidOrdersEntered.value(), expected.paidOrders);
+        EXPECT_FLOAT_EQ(mm.mmTotalUnpaidDollars.value(), expected.totalUnpaidDollars);
+        EXPECT_FLOAT_EQ(mm.mmTotalReturnedDollars.value(), expected.totalReturnedDollars);
+        EXPECT_FLOAT_EQ(mm.mmTotalMailingCost.value(), expected.totalMailingCost);
+        EXPECT_FLOAT_EQ(mm.mmPrevMailingCost.value(), expected.totalMailingCost);
+        EXPECT_FLOAT_EQ(m.typedResponsePct.value(), expected.responsePct);
+        EXPECT_FLOAT_EQ(mm.mmPaidOrdersPct.value(), expected.paidOrdersPct);
+        EXPECT_FLOAT_EQ(m.unpaidRatePct.value(), expected.unpaidRatePct);
+        EXPECT_FLOAT_EQ(m.returnRatePct.value(), expected.returnRatePct);
+        EXPECT_FLOAT_EQ(m.paidDollarPct.value(), expected.paidDollarPct);
+        EXPECT_FLOAT_EQ(m.costPerThousand.value(), expected.costPerThousand);
+    }
+}
+
+TEST(MultipleMailingTotals, AverageCostPerThousandIsWorkedOutInExtendedPrecision) {
+    MailingCase second{"", 2, 800, 200, 50, 50, 600, 0, 0, 0, 1000, 40, 30, 600, 800, 300, 160, 40};
+    MailingAnalysis m = enteredMailing(second);
+    addMailingToTotals(m);
+    // 500 / (1800 / 1000), rounded to float once.
+    EXPECT_EQ(m.costPerThousand.value(), static_cast<float>(500.0L / (1800.0L / 1000.0L)));
+}
+
+TEST(MultipleMailingTotals, MailingWithoutPaidDollarsOrOrdersFails) {
+    const MailingCase cases[] = {
+        {"percent basis, every dollar unpaid or returned", 1, 1000, 400, 50, 0, 0, 40, 60, 0, 0, 0,
+         0, 0, 0, 0, 0, 0},
+        {"percent basis, no orders", 1, 1000, 400, 0, 0, 800, 10, 10, 0.8f, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"number basis, no order paid", 2, 1000, 300, 40, 0, 0, 5, 95, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    };
+    for (const MailingCase& mailing : cases) {
+        SCOPED_TRACE(mailing.name);
+        MailingAnalysis m = enteredMailing(mailing);
+        EXPECT_THROW(addMailingToTotals(m), CalculationFailure);
+    }
+}
+
+} // namespace
+} // namespace responda

@@ -1,0 +1,98 @@
+#include "analysis/entry_script.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace responda::testing {
+namespace {
+
+const std::string F1Line =
+    std::string(15, ' ') + "You can press F1 to return to the previous question.";
+const std::string CostQuestion = "  Cost per thousand to mail is? ";
+const std::string PriceQuestion = "     Selling price is? ";
+const std::string MenuTitle = std::string(32, ' ') + "R E S P O N D A";
+
+void expectRows(const ProgramHarness& h, const std::vector<std::string>& rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        EXPECT_EQ(h.row(row), ProgramHarness::full(rows[i])) << "row " << row;
+    }
+}
+
+TEST(QuickCheckEntry, AsksTheCostThenThePriceOfAHundredThousandPieces) {
+    ProgramHarness h;
+    queueAnswers(h.keys, {"1", "30"});
+    EXPECT_FALSE(h.run());
+    expectRows(h, {"", "", F1Line, "", CostQuestion, "> 30", "", PriceQuestion, "> ", ""});
+    const MailingAnalysis& m = h.session.analysis;
+    EXPECT_EQ(m.quantityMailed.value(), 100000.0f);
+    EXPECT_EQ(m.costPerThousand.value(), 30.0f);
+    EXPECT_EQ(m.mediaCost.value(), 3000.0f);
+}
+
+TEST(QuickCheckEntry, CostWithADollarSignIsTakenAsNothing) {
+    ProgramHarness h;
+    queueAnswers(h.keys, {"1", "$450"});
+    EXPECT_FALSE(h.run());
+    EXPECT_EQ(h.session.analysis.costPerThousand.value(), 0.0f);
+    EXPECT_EQ(h.session.analysis.mediaCost.value(), 0.0f);
+}
+
+TEST(QuickCheckEntry, F1AtTheCostReturnsToTheMainMenu) {
+    ProgramHarness h;
+    queueAnswers(h.keys, {"1", "F1"});
+    EXPECT_FALSE(h.run());
+    EXPECT_EQ(h.row(3), ProgramHarness::full(MenuTitle));
+    EXPECT_EQ(h.session.analysis.quantityMailed.value(), 0.0f);
+}
+
+TEST(QuickCheckEntry, F1AtThePriceAsksBothAgainOnAClearedScreen) {
+    ProgramHarness h;
+    queueAnswers(h.keys, {"1", "30", "F1", "40"});
+    EXPECT_FALSE(h.run());
+    expectRows(h, {"", "", F1Line, "", CostQuestion, "> 40", "", PriceQuestion, "> ", ""});
+    EXPECT_EQ(h.session.analysis.costPerThousand.value(), 40.0f);
+    EXPECT_EQ(h.session.analysis.mediaCost.value(), 4000.0f);
+}
+
+TEST(QuickCheckEntry, HandsOverToTheAnalysisWithTheDefaults) {
+    ProgramHarness h;
+    queueAnswers(h.keys, {"1", "450", "50"});
+    EXPECT_FALSE(h.run());
+    const MailingAnalysis& m = h.session.analysis;
+    EXPECT_EQ(m.mediaCost.value(), 45000.0f);
+    EXPECT_EQ(m.sellingPrice.value(), 50.0f);
+    EXPECT_EQ(m.fulfillmentCost.value(), 12.0f);
+    EXPECT_EQ(m.unpaidRatePct.value(), 2.5f);
+    EXPECT_EQ(m.returnRatePct.value(), 11.0f);
+    EXPECT_EQ(m.cardSalesShare.value(), 0.55f);
+    EXPECT_EQ(m.cardPremiumShare.value(), 0.04f);
+    EXPECT_NEAR(m.breakevenResponsePct.value(), 1.4514, 5e-5);
+    // Evaluated at the breakeven response, and waiting at the response prompt.
+    EXPECT_EQ(m.responsePct.value(), m.breakevenResponsePct.value());
+    EXPECT_NEAR(m.netProfit.value(), 0, 4);
+    EXPECT_TRUE(showsRowPair(h, ResponsePromptEnd, "> "));
+}
+
+TEST(QuickCheckEntry, NoPriceNeverBreaksEven) {
+    ProgramHarness h;
+    queueAnswers(h.keys, {"1", "450", ""});
+    EXPECT_FALSE(h.run());
+    EXPECT_EQ(h.session.analysis.priceBelowFulfillment.value(), 1.0f);
+    EXPECT_TRUE(showsRowPair(
+        h, " With selling price below fulfiilment cost, you'll never break even.", ""));
+}
+
+TEST(QuickCheckEntry, MisplacedTypeMarkShowsTheGeneralErrorScreen) {
+    ProgramHarness h;
+    queueAnswers(h.keys, {"1", "450", "12.5%"});
+    EXPECT_FALSE(h.run());
+    EXPECT_EQ(h.row(12),
+              ProgramHarness::full("     You have either made a mistake in entering your "
+                                   "figures, or your figures"));
+}
+
+} // namespace
+} // namespace responda::testing

@@ -1,0 +1,53 @@
+#include "analysis/results_fixture.hpp"
+
+#include "analysis/computation.hpp"
+#include "defaults/defaults_file.hpp"
+
+#include <gtest/gtest.h>
+
+namespace responda::testing {
+
+void enterAnalysis(ProgramHarness& h) {
+    loadDefaults(h.files, h.session.defaults);
+    normaliseDefaults(h.session.defaults);
+    resetForMainMenu(h.session.analysis, h.session.defaults);
+    h.session.recovery = Recovery::General;
+    h.console.assignSoftKeys();
+}
+
+void typeQuickCheck(ProgramHarness& h) {
+    h.keys.line("1").line("450").line("50");
+}
+
+void setWorkedExample(ProgramHarness& h, float responsePct) {
+    MailingAnalysis& m = h.session.analysis;
+    m.quantityMailed = 1000;
+    m.costPerThousand = 450;
+    m.sellingPrice = 50;
+    m.fulfillmentCost = 12.5f;
+    m.collectionCost = 5;
+    m.returnOrderCost = 3;
+    m.unpaidRatePct = 5;
+    m.returnRatePct = 4;
+    m.cardSalesPctSet = 1;
+    m.cardPremiumPctSet = 1;
+    solveBreakeven(m, h.session.defaults);
+    m.responsePct = responsePct;
+    evaluateAtResponse(m);
+}
+
+void expectRows(const ProgramHarness& h, int firstRow, const std::vector<std::string>& expected) {
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const int row = firstRow + static_cast<int>(i);
+        EXPECT_EQ(h.row(row), ProgramHarness::full(expected[i])) << "row " << row;
+    }
+}
+
+void expectScreen(const ProgramHarness& h, const std::vector<std::string>& expected) {
+    ASSERT_LE(expected.size(), static_cast<std::size_t>(ScreenModel::Rows));
+    std::vector<std::string> all = expected;
+    all.resize(ScreenModel::Rows);
+    expectRows(h, 1, all);
+}
+
+} // namespace responda::testing

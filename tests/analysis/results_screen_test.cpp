@@ -1,0 +1,434 @@
+#include "analysis/computation.hpp"
+#include "analysis/figure_tiers.hpp"
+#include "analysis/results_fixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace responda::testing {
+namespace {
+
+const std::string PromptLine1 =
+    "  Enter response rate  -- OR --  Press F2 to use last calculated response.";
+const std::string PromptLine2 = "                For options menu, just press enter <cr>.";
+
+// The offer and breakeven rows of the Quick Check with the built-in defaults.
+const std::vector<std::string> quickCheckTop = {
+    " Number mailed:   100,000         In-mail cost per thousand:   $450.00",
+    " Total in-mail cost:   $45,000             Sales per order:   $50.00",
+    " Fulfillment cost per order:   $12.00" + std::string(5, ' ') + " Margin per order:   $38.00",
+    "",
+    " With  2.50 percent unpaid and  11.00 percent returned, breakeven",
+    " response is:   1.4514 percent.   Initial orders at breakeven:  1,451",
+    " Net orders at breakeven:  1,256",
+};
+
+std::vector<std::string> joined(std::vector<std::string> top,
+                                const std::vector<std::string>& rest) {
+    top.insert(top.end(), rest.begin(), rest.end());
+    return top;
+}
+
+TEST(ResultsScreen, QuickCheckFirstScreenShowsBreakevenTotalsThenThePrompt) {
+    ProgramHarness h;
+    typeQuickCheck(h);
+    EXPECT_FALSE(h.run());
+    expectScreen(h,
+                 joined(quickCheckTop,
+                        {
+                            "",
+                            " Total paid revenue:   $62,775          Total Costs:        $62,775",
+                            "   Profit or Loss is:   $0         Profit per piece mailed:   $0",
+                            "",
+                            "    86.5   percent of the orders have been paid.",
+                            "",
+                            PromptLine1,
+                            PromptLine2,
+                            "> ",
+                        }));
+    EXPECT_EQ(h.session.analysis.firstResultsShown, 2);
+}
+
+TEST(ResultsScreen, QuickCheckProfitLinesAtTwoPercent) {
+    ProgramHarness h;
+    typeQuickCheck(h);
+    h.keys.line("2");
+    EXPECT_FALSE(h.run());
+    expectScreen(
+        h, joined(quickCheckTop,
+                  {
+                      "",
+                      " An initial response of  2  percent pulls   2,000  orders.",
+                      " Gross sales before unpaid and returns adjustments:  $100,000",
+                      " After deducting unpaids and returns,  the net number of paid orders",
+                      " is  1,730, netting a paid response of 1.73   percent.",
+                      "",
+                      " 220 returns cost   $5.00  each.   50 unpaid orders cost     $14.60  ",
+                      " each.    You collect and keep  86.500  percent of the initial sales.",
+                      "",
+                      " Total paid revenue:   $86,500          Total Costs:    $69,493",
+                      " Total Profit:   $17,007         Profit per piece mailed:    $0.17",
+                      " Media cost - initial order:   $22.50    Media cost - paid order:   $26.01",
+                      " Profit per paid order:    $9.83.             R.O.I.:  24.473%",
+                      "",
+                      PromptLine1,
+                      PromptLine2,
+                      "> ",
+                  }));
+}
+
+struct TierCase {
+    std::span<const Tier> tiers;
+    float value;
+    std::string_view picture;
+};
+
+TEST(ResultsScreen, FigureTakesThePictureOfTheFirstBoundItDoesNotExceed) {
+    const TierCase cases[] = {
+        {quantityTiers, 999.0f, " ###"},
+        {quantityTiers, 999.5f, " #,###"},
+        {quantityTiers, 1000000.0f, " ##,###,###"},
+        {orderCountTiers, 10000.0f, " ##,###"},
+        {orderCountTiers, 99999.0f, " ##,###"},
+        {orderCountTiers, 1000000.0f, " #,###,###"},
+        {paidOrderTiers, 99.0f, "  ##"},
+        {paidOrderTiers, 99.25f, " ###"},
+        {unpaidOrderTiers, 100000.0f, " ###,###"},
+        {priceTiers, 99.99f, " $$##.##"},
+        {priceTiers, 99.995f, " $$###.##"},
+        {priceTiers, 1000.0f, " $$#,###.##"},
+        {fulfillmentCostTiers, 1000.0f, " $$###.##"},
+        {totalCostTiers, 10000.0f, " $$###,###"},
+        {profitTiers, 100000.0f, " $$##,###,###"},
+        {lossTiers, 9999.0f, "($$#,### )"},
+        {lossTiers, 10000.0f, " ($$##,### )"},
+        {grossSalesTiers, 9999999.0f, " $$#,###,###"},
+        {paidRevenueTiers, 10000000.0f, " $$###,###,###"},
+    };
+    for (const TierCase& c : cases) {
+        EXPECT_EQ(pictureFor(c.tiers, c.value), c.picture) << c.value;
+    }
+}
+
+// A screen of the worked example's offer, with the figures of one test on top.
+class ResultsFigures : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        enterAnalysis(h);
+        m.quantityMailed = 1000;
+        m.costPerThousand = 450;
+        m.mediaCost = 450;
+        m.sellingPrice = 50;
+        m.fulfillmentCost = 12.5f;
+        m.marginPerOrder = 37.5f;
+        m.collectionCost = 5;
+        m.unpaidOrderCost = 17.5f;
+        m.returnOrderCost = 3;
+        m.cardSalesPctSet = 1;
+        m.cardPremiumPctSet = 1;
+    }
+    ProgramHarness h;
+    MailingAnalysis& m = h.session.analysis;
+};
+
+TEST_F(ResultsFigures, MarginUpTo9999StartsAtColumn43AndAWiderOneAtColumn44) {
+    const std::string fulfillment = " Fulfillment cost per order:   $12.50";
+    const struct {
+        float margin;
+        std::string row3;
+    } cases[] = {
+        {99.99f, fulfillment + std::string(5, ' ') + " Margin per order:   $99.99"},
+        {100.0f, fulfillment + std::string(6, ' ') + " Margin per order:   $100.00"},
+    };
+    for (const auto& c : cases) {
+        m.marginPerOrder = c.margin;
+        EXPECT_FALSE(h.run(Step::ShowResults));
+        EXPECT_EQ(h.row(3), ProgramHarness::full(c.row3)) << c.margin;
+    }
+}
+
+struct StatementCase {
+    std::string name;
+    float unpaidPct, returnPct, breakevenPct, paidPct;
+    std::vector<std::string> rows; // from row 5
+};
+
+TEST_F(ResultsFigures, BreakevenStatementOfEachRateCaseIsFollowedByTheTotals) {
+    const StatementCase cases[] = {
+        {"no unpaids or returns",
+         0,
+         0,
+         1.2f,
+         100,
+         {" With no unpaids or returns, breakeven response is:   1.2000 percent.",
+          " Number of orders at breakeven:          12"}},
+        {"returns only",
+         0,
+         4,
+         1.3f,
+         96,
+         {" With no unpaid orders, but with   4.00  percent returned, breakeven",
+          " response is:   1.3000 percent.   Initial orders at breakeven:   13",
+          " Net orders at breakeven:   12"}},
+        {"unpaids only",
+         5,
+         0,
+         1.25f,
+         95,
+         {" With  5.00 percent unpaid and no returns, breakeven reseponse",
+          " is:   1.2500 percent.   Initial orders at breakeven:   13",
+          " Net orders at breakeven:   12"}},
+        {"both rates",
+         5,
+         4,
+         1.35828555f,
+         91,
+         {" With  5.00 percent unpaid and   4.00 percent returned, breakeven",
+          " response is:   1.3583 percent.   Initial orders at breakeven:   14",
+          " Net orders at breakeven:   12"}},
+        {"a negative rate",
+         -1,
+         4,
+         1.35828555f,
+         97,
+         {" With -1.00 percent unpaid and   4.00 percent returned, breakeven",
+          " response is:   1.3583 percent.   Initial orders at breakeven:   14",
+          " Net orders at breakeven:   13"}},
+        // Net orders are worked out before the initial orders are raised to 1.
+        {"under one order",
+         5,
+         4,
+         0.02f,
+         91,
+         {" With  5.00 percent unpaid and   4.00 percent returned, breakeven",
+          " response is:   0.0200 percent.   Initial orders at breakeven:    1",
+          " Net orders at breakeven:    0"}},
+    };
+    for (const StatementCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        m.unpaidRatePct = c.unpaidPct;
+        m.returnRatePct = c.returnPct;
+        m.breakevenResponsePct = c.breakevenPct;
+        m.paidRatePct = c.paidPct;
+        m.breakevenPaidRevenue = 618.02f;
+        m.breakevenTotalCosts = 618.02f;
+        m.firstResultsShown = 0;
+        EXPECT_FALSE(h.run(Step::ShowResults));
+        std::vector<std::string> expected = c.rows;
+        expected.push_back("");
+        expected.push_back(" Total paid revenue:      $618          Total Costs:           $618");
+        expectRows(h, 5, expected);
+    }
+}
+
+TEST_F(ResultsFigures, FirstScreenOfEnteredResultsSummarisesTheEnteredFigures) {
+    m.sellingPrice = 25;
+    m.fulfillmentCost = 6;
+    m.marginPerOrder = 19;
+    m.unpaidRatePct = 10;
+    m.returnRatePct = 5;
+    m.paidRatePct = 85;
+    m.unpaidReturnedPct = 15;
+    m.ordersReceived = 40;
+    m.actualResponsePct = 4;
+    m.breakevenResponsePct = 2.5f;
+    m.breakevenPaidRevenue = 531.25f;
+    m.breakevenTotalCosts = 531.25f;
+    EXPECT_FALSE(h.run(Step::ShowResults));
+    expectScreen(h, {
+                        " Number mailed:   1,000         In-mail cost per thousand:   $450.00",
+                        " Total in-mail cost:     $450             Sales per order:   $25.00",
+                        " Fulfillment cost per order:    $6.00      Margin per order:   $19.00",
+                        "",
+                        " With 10.00 percent unpaid and   5.00 percent returned, breakeven",
+                        " response is:   2.5000 percent.   Initial orders at breakeven:   25",
+                        " Net orders at breakeven:   21",
+                        "",
+                        " Total paid revenue:      $531          Total Costs:           $531",
+                        "   Profit or Loss is:   $0         Profit per piece mailed:   $0",
+                        "",
+                        "  Using the figures entered, the initial response is   4  percent.",
+                        "",
+                        "   85.00  percent of the initial orders have been paid, and  15.00",
+                        "   percent have been returned or remain uncollected.",
+                        "",
+                        PromptLine1,
+                        PromptLine2,
+                        "> ",
+                    });
+    EXPECT_EQ(m.firstResultsShown, 2);
+}
+
+TEST_F(ResultsFigures, ProfitLinesShowTheCostOfReturnsAndUnpaidsOnlyFromOneOrderOn) {
+    const struct {
+        std::string name;
+        float unpaidPct, returnPct, responsePct;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"returns only",
+         0,
+         4,
+         5,
+         {
+             "",
+             " An initial response of  5  percent pulls    50  orders.",
+             " Gross sales before unpaid and returns adjustments:   $2,500",
+             " After deducting unpaids and returns,  the net number of paid orders",
+             " is   48, netting a paid response of 4.8   percent.",
+             "",
+             "   2 returns cost   $3.00  each.",
+             "    You collect and keep  96.000  percent of the initial sales.",
+             "",
+             " Total paid revenue:   $2,400          Total Costs:   $1,056",
+             " Total Profit:    $1,344         Profit per piece mailed:    $1.34",
+             " Media cost - initial order:    $9.00    Media cost - paid order:    $9.38",
+             " Profit per paid order:   $28.00.             R.O.I.: 127.273%",
+             "",
+             PromptLine1,
+             PromptLine2,
+             "> ",
+         }},
+        {"under one return and one unpaid order",
+         5,
+         4,
+         1,
+         {
+             "",
+             " An initial response of  1  percent pulls    10  orders.",
+             " Gross sales before unpaid and returns adjustments:     $500",
+             " After deducting unpaids and returns,  the net number of paid orders",
+             " is    9, netting a paid response of .91   percent.",
+             "",
+             "",
+             " Total paid revenue:     $455          Total Costs:     $574",
+             " Total Loss is: (   $119 )               Loss per piece mailed: (   $0.12  )",
+             " Media cost - initial order:   $45.00    Media cost - paid order:   $49.45",
+             " Loss per paid order:   $13.04        R.O.I.:  ( 20.690%)",
+             "",
+             PromptLine1,
+             PromptLine2,
+             "> ",
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramHarness run;
+        enterAnalysis(run);
+        run.session.analysis = m;
+        MailingAnalysis& figures = run.session.analysis;
+        figures.unpaidRatePct = c.unpaidPct;
+        figures.returnRatePct = c.returnPct;
+        figures.responsePct = c.responsePct;
+        evaluateAtResponse(figures);
+        EXPECT_FALSE(run.run(Step::ShowProfitLines));
+        expectScreen(run, c.rows);
+    }
+}
+
+TEST_F(ResultsFigures, PriceBelowFulfillmentEvaluatesAndShowsALossWithoutCostLines) {
+    m.sellingPrice = 10;
+    m.marginPerOrder = -2.5f;
+    m.unpaidRatePct = 5;
+    m.returnRatePct = 4;
+    m.priceBelowFulfillment = 1;
+    m.responsePct = 2;
+    EXPECT_FALSE(h.run(Step::ShowResults));
+    expectScreen(h,
+                 {
+                     " Number mailed:   1,000         In-mail cost per thousand:   $450.00",
+                     " Total in-mail cost:     $450             Sales per order:   $10.00",
+                     " Fulfillment cost per order:   $12.50      Margin per order:   -$2.50",
+                     "",
+                     " With selling price below fulfiilment cost, you'll never break even.",
+                     "",
+                     " An initial response of  2  percent pulls    20  orders.",
+                     " Gross sales before unpaid and returns adjustments:     $200",
+                     " After deducting unpaids and returns,  the net number of paid orders",
+                     " is   18, netting a paid response of 1.82   percent.",
+                     "",
+                     "",
+                     " Total paid revenue:     $182          Total Costs:     $697",
+                     " Total Loss is: (   $515 )               Loss per piece mailed: (   $0.52  )",
+                     " Media cost - initial order:   $22.50    Media cost - paid order:   $24.73",
+                     " Loss per paid order:   $28.32        R.O.I.:  ( 73.903%)",
+                     "",
+                     PromptLine1,
+                     PromptLine2,
+                     "> ",
+                 });
+    // The first screen's totals are still to come once a breakeven can be stated.
+    EXPECT_EQ(m.firstResultsShown, 0);
+}
+
+TEST_F(ResultsFigures, ImpossibleBreakevenEvaluatesAndShowsTheReturnsAndUnpaidsCosts) {
+    m.unpaidRatePct = 60;
+    m.returnRatePct = 30;
+    m.paidRatePct = 10;
+    m.noBreakevenFlag = 1;
+    m.breakevenResponsePct = 1800;
+    m.responsePct = 2;
+    EXPECT_FALSE(h.run(Step::ShowResults));
+    expectScreen(h,
+                 {
+                     " Number mailed:   1,000         In-mail cost per thousand:   $450.00",
+                     " Total in-mail cost:     $450             Sales per order:   $50.00",
+                     " Fulfillment cost per order:   $12.50      Margin per order:   $37.50",
+                     "",
+                     "  With 60.00 percent unpaid, 30.00 returned, breakeven is impossible. ",
+                     "  Keep more of your sales, increase your margin, or play the state lottery.",
+                     "",
+                     " An initial response of  2  percent pulls    20  orders.",
+                     " Gross sales before unpaid and returns adjustments:   $1,000",
+                     " After deducting unpaids and returns,  the net number of paid orders",
+                     " is    2, netting a paid response of .2   percent.",
+                     "",
+                     "   6 returns cost   $3.00  each.   12 unpaid orders cost     $17.50  ",
+                     " each.    You collect and keep  10.000  percent of the initial sales.",
+                     "",
+                     " Total paid revenue:     $100          Total Costs:     $703",
+                     " Total Loss is: (   $603 )               Loss per piece mailed: (   $0.60  )",
+                     " Media cost - initial order:   $22.50    Media cost - paid order:  $225.00",
+                     " Loss per paid order:  $301.50        R.O.I.:  ( 85.775%)",
+                     "",
+                     PromptLine1,
+                     PromptLine2,
+                     "> ",
+                 });
+    EXPECT_EQ(m.firstResultsShown, 0);
+}
+
+TEST_F(ResultsFigures, BreakevenBeyondReachPausesThenShowsTheProfitLinesAsEvaluated) {
+    m.costPerThousand = 2000;
+    m.mediaCost = 2000;
+    m.sellingPrice = 12.6f;
+    m.marginPerOrder = Ext(m.sellingPrice) - m.fulfillmentCost;
+    m.breakevenResponsePct = 1800;
+    m.responsePct = 1800;
+    evaluateAtResponse(m);
+    EXPECT_FALSE(h.run(Step::ShowResults));
+    expectScreen(h,
+                 {
+                     " Number mailed:   1,000         In-mail cost per thousand:   $2,000.00",
+                     " Total in-mail cost:   $2,000             Sales per order:   $12.60",
+                     " Fulfillment cost per order:   $12.50      Margin per order:    $0.10",
+                     "",
+                     "  With the figures entered, there's no realistic hope of breaking even.",
+                     "",
+                     " An initial response of  1,800  percent pulls   18,000  orders.",
+                     "",
+                     " Total paid revenue:   $226,800          Total Costs:   $227,000",
+                     " Total Loss is: (   $200 )               Loss per piece mailed: (   $0.20  )",
+                     " Media cost - initial order:    $0.11    Media cost - paid order:    $0.11",
+                     " Loss per paid order:    $0.01        R.O.I.:  (  0.088%)",
+                     "",
+                     PromptLine1,
+                     PromptLine2,
+                     "> ",
+                 });
+    EXPECT_EQ(h.pauses.pauses,
+              std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(300)});
+}
+
+} // namespace
+} // namespace responda::testing
