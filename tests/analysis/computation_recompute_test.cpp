@@ -4,6 +4,7 @@
 // double) arithmetic, or a changed order of terms, would break.
 
 #include "analysis/computation.hpp"
+#include "analysis/offer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +20,8 @@ float st(L value) {
     return static_cast<float>(value);
 }
 
-struct Offer {
-    float quantity, costPerThousand, price, fulfillment, collection, returnCost;
-    float unpaidPct, returnPct, cardShare, cardPremium;
+// An offer evaluated at a response, in one of the analyses.
+struct Case : testing::Offer {
     float response;
     int menuChoice;
 };
@@ -37,15 +37,15 @@ struct Profit {
         lossPerPaid, magnitude, lossPerPiece, roi, gross;
 };
 
-float mediaCostOf(const Offer& o) {
+float mediaCostOf(const Case& o) {
     return st(L(o.quantity) / 1000 * L(o.costPerThousand));
 }
 
-float unpaidOrderCostOf(const Offer& o) {
+float unpaidOrderCostOf(const Case& o) {
     return st(L(o.fulfillment) + L(o.collection));
 }
 
-Breakeven solveByHand(const Offer& o) {
+Breakeven solveByHand(const Case& o) {
     const float media = mediaCostOf(o);
     const float unpaidOrderCost = unpaidOrderCostOf(o);
     const float margin = st(L(o.price) - L(o.fulfillment));
@@ -93,7 +93,7 @@ Breakeven solveByHand(const Offer& o) {
     return b;
 }
 
-Profit evaluateByHand(const Offer& o) {
+Profit evaluateByHand(const Case& o) {
     const float media = mediaCostOf(o);
     const float unpaidOrderCost = unpaidOrderCostOf(o);
     Profit p{};
@@ -134,44 +134,33 @@ Profit evaluateByHand(const Offer& o) {
     return p;
 }
 
-MailingAnalysis analysisOf(const Offer& o) {
+MailingAnalysis analysisOf(const Case& o) {
     MailingAnalysis m;
     m.menuChoice = o.menuChoice;
-    m.quantityMailed = o.quantity;
-    m.costPerThousand = o.costPerThousand;
-    m.sellingPrice = o.price;
-    m.fulfillmentCost = o.fulfillment;
-    m.collectionCost = o.collection;
-    m.returnOrderCost = o.returnCost;
-    m.unpaidRatePct = o.unpaidPct;
-    m.returnRatePct = o.returnPct;
-    m.cardSalesShare = o.cardShare;
-    m.cardPremiumShare = o.cardPremium;
-    m.cardSalesPctSet = 1;
-    m.cardPremiumPctSet = 1;
+    testing::applyOffer(m, o);
     return m;
 }
 
 // Awkward decimals throughout, so that float and long double arithmetic part ways.
-const std::vector<Offer> offers = {
-    {1000, 450, 50, 12.5f, 5, 3, 5, 4, 0, 0, 2, 1},
-    {100000, 450, 48, 11.52f, 2.6f, 5, 2.5f, 11, 0.55f, 0.04f, 1.7f, 1},
-    {100000, 37.3f, 19.95f, 4.79f, 2.6f, 5, 0, 0, 0.55f, 0.04f, 0.33f, 1},
-    {2345678, 612.7f, 129.99f, 41.3f, 7.1f, 12.3f, 8.3f, 6.7f, 0.93f, 0.037f, 3.1f, 4},
-    {40000000, 380.1f, 2450.5f, 900.3f, 25.7f, 60.9f, 3.3f, 9.7f, 1, 0.051f, 11.3f, 1},
-    {1234, 777.7f, 33.3f, 7.77f, 1.11f, 2.22f, 10.1f, 3.03f, 0.31f, 0.023f, 4.44f, 2},
-    {987, 412.9f, 61.7f, 14.8f, 3.3f, 4.4f, 6.1f, 2.9f, 0.6f, 0.03f, 0.07f, 2}, // under one order
-    {987, 412.9f, 61.7f, 14.8f, 3.3f, 4.4f, 6.1f, 2.9f, 0.6f, 0.03f, 0.07f, 1}, // the same
-    {5000, 523.1f, 44.4f, 9.9f, 2.7f, 3.9f, 0, 13.7f, 0.45f, 0.029f, 0.9f, 1},  // a loss
+const std::vector<Case> offers = {
+    {{1000, 450, 50, 12.5f, 5, 3, 5, 4, 0, 0}, 2, 1},
+    {{100000, 450, 48, 11.52f, 2.6f, 5, 2.5f, 11, 0.55f, 0.04f}, 1.7f, 1},
+    {{100000, 37.3f, 19.95f, 4.79f, 2.6f, 5, 0, 0, 0.55f, 0.04f}, 0.33f, 1},
+    {{2345678, 612.7f, 129.99f, 41.3f, 7.1f, 12.3f, 8.3f, 6.7f, 0.93f, 0.037f}, 3.1f, 4},
+    {{40000000, 380.1f, 2450.5f, 900.3f, 25.7f, 60.9f, 3.3f, 9.7f, 1, 0.051f}, 11.3f, 1},
+    {{1234, 777.7f, 33.3f, 7.77f, 1.11f, 2.22f, 10.1f, 3.03f, 0.31f, 0.023f}, 4.44f, 2},
+    {{987, 412.9f, 61.7f, 14.8f, 3.3f, 4.4f, 6.1f, 2.9f, 0.6f, 0.03f}, 0.07f, 2}, // under one order
+    {{987, 412.9f, 61.7f, 14.8f, 3.3f, 4.4f, 6.1f, 2.9f, 0.6f, 0.03f}, 0.07f, 1}, // the same
+    {{5000, 523.1f, 44.4f, 9.9f, 2.7f, 3.9f, 0, 13.7f, 0.45f, 0.029f}, 0.9f, 1},  // a loss
 };
 
-std::string describe(const Offer& o) {
+std::string describe(const Case& o) {
     return "offer at price " + std::to_string(o.price) + ", response " +
            std::to_string(o.response) + ", menu choice " + std::to_string(o.menuChoice);
 }
 
 TEST(ComputationRecomputed, SolverAgreesToTheBit) {
-    for (const Offer& o : offers) {
+    for (const Case& o : offers) {
         MailingAnalysis m = analysisOf(o);
         solveBreakeven(m, DefaultValues{});
         const Breakeven b = solveByHand(o);
@@ -187,7 +176,7 @@ TEST(ComputationRecomputed, SolverAgreesToTheBit) {
 }
 
 TEST(ComputationRecomputed, EvaluationAgreesToTheBit) {
-    for (const Offer& o : offers) {
+    for (const Case& o : offers) {
         MailingAnalysis m = analysisOf(o);
         solveBreakeven(m, DefaultValues{});
         m.responsePct = o.response;

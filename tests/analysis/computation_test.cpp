@@ -1,4 +1,5 @@
 #include "analysis/computation.hpp"
+#include "analysis/offer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,10 @@
 
 namespace responda {
 namespace {
+
+using testing::applyOffer;
+using testing::Offer;
+using testing::workedExampleOffer;
 
 struct FigureCase {
     std::string name;
@@ -22,21 +27,10 @@ void expectFigures(const MailingAnalysis& m, const std::vector<FigureCase>& case
     }
 }
 
-// 1000 pieces at 450 per thousand, price 50, fulfillment 12.50, collection 5, return
-// cost 3, 5 percent unpaid and 4 percent returned, no card premium.
 MailingAnalysis workedExample() {
     MailingAnalysis m;
     m.menuChoice = 1;
-    m.quantityMailed = 1000;
-    m.costPerThousand = 450;
-    m.sellingPrice = 50;
-    m.fulfillmentCost = 12.5f;
-    m.collectionCost = 5;
-    m.returnOrderCost = 3;
-    m.unpaidRatePct = 5;
-    m.returnRatePct = 4;
-    m.cardSalesPctSet = 1;
-    m.cardPremiumPctSet = 1;
+    applyOffer(m, workedExampleOffer);
     return m;
 }
 
@@ -129,11 +123,6 @@ TEST(TargetSearch, NeverRaisesTheOrdersToOne) {
     EXPECT_NEAR(m.lossPerPaidOrder.value(), 1000.0f, 0.005f);
 }
 
-struct Offer {
-    float quantity, costPerThousand, price, fulfillment, collection, returnCost;
-    float unpaidPct, returnPct, cardShare, cardPremium;
-};
-
 // Profit is linear in the orders, so breakeven is the media cost over what one initial
 // order nets.
 long double closedFormBreakeven(const Offer& o) {
@@ -160,18 +149,7 @@ TEST(BreakevenSolver, AgreesWithMediaCostOverTheNetOfOneOrder) {
     };
     for (const Offer& o : offers) {
         MailingAnalysis m;
-        m.quantityMailed = o.quantity;
-        m.costPerThousand = o.costPerThousand;
-        m.sellingPrice = o.price;
-        m.fulfillmentCost = o.fulfillment;
-        m.collectionCost = o.collection;
-        m.returnOrderCost = o.returnCost;
-        m.unpaidRatePct = o.unpaidPct;
-        m.returnRatePct = o.returnPct;
-        m.cardSalesShare = o.cardShare;
-        m.cardPremiumShare = o.cardPremium;
-        m.cardSalesPctSet = 1;
-        m.cardPremiumPctSet = 1;
+        applyOffer(m, o);
         solveBreakeven(m, DefaultValues{});
         const double expected = static_cast<double>(closedFormBreakeven(o));
         const std::string offer =

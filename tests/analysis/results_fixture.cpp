@@ -1,6 +1,7 @@
 #include "analysis/results_fixture.hpp"
 
 #include "analysis/computation.hpp"
+#include "analysis/offer.hpp"
 #include "defaults/defaults_file.hpp"
 
 #include <gtest/gtest.h>
@@ -21,16 +22,7 @@ void typeQuickCheck(ProgramHarness& h) {
 
 void setWorkedExample(ProgramHarness& h, float responsePct) {
     MailingAnalysis& m = h.session.analysis;
-    m.quantityMailed = 1000;
-    m.costPerThousand = 450;
-    m.sellingPrice = 50;
-    m.fulfillmentCost = 12.5f;
-    m.collectionCost = 5;
-    m.returnOrderCost = 3;
-    m.unpaidRatePct = 5;
-    m.returnRatePct = 4;
-    m.cardSalesPctSet = 1;
-    m.cardPremiumPctSet = 1;
+    applyOffer(m, workedExampleOffer);
     solveBreakeven(m, h.session.defaults);
     m.responsePct = responsePct;
     evaluateAtResponse(m);

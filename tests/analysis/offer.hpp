@@ -1,0 +1,22 @@
+#pragma once
+
+// An offer to put through the computation: its cost, price and rate figures, with the
+// card share and premium as the user set them.
+
+#include "analysis/mailing_analysis.hpp"
+
+namespace responda::testing {
+
+struct Offer {
+    float quantity, costPerThousand, price, fulfillment, collection, returnCost;
+    float unpaidPct, returnPct, cardShare, cardPremium;
+};
+
+// 1000 pieces at 450 per thousand, price 50, fulfillment 12.50, collection 5, return
+// cost 3, 5 percent unpaid and 4 percent returned, no card premium.
+inline constexpr Offer workedExampleOffer{1000, 450, 50, 12.5f, 5, 3, 5, 4, 0, 0};
+
+// Sets the offer's figures and marks the card figures as set by the user.
+void applyOffer(MailingAnalysis& m, const Offer& offer);
+
+} // namespace responda::testing
