@@ -5,13 +5,10 @@
 namespace responda {
 
 LineEditor::LineEditor(ScreenModel& screen, std::size_t limit)
-    : screen_(screen), limit_(limit), startRow_(screen.row()), startColumn_(screen.column()) {
-    if (startColumn_ > ScreenModel::Columns) {
-        // The prompt ended in column 80: the answer starts on the next row.
-        screen_.endLine();
-        startRow_ = screen_.row();
-        startColumn_ = 1;
-    }
+    : screen_(screen), limit_(limit), startRow_(screen.row()), startColumn_(screen.column()) {}
+
+bool LineEditor::wrapPending() const {
+    return startColumn_ > ScreenModel::Columns;
 }
 
 void LineEditor::apply(const Key& key) {
@@ -54,6 +51,12 @@ void LineEditor::type(std::string_view typed) {
         if (text_.size() >= limit_) {
             break;
         }
+        if (wrapPending()) {
+            // The prompt ended in column 80: the first character starts the next row.
+            screen_.endLine();
+            startRow_ = screen_.row();
+            startColumn_ = 1;
+        }
         text_.insert(cursor_++, 1, ch);
         changed = true;
     }
@@ -77,6 +80,9 @@ void LineEditor::redraw() {
 }
 
 void LineEditor::place() {
+    if (wrapPending()) {
+        return; // nothing typed yet: the cursor waits past the prompt
+    }
     if (cursor_ == text_.size()) {
         // Where the drawn text ends, so a full last column stays pending as after any write.
         screen_.locate(startRow_, startColumn_);

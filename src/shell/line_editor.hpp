@@ -25,6 +25,8 @@ class LineEditor {
     std::string finish();
 
   private:
+    // The prompt filled its row and nothing has been typed yet.
+    bool wrapPending() const;
     void redraw();
 
     ScreenModel& screen_;

@@ -160,6 +160,45 @@ TEST(LineEditor, AnAnswerEndingInColumn80IsFollowedByNoBlankRow) {
     EXPECT_EQ(rig.screen.column(), 1);
 }
 
+struct FullPromptRowCase {
+    int promptRow;
+    std::string typed;
+    int promptRowAfterEnter;
+    int cursorRowAfterEnter;
+    std::uint64_t scrolls;
+};
+
+class PromptEndingInColumn80 : public ::testing::TestWithParam<FullPromptRowCase> {};
+
+// A prompt that fills its row leaves the wrap pending, as any text does: the first
+// typed character starts the next row, and Enter alone just ends the prompt's row.
+TEST_P(PromptEndingInColumn80, WrapsWithTheFirstTypedCharacterOnly) {
+    const FullPromptRowCase& c = GetParam();
+    ProgramHarness h;
+    h.console.clear();
+    h.console.locate(c.promptRow, 79);
+    h.console.print("> ");
+    h.keys.line(c.typed);
+    EXPECT_EQ(h.console.readLine(), c.typed);
+    const int answerRow = c.promptRowAfterEnter + 1;
+    EXPECT_EQ(h.row(c.promptRowAfterEnter), ProgramHarness::full(std::string(78, ' ') + "> "));
+    EXPECT_EQ(h.row(answerRow), ProgramHarness::full(c.typed));
+    EXPECT_EQ(h.screen.row(), c.cursorRowAfterEnter);
+    EXPECT_EQ(h.screen.column(), 1);
+    EXPECT_EQ(h.screen.scrollCount(), c.scrolls);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, PromptEndingInColumn80,
+                         ::testing::Values(FullPromptRowCase{10, "", 10, 11, 0},
+                                           FullPromptRowCase{10, "5", 10, 12, 0},
+                                           // only Enter moves the page up
+                                           FullPromptRowCase{24, "", 23, 24, 1},
+                                           FullPromptRowCase{24, "5", 22, 24, 2}),
+                         [](const auto& param) {
+                             return "Row" + std::to_string(param.param.promptRow) +
+                                    (param.param.typed.empty() ? "Empty" : "Typed");
+                         });
+
 TEST(LineEditor, EnterMovesToTheStartOfTheNextRowWhereverTheCursorStood) {
     EditorRig rig;
     rig.keys.type("abc").press(K::Home).press(K::Enter);

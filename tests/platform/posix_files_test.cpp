@@ -1,0 +1,82 @@
+#include "platform/posix_files.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+namespace responda {
+namespace {
+
+std::vector<std::uint8_t> bytesOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class PosixFiles : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = std::filesystem::temp_directory_path() / "responda-files-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        directory_ = pattern;
+        file_ = directory_ / "RSP.INI";
+    }
+    void TearDown() override { std::filesystem::remove_all(directory_); }
+
+    void writeFile(const std::vector<std::uint8_t>& bytes) {
+        std::ofstream(file_, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+    }
+
+    std::filesystem::path directory_;
+    std::filesystem::path file_;
+    PosixFileSystem files_;
+};
+
+TEST_F(PosixFiles, AMissingFileIsCreatedEmptyAndReadsZeroBytes) {
+    auto file = files_.openRandomAccess(file_.string());
+    EXPECT_EQ(file->readAt(84, 4), std::vector<std::uint8_t>(4, 0));
+    file->close();
+    ASSERT_TRUE(std::filesystem::exists(file_));
+    EXPECT_EQ(std::filesystem::file_size(file_), 0u);
+}
+
+TEST_F(PosixFiles, AReadCutByTheEndKeepsTheBytesThereAndZerosTheRest) {
+    std::vector<std::uint8_t> bytes(43, 0x11);
+    bytes[41] = 0xCD;
+    bytes[42] = 0xCC;
+    writeFile(bytes);
+    auto file = files_.openRandomAccess(file_.string());
+    EXPECT_EQ(file->readAt(41, 4), (std::vector<std::uint8_t>{0xCD, 0xCC, 0, 0}));
+}
+
+TEST_F(PosixFiles, WritesTouchOnlyTheirOwnBytes) {
+    writeFile(std::vector<std::uint8_t>(10, 0xAA));
+    auto file = files_.openRandomAccess(file_.string());
+    const std::uint8_t value[] = {1, 2, 3, 4};
+    file->writeAt(2, value);
+    file->writeAt(14, value);
+    file->close();
+    EXPECT_EQ(bytesOf(file_), (std::vector<std::uint8_t>{0xAA, 0xAA, 1, 2, 3, 4, 0xAA, 0xAA, 0xAA,
+                                                         0xAA, 0, 0, 0, 0, 1, 2, 3, 4}));
+}
+
+TEST_F(PosixFiles, AFileThatMayNotBeWrittenStillReadsButRefusesWrites) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "the superuser may write any file";
+    }
+    writeFile({7, 8, 9, 10});
+    std::filesystem::permissions(file_, std::filesystem::perms::owner_read);
+    auto file = files_.openRandomAccess(file_.string());
+    EXPECT_EQ(file->readAt(0, 4), (std::vector<std::uint8_t>{7, 8, 9, 10}));
+    const std::uint8_t value[] = {1, 2, 3, 4};
+    EXPECT_THROW(file->writeAt(0, value), PlatformError);
+    EXPECT_EQ(bytesOf(file_), (std::vector<std::uint8_t>{7, 8, 9, 10}));
+}
+
+} // namespace
+} // namespace responda
