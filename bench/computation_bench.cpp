@@ -1,5 +1,5 @@
 #include "analysis/computation.hpp"
-#include "shell/program_loop.hpp"
+#include "program/program_loop.hpp"
 #include "support/program_harness.hpp"
 
 #include <benchmark/benchmark.h>

@@ -1,4 +1,4 @@
-#include "shell/main_menu.hpp"
+#include "program/main_menu.hpp"
 #include "support/program_harness.hpp"
 
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 #include "platform/curses_console.hpp"
 #include "platform/posix_files.hpp"
-#include "platform/program_break.hpp"
+#include "console/program_break.hpp"
 #include "platform/sleep_pause.hpp"
-#include "shell/program_loop.hpp"
+#include "program/program_loop.hpp"
 
 #include <cstdio>
 #include <exception>

@@ -2,7 +2,7 @@
 
 // What it takes to break even, under the offer lines of the results screen.
 
-#include "shell/session.hpp"
+#include "model/session.hpp"
 
 namespace responda {
 

@@ -1,6 +1,6 @@
 #include "analysis/catalog_cash.hpp"
 
-#include "shell/answers.hpp"
+#include "console/answers.hpp"
 
 #include <array>
 #include <string>

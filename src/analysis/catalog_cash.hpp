@@ -3,8 +3,8 @@
 // Main-menu choice 2: a mailing whose orders and dollars are in. The rates, the paid
 // orders, the average order and the actual response are worked out from the answers.
 
-#include "shell/session.hpp"
-#include "shell/step.hpp"
+#include "model/session.hpp"
+#include "model/step.hpp"
 
 namespace responda {
 

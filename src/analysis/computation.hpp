@@ -4,8 +4,8 @@
 // response and the search for a targeted cost per customer. Subroutines on the
 // working figures, no I/O; a failure throws CalculationFailure.
 
-#include "analysis/mailing_analysis.hpp"
-#include "defaults/default_values.hpp"
+#include "model/mailing_analysis.hpp"
+#include "model/default_values.hpp"
 
 namespace responda {
 

@@ -3,8 +3,8 @@
 // The mailing analyses' way through the computation: each step solves or evaluates
 // and names the screen that follows.
 
-#include "shell/session.hpp"
-#include "shell/step.hpp"
+#include "model/session.hpp"
+#include "model/step.hpp"
 
 namespace responda {
 

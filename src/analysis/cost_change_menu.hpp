@@ -2,8 +2,8 @@
 
 // Options menu 8: the collection cost of an unpaid order or the cost of a return.
 
-#include "shell/session.hpp"
-#include "shell/step.hpp"
+#include "model/session.hpp"
+#include "model/step.hpp"
 
 namespace responda {
 

@@ -1,6 +1,6 @@
 #include "analysis/cost_totals.hpp"
 
-#include "shell/answers.hpp"
+#include "console/answers.hpp"
 
 namespace responda {
 

@@ -3,8 +3,8 @@
 // Options menu 10: under the profit lines, the make-up of the total costs and the
 // share of marketing costs in sales.
 
-#include "shell/session.hpp"
-#include "shell/step.hpp"
+#include "model/session.hpp"
+#include "model/step.hpp"
 
 namespace responda {
 

@@ -3,8 +3,8 @@
 // Options menu 9: the card figures, the collection and return costs in use and four
 // of the defaults, on a page of their own.
 
-#include "shell/session.hpp"
-#include "shell/step.hpp"
+#include "model/session.hpp"
+#include "model/step.hpp"
 
 namespace responda {
 

@@ -4,7 +4,7 @@
 // not exceed, so small numbers are not padded. The last tier of every table has no
 // bound and serves every larger figure.
 
-#include "shell/checked_arithmetic.hpp"
+#include "core/figure.hpp"
 
 #include <limits>
 #include <span>

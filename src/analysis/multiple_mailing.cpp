@@ -3,7 +3,7 @@
 #include "analysis/multiple_mailing_questions.hpp"
 #include "analysis/multiple_mailing_totals.hpp"
 #include "analysis/multiple_mailing_totals_screen.hpp"
-#include "shell/answers.hpp"
+#include "console/answers.hpp"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 // Main-menu choice 4: several mailings of one offer added up, then run through the
 // profit/loss analysis as one large mailing.
 
-#include "shell/session.hpp"
-#include "shell/step.hpp"
+#include "model/session.hpp"
+#include "model/step.hpp"
 
 namespace responda {
 

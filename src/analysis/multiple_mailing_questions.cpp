@@ -1,7 +1,7 @@
 #include "analysis/multiple_mailing_questions.hpp"
 
 #include "analysis/multiple_mailing_totals.hpp"
-#include "shell/answers.hpp"
+#include "console/answers.hpp"
 
 #include <string>
 #include <string_view>

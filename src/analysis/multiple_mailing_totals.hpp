@@ -3,8 +3,8 @@
 // The arithmetic of Multiple Mailing Analysis: adding one mailing to the running
 // totals, and turning the totals into the figures of one large mailing.
 
-#include "analysis/mailing_analysis.hpp"
-#include "defaults/default_values.hpp"
+#include "model/mailing_analysis.hpp"
+#include "model/default_values.hpp"
 
 namespace responda {
 

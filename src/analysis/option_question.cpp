@@ -1,6 +1,6 @@
 #include "analysis/option_question.hpp"
 
-#include "shell/answers.hpp"
+#include "console/answers.hpp"
 
 namespace responda {
 

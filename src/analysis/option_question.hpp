@@ -3,7 +3,7 @@
 // A question of the options menu: under the menu after an empty line, answered with a
 // number on the row below it.
 
-#include "shell/console.hpp"
+#include "console/console.hpp"
 
 #include <string_view>
 

@@ -2,8 +2,8 @@
 
 #include "analysis/cost_change_menu.hpp"
 #include "analysis/option_question.hpp"
-#include "shell/answers.hpp"
-#include "shell/screen_page.hpp"
+#include "console/answers.hpp"
+#include "console/screen_page.hpp"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 // Under every mailing results screen: a response to evaluate, the last calculated
 // response (F2), or the options menu that changes one assumption at a time.
 
-#include "shell/session.hpp"
-#include "shell/step.hpp"
+#include "model/session.hpp"
+#include "model/step.hpp"
 
 namespace responda {
 

@@ -1,6 +1,6 @@
 #include "analysis/quick_check.hpp"
 
-#include "shell/answers.hpp"
+#include "console/answers.hpp"
 
 #include <string>
 

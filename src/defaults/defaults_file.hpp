@@ -3,7 +3,7 @@
 // "RSP.INI": eleven little-endian floats at fixed byte positions, stored as typed
 // (in percent), with gaps between them that are never read or written.
 
-#include "defaults/default_values.hpp"
+#include "model/default_values.hpp"
 #include "platform/files.hpp"
 
 #include <memory>

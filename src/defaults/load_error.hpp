@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/session.hpp"
+#include "model/session.hpp"
 
 #include <string_view>
 

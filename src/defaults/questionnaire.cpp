@@ -1,8 +1,8 @@
 #include "defaults/questionnaire.hpp"
 
 #include "defaults/defaults_file.hpp"
-#include "shell/answers.hpp"
-#include "shell/screen_page.hpp"
+#include "console/answers.hpp"
+#include "console/screen_page.hpp"
 
 #include <chrono>
 #include <iterator>

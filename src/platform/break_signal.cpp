@@ -1,6 +1,6 @@
 #include "platform/break_signal.hpp"
 
-#include "platform/program_break.hpp"
+#include "console/program_break.hpp"
 
 #include <csignal>
 

@@ -2,7 +2,7 @@
 
 #include "platform/break_signal.hpp"
 #include "platform/curses_keys.hpp"
-#include "platform/screen_text.hpp"
+#include "console/screen_text.hpp"
 #include "platform/terminal_restore.hpp"
 
 #include <algorithm>

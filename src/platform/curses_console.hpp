@@ -4,8 +4,8 @@
 // through terminfo. Bright white on blue, restored on every way out.
 
 #include "platform/curses_colours.hpp"
-#include "platform/keyboard.hpp"
-#include "platform/terminal.hpp"
+#include "console/keyboard.hpp"
+#include "console/terminal.hpp"
 
 namespace responda {
 

@@ -3,7 +3,7 @@
 // What one code from curses' keyboard (a character or a terminfo key) means to the
 // program.
 
-#include "platform/keyboard.hpp"
+#include "console/keyboard.hpp"
 
 namespace responda {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/pause.hpp"
+#include "console/pause.hpp"
 
 namespace responda {
 

@@ -3,7 +3,7 @@
 // An offer to put through the computation: its cost, price and rate figures, with the
 // card share and premium as the user set them.
 
-#include "analysis/mailing_analysis.hpp"
+#include "model/mailing_analysis.hpp"
 
 namespace responda::testing {
 

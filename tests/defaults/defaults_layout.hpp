@@ -3,7 +3,7 @@
 // The defaults file as a byte image: where each field lies (1-based byte positions),
 // what the built-in averages are, and reading or writing one little-endian float.
 
-#include "defaults/default_values.hpp"
+#include "model/default_values.hpp"
 
 #include <array>
 #include <bit>

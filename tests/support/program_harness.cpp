@@ -1,7 +1,7 @@
 #include "support/program_harness.hpp"
 
 #include "defaults/defaults_file.hpp"
-#include "shell/program_loop.hpp"
+#include "program/program_loop.hpp"
 
 #include <bit>
 

@@ -2,8 +2,8 @@
 
 // The whole program on a scripted console: queue keys, run, read the 25 rows back.
 
-#include "shell/session.hpp"
-#include "shell/step.hpp"
+#include "model/session.hpp"
+#include "model/step.hpp"
 #include "support/memory_files.hpp"
 #include "support/scripted_keyboard.hpp"
 

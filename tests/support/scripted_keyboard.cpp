@@ -1,6 +1,6 @@
 #include "support/scripted_keyboard.hpp"
 
-#include "platform/program_break.hpp"
+#include "console/program_break.hpp"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 // Keys for a test, queued in advance. When the script runs out the keyboard throws
 // ScriptEnded, which ends the run under test wherever it waits.
 
-#include "platform/keyboard.hpp"
+#include "console/keyboard.hpp"
 
 #include <cstdint>
 #include <deque>

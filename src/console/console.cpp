@@ -1,0 +1,87 @@
+#include "console/console.hpp"
+
+#include "console/line_editor.hpp"
+#include "core/picture.hpp"
+
+namespace responda {
+
+Console::Console(ScreenModel& screen, Terminal& terminal, Keyboard& keyboard, Pause& pause)
+    : screen_(screen), terminal_(terminal), keyboard_(keyboard), pause_(pause) {}
+
+void Console::setColours(std::uint8_t foreground, std::uint8_t background) {
+    screen_.setColours(foreground, background);
+}
+
+void Console::clear() {
+    screen_.clear();
+}
+
+void Console::locate(int row, int column) {
+    screen_.locate(row, column);
+}
+
+void Console::print(std::string_view text) {
+    screen_.writeFitted(text);
+}
+
+void Console::printPlain(Figure value) {
+    screen_.writeFitted(formatPlain(value.value()));
+}
+
+void Console::printPicture(std::string_view pictureTemplate, Figure value) {
+    screen_.write(formatPicture(pictureTemplate, value.value()));
+    if (!hasNumericField(pictureTemplate)) {
+        raiseCalculationFailure(CalculationFailure::Kind::Invalid);
+    }
+}
+
+void Console::endLine() {
+    screen_.endLine();
+}
+
+void Console::printLine(std::string_view text) {
+    print(text);
+    endLine();
+}
+
+std::string Console::readLine() {
+    LineEditor editor(screen_, MaxAnswerLength);
+    for (;;) {
+        editor.place();
+        refresh();
+        Key key = keyboard_.readKey();
+        if (key.kind == Key::Kind::F1 || key.kind == Key::Kind::F2) {
+            if (!softKeysAssigned_) {
+                continue;
+            }
+            editor.type(key.kind == Key::Kind::F1 ? "*" : "[]");
+            key = Key::of(Key::Kind::Enter);
+        }
+        if (key.kind == Key::Kind::Enter) {
+            std::string answer = editor.finish();
+            refresh();
+            return answer;
+        }
+        editor.apply(key);
+    }
+}
+
+void Console::waitKey() {
+    (void)waitOneKey();
+}
+
+Key Console::waitOneKey() {
+    refresh();
+    return keyboard_.readKey();
+}
+
+void Console::pause(std::chrono::milliseconds duration) {
+    refresh();
+    pause_.pause(duration);
+}
+
+void Console::refresh() {
+    terminal_.show(screen_);
+}
+
+} // namespace responda

@@ -1,0 +1,86 @@
+#include "console/screen_model.hpp"
+
+#include <algorithm>
+
+namespace responda {
+
+void ScreenModel::setColours(std::uint8_t foreground, std::uint8_t background) {
+    foreground_ = foreground;
+    background_ = background;
+}
+
+void ScreenModel::clear() {
+    for (auto& line : cells_) {
+        line.fill(Cell{' ', foreground_, background_});
+    }
+    row_ = 1;
+    column_ = 1;
+}
+
+void ScreenModel::locate(int row, int column) {
+    row_ = std::clamp(row, 1, Rows);
+    column_ = std::clamp(column, 1, Columns);
+}
+
+void ScreenModel::write(std::string_view text) {
+    for (char ch : text) {
+        putChar(ch);
+    }
+}
+
+void ScreenModel::writeFitted(std::string_view text) {
+    const int length = static_cast<int>(text.size());
+    if (column_ != 1 && column_ + length - 1 > Columns) {
+        endLine();
+    }
+    write(text);
+}
+
+void ScreenModel::endLine() {
+    if (row_ >= ScrollBottom) {
+        scrollUp();
+        row_ = ScrollBottom;
+    } else {
+        ++row_;
+    }
+    column_ = 1;
+}
+
+const Cell& ScreenModel::cell(int row, int column) const {
+    return cells_[row - 1][column - 1];
+}
+
+std::string ScreenModel::rowText(int row) const {
+    std::string text;
+    text.reserve(Columns);
+    for (const Cell& c : cells_[row - 1]) {
+        text.push_back(c.ch);
+    }
+    return text;
+}
+
+std::vector<std::string> ScreenModel::rowTexts() const {
+    std::vector<std::string> rows;
+    for (int r = 1; r <= Rows; ++r) {
+        rows.push_back(rowText(r));
+    }
+    return rows;
+}
+
+void ScreenModel::putChar(char ch) {
+    if (column_ > Columns) {
+        endLine();
+    }
+    cells_[row_ - 1][column_ - 1] = Cell{ch, foreground_, background_};
+    ++column_;
+}
+
+void ScreenModel::scrollUp() {
+    for (int r = 0; r + 1 < ScrollBottom; ++r) {
+        cells_[r] = cells_[r + 1];
+    }
+    cells_[ScrollBottom - 1].fill(Cell{' ', foreground_, background_});
+    ++scrolls_;
+}
+
+} // namespace responda

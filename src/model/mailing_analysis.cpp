@@ -1,0 +1,56 @@
+#include "model/mailing_analysis.hpp"
+
+namespace responda {
+
+void resetForMainMenu(MailingAnalysis& m, const DefaultValues& defaults) {
+    m.quantityMailed = 0;
+    m.sellingPrice = 0;
+    m.fulfillmentCost = 0;
+    m.unpaidOrderCost = 0;
+    m.unpaidRatePct = 0;
+    m.returnRatePct = 0;
+    m.paidRatePct = 0;
+    m.cardSalesShare = 0;
+    m.cardPremiumShare = 0;
+    m.cardSalesPctSet = 0;
+    m.cardPremiumPctSet = 0;
+
+    m.ordersReceived = 0;
+    m.paidOrdersEntered = 0;
+    m.returnedOrderCount = 0;
+    m.amountPaid = 0;
+    m.paidDollarPct = 0;
+    m.grossSales = 0;
+    m.entryBasis = 0;
+    m.restoreUnpaidPct = 0;
+    m.restoreReturnPct = 0;
+
+    m.responsePct = 0;
+    m.typedResponsePct = 0;
+    m.actualResponsePct = 0;
+    m.lastResponsePct = 0;
+
+    m.breakevenOrders = 0;
+    m.breakevenResponsePct = 0;
+    m.solverProfit = 0;
+    m.unpaidFraction = 0;
+    m.returnFraction = 0;
+    m.noBreakevenFlag = 0;
+    m.priceBelowFulfillment = 0;
+
+    m.initialOrders = 0;
+    m.netProfit = 0;
+    m.profitMagnitude = 0;
+    m.lossPerPaidOrder = 0;
+
+    m.optionChoice = 0;
+    m.firstResultsShown = 0;
+    m.keepGrossSales = 0;
+    m.menuChoice = 0;
+    m.multiple = MultipleMailingFigures{};
+
+    m.returnOrderCost = defaults.returnCostPerOrder;
+    m.collectionCost = defaults.collectCostPerUnpaid;
+}
+
+} // namespace responda

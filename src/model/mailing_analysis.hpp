@@ -1,0 +1,109 @@
+#pragma once
+
+// The one set of working figures every analysis computes on. Every figure is a
+// float; counts of pieces and orders keep their fractions.
+
+#include "model/default_values.hpp"
+#include "core/figure.hpp"
+
+namespace responda {
+
+// Running totals and per-mailing figures of Multiple Mailing Analysis.
+struct MultipleMailingFigures {
+    Figure mmPieces, mmCostPerThousand, mmMailingCost;
+    Figure mmResponsePct, mmReturnPct, mmUnpaidPct, mmPaidFraction;
+    Figure mmPaidShare, mmAverageOrder, mmUnpaidDollars, mmReturnedDollars;
+    Figure mmPrevPieces, mmPrevOrders, mmPrevPaidOrders, mmPrevAmountPaid, mmPrevGrossSales,
+        mmPrevMailingCost;
+    Figure mmTotalOrders, mmTotalPaidOrders, mmTotalAmountPaid, mmTotalUnpaidDollars,
+        mmTotalReturnedDollars, mmTotalMailingCost;
+    Figure mmPaidOrdersPct;
+    Figure mmRunChoice;
+};
+
+struct MailingAnalysis {
+    // Offer and cost figures.
+    Figure quantityMailed;
+    Figure costPerThousand;
+    Figure mediaCost;
+    Figure sellingPrice;
+    Figure fulfillmentCost;
+    Figure collectionCost;
+    Figure returnOrderCost;
+    Figure unpaidOrderCost;
+    Figure marginPerOrder;
+    Figure unpaidRatePct;
+    Figure returnRatePct;
+    Figure paidRatePct;
+    Figure unpaidReturnedPct;
+    Figure cardSalesShare;   // fraction; 0 stands for the default until the user sets it
+    Figure cardPremiumShare; // fraction; 0 stands for the default until the user sets it
+    Figure cardSalesPctSet;
+    Figure cardPremiumPctSet;
+
+    // Figures entered or worked out from the user's results.
+    Figure ordersReceived;
+    Figure paidOrdersEntered;
+    Figure returnedOrderCount;
+    Figure amountPaid;
+    Figure dollarsOrdered;
+    Figure dollarsReturned;
+    Figure dollarsUnpaid;
+    Figure paidDollarPct;
+    Figure paidDollarFraction;
+    Figure responseFraction;
+    Figure paidShareWork;
+    Figure grossSales;
+    Figure entryBasis;
+    Figure restoreUnpaidPct;
+    Figure restoreReturnPct;
+
+    // Response figures.
+    Figure responsePct;
+    Figure typedResponsePct;
+    Figure actualResponsePct;
+    Figure lastResponsePct;
+    Figure targetCostPerCustomer;
+
+    // Breakeven figures.
+    Figure breakevenOrders;
+    Figure breakevenResponsePct;
+    Figure breakevenUnpaidOrders, breakevenReturnedOrders, breakevenPaidOrders;
+    Figure breakevenUnpaidCost, breakevenReturnCost, breakevenFulfillment, breakevenCardPremium,
+        breakevenTotalCosts;
+    Figure breakevenPaidRevenue;
+    Figure solverProfit;
+    Figure breakevenProfitPerPiece;
+    Figure solverStep;
+    Figure solverPass, refinePass;
+    Figure unpaidFraction, returnFraction;
+    Figure noBreakevenFlag;
+    Figure priceBelowFulfillment;
+
+    // Profit figures at responsePct.
+    Figure initialOrders;
+    Figure unpaidOrders, returnedOrders, paidOrders;
+    Figure paidRevenue;
+    Figure unpaidTotalCost, returnTotalCost, fulfillmentTotal, cardPremiumTotal, totalCosts;
+    Figure netProfit;
+    Figure profitMagnitude;
+    Figure profitPerPiece, lossPerPiece;
+    Figure profitPerPaidOrder, lossPerPaidOrder;
+    Figure paidResponsePct;
+    Figure mediaCostPerOrder, mediaCostPerPaidOrder;
+    Figure roiPct;
+
+    // Control figures.
+    Figure optionChoice;
+    Figure firstResultsShown;
+    Figure keepGrossSales;
+    Figure costChangeChoice;
+    Figure menuChoice;
+
+    MultipleMailingFigures multiple;
+};
+
+// The reset of every return to the main menu; figures not named keep their values.
+void resetForMainMenu(MailingAnalysis& m, const DefaultValues& defaults);
+
+} // namespace responda

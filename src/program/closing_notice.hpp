@@ -1,0 +1,11 @@
+#pragma once
+
+#include "model/session.hpp"
+#include "model/step.hpp"
+
+namespace responda {
+
+// The last screen: it stays on the console after the program ends.
+Step showClosingNotice(Session& session);
+
+} // namespace responda

@@ -1,0 +1,37 @@
+#include "program/start_up.hpp"
+
+#include "defaults/defaults_file.hpp"
+
+namespace responda {
+
+namespace {
+constexpr std::uint8_t BrightWhite = 15;
+constexpr std::uint8_t Blue = 1;
+} // namespace
+
+Step startProgram(Session& session) {
+    // The first clear happens in whatever colours the console had.
+    session.console.clear();
+    session.console.setColours(BrightWhite, Blue);
+    return Step::RestartStartUp;
+}
+
+Step restartStartUp(Session& session) {
+    session.recovery = Recovery::Load;
+    loadDefaults(session.files, session.defaults);
+    if (isFirstRun(session.defaults)) {
+        return Step::DefaultsQuestionnaire;
+    }
+    session.console.clear();
+    normaliseDefaults(session.defaults);
+    return Step::ReturnToMainMenu;
+}
+
+Step returnToMainMenu(Session& session) {
+    session.console.clear();
+    session.recovery = Recovery::General;
+    resetForMainMenu(session.analysis, session.defaults);
+    return Step::ShowMainMenu;
+}
+
+} // namespace responda

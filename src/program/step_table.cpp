@@ -1,0 +1,63 @@
+#include "analysis/catalog_cash.hpp"
+#include "analysis/computation_steps.hpp"
+#include "analysis/cost_totals.hpp"
+#include "analysis/current_values.hpp"
+#include "analysis/multiple_mailing.hpp"
+#include "analysis/options_menu.hpp"
+#include "analysis/quick_check.hpp"
+#include "analysis/results_screen.hpp"
+#include "defaults/questionnaire.hpp"
+#include "program/closing_notice.hpp"
+#include "program/general_error.hpp"
+#include "program/help_page.hpp"
+#include "program/main_menu.hpp"
+#include "program/program_loop.hpp"
+#include "program/start_up.hpp"
+
+namespace responda {
+
+namespace {
+
+// The space ad analysis is not offered yet: its choice comes straight back.
+Step spaceAdNotOffered(Session&) {
+    return Step::ReturnToMainMenu;
+}
+
+StepTable buildSteps() {
+    StepTable table{};
+    auto set = [&table](Step step, StepFunction run) {
+        table[static_cast<std::size_t>(step)] = run;
+    };
+    set(Step::StartProgram, startProgram);
+    set(Step::RestartStartUp, restartStartUp);
+    set(Step::ReturnToMainMenu, returnToMainMenu);
+    set(Step::ShowMainMenu, showMainMenu);
+    set(Step::ShowHelp, showHelp);
+    set(Step::ShowClosingNotice, showClosingNotice);
+    set(Step::GeneralError, showGeneralError);
+    set(Step::SpaceAd, spaceAdNotOffered);
+    set(Step::DefaultsQuestionnaire, runDefaultsQuestionnaire);
+    set(Step::MultipleMailing, multipleMailingEntry);
+    set(Step::QuickCheck, quickCheckEntry);
+    set(Step::CatalogCash, catalogCashEntry);
+    set(Step::PrepareFromPrice, prepareFromPrice);
+    set(Step::Recalculate, recalculate);
+    set(Step::RefreshResults, refreshResults);
+    set(Step::RefreshResultsEvaluate, refreshResultsEvaluate);
+    set(Step::ShowResults, showResults);
+    set(Step::ShowProfitLines, showProfitLines);
+    set(Step::ResponsePrompt, responsePrompt);
+    set(Step::OptionsMenu, optionsMenu);
+    set(Step::ShowCurrentValues, showCurrentValues);
+    set(Step::ShowCostTotals, showCostTotals);
+    return table;
+}
+
+} // namespace
+
+const StepTable& programSteps() {
+    static const StepTable table = buildSteps();
+    return table;
+}
+
+} // namespace responda
