@@ -39,11 +39,6 @@ void Console::endLine() {
     screen_.endLine();
 }
 
-void Console::printLine(std::string_view text) {
-    print(text);
-    endLine();
-}
-
 std::string Console::readLine() {
     LineEditor editor(screen_, MaxAnswerLength);
     for (;;) {

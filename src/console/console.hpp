@@ -5,6 +5,7 @@
 // model on the terminal.
 
 #include "console/keyboard.hpp"
+#include "console/line_sink.hpp"
 #include "console/pause.hpp"
 #include "console/screen_model.hpp"
 #include "console/terminal.hpp"
@@ -16,7 +17,7 @@
 
 namespace responda {
 
-class Console {
+class Console : public LineSink {
   public:
     static constexpr std::size_t MaxAnswerLength = 255;
 
@@ -27,14 +28,12 @@ class Console {
     void locate(int row, int column);
 
     // A literal text; moved to the next row whole when it would run past column 80.
-    void print(std::string_view text);
+    void print(std::string_view text) override;
     // A figure in the plain form, moved like a literal text.
-    void printPlain(Figure value);
+    void printPlain(Figure value) override;
     // A figure through a picture template; it wraps like any long text.
-    void printPicture(std::string_view pictureTemplate, Figure value);
-    void endLine();
-    // The text, then the end of the line.
-    void printLine(std::string_view text);
+    void printPicture(std::string_view pictureTemplate, Figure value) override;
+    void endLine() override;
 
     // Reads one answer line with echo and editing; Enter ends it and moves the
     // cursor to the start of the next row.
