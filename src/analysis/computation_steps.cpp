@@ -56,9 +56,14 @@ Step refreshResults(Session& session) {
     MailingAnalysis& m = session.analysis;
     chooseResponse(m);
     if (m.optionChoice == ReportChoice) {
-        // No report is written yet: the choice is cleared and the results are shown again.
         m.optionChoice = 0;
+        return Step::RunReport;
     }
+    return refreshResultsChecks(session);
+}
+
+Step refreshResultsChecks(Session& session) {
+    MailingAnalysis& m = session.analysis;
     // Whether evaluated here or by the results screen, the figures are evaluated under
     // the general error recovery.
     session.recovery = Recovery::General;

@@ -25,6 +25,7 @@ enum class Step {
     PrepareFromPrice,
     Recalculate,
     RefreshResults,         // from its first step: choose the response
+    RefreshResultsChecks,   // from its price and breakeven checks, as after a report
     RefreshResultsEvaluate, // from its evaluation step
     ShowResults,
     ShowProfitLines,
@@ -32,6 +33,9 @@ enum class Step {
     OptionsMenu,
     ShowCurrentValues,
     ShowCostTotals,
+    // Reports.
+    RunReport,         // the heading question
+    ReportDestination, // the destination question, asked again after a fault
     // The end of the program.
     EndProgram,
     Count

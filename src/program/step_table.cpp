@@ -13,6 +13,7 @@
 #include "program/main_menu.hpp"
 #include "program/program_loop.hpp"
 #include "program/start_up.hpp"
+#include "report/run_report.hpp"
 
 namespace responda {
 
@@ -43,6 +44,7 @@ StepTable buildSteps() {
     set(Step::PrepareFromPrice, prepareFromPrice);
     set(Step::Recalculate, recalculate);
     set(Step::RefreshResults, refreshResults);
+    set(Step::RefreshResultsChecks, refreshResultsChecks);
     set(Step::RefreshResultsEvaluate, refreshResultsEvaluate);
     set(Step::ShowResults, showResults);
     set(Step::ShowProfitLines, showProfitLines);
@@ -50,6 +52,8 @@ StepTable buildSteps() {
     set(Step::OptionsMenu, optionsMenu);
     set(Step::ShowCurrentValues, showCurrentValues);
     set(Step::ShowCostTotals, showCostTotals);
+    set(Step::RunReport, runReport);
+    set(Step::ReportDestination, askReportDestination);
     return table;
 }
 

@@ -22,7 +22,7 @@ std::vector<std::uint8_t> builtInDefaultsFile() {
 }
 
 ProgramHarness::ProgramHarness()
-    : console(screen, terminal, keys, pauses), session{console, files, {}, {}} {
+    : console(screen, terminal, keys, pauses), session{console, files, printer, {}, {}} {
     files.contents[DefaultsFileName] = builtInDefaultsFile();
 }
 

@@ -4,6 +4,7 @@
 
 #include "model/session.hpp"
 #include "model/step.hpp"
+#include "support/fake_printer.hpp"
 #include "support/memory_files.hpp"
 #include "support/scripted_keyboard.hpp"
 
@@ -45,6 +46,7 @@ class ProgramHarness {
     ScriptedKeyboard keys;
     RecordingPause pauses;
     MemoryFileSystem files;
+    FakePrinter printer;
     Console console;
     Session session;
     int exitStatus = -1;
