@@ -34,8 +34,8 @@ enum class Step {
     ShowCurrentValues,
     ShowCostTotals,
     // Reports.
-    RunReport,         // the heading question
-    ReportDestination, // the destination question, asked again after a fault
+    RunReport,            // the heading question
+    AskReportDestination, // the destination question, asked again after a fault
     // The end of the program.
     EndProgram,
     Count

@@ -53,7 +53,7 @@ StepTable buildSteps() {
     set(Step::ShowCurrentValues, showCurrentValues);
     set(Step::ShowCostTotals, showCostTotals);
     set(Step::RunReport, runReport);
-    set(Step::ReportDestination, askReportDestination);
+    set(Step::AskReportDestination, askReportDestination);
     return table;
 }
 

@@ -84,7 +84,7 @@ Step runReport(Session& session) {
     console.printLine("  Enter a report heading or tile of 75 characters or less:");
     session.report.heading = askText(console, "> ");
     session.report.headingTabColumn = headingTabColumn(session.report.heading);
-    return Step::ReportDestination;
+    return Step::AskReportDestination;
 }
 
 Step askReportDestination(Session& session) {
@@ -95,17 +95,17 @@ Step askReportDestination(Session& session) {
     console.printLine("         (Report will be sent to file RS-REPT.TXT)");
     const std::optional<ReportDestination> destination = destinationFor(askNumber(console, "> "));
     if (!destination) {
-        return Step::ReportDestination;
+        return Step::AskReportDestination;
     }
     const std::string report = writeReport(session, *destination);
     try {
         send(session, *destination, report);
     } catch (const PrinterFault& fault) {
         acknowledge(console, fault.condition());
-        return Step::ReportDestination;
+        return Step::AskReportDestination;
     } catch (const PlatformError& failure) {
         acknowledge(console, failure.what(), PressAnyKey);
-        return Step::ReportDestination;
+        return Step::AskReportDestination;
     }
     session.recovery = Recovery::General;
     return Step::RefreshResultsChecks;

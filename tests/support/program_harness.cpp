@@ -21,8 +21,10 @@ std::vector<std::uint8_t> builtInDefaultsFile() {
     return bytes;
 }
 
-ProgramHarness::ProgramHarness()
-    : console(screen, terminal, keys, pauses), session{console, files, printer, {}, {}} {
+ProgramHarness::ProgramHarness() : ProgramHarness(printer) {}
+
+ProgramHarness::ProgramHarness(PrinterDevice& printerDevice)
+    : console(screen, terminal, keys, pauses), session{console, files, printerDevice, {}, {}} {
     files.contents[DefaultsFileName] = builtInDefaultsFile();
 }
 

@@ -32,6 +32,8 @@ std::vector<std::uint8_t> builtInDefaultsFile();
 class ProgramHarness {
   public:
     ProgramHarness();
+    // The session prints on this device instead of the fake printer.
+    explicit ProgramHarness(PrinterDevice& printerDevice);
     // Runs from `first` until the program ends or the script runs out.
     // Returns true when the program ended by itself.
     bool run(Step first = Step::StartProgram);
