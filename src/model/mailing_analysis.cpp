@@ -48,6 +48,7 @@ void resetForMainMenu(MailingAnalysis& m, const DefaultValues& defaults) {
     m.keepGrossSales = 0;
     m.menuChoice = 0;
     m.multiple = MultipleMailingFigures{};
+    resetSpaceAdFigures(m.spaceAd);
 
     m.returnOrderCost = defaults.returnCostPerOrder;
     m.collectionCost = defaults.collectCostPerUnpaid;

@@ -4,6 +4,7 @@
 // float; counts of pieces and orders keep their fractions.
 
 #include "model/default_values.hpp"
+#include "model/space_ad_figures.hpp"
 #include "core/figure.hpp"
 
 namespace responda {
@@ -101,6 +102,7 @@ struct MailingAnalysis {
     Figure menuChoice;
 
     MultipleMailingFigures multiple;
+    SpaceAdFigures spaceAd;
 };
 
 // The reset of every return to the main menu; figures not named keep their values.
