@@ -3,9 +3,9 @@
 // The one set of working figures every analysis computes on. Every figure is a
 // float; counts of pieces and orders keep their fractions.
 
+#include "core/figure.hpp"
 #include "model/default_values.hpp"
 #include "model/space_ad_figures.hpp"
-#include "core/figure.hpp"
 
 namespace responda {
 

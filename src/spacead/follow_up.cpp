@@ -2,6 +2,7 @@
 
 #include "analysis/computation.hpp"
 #include "console/answers.hpp"
+#include "model/codes.hpp"
 #include "spacead/space_ad_codes.hpp"
 
 #include <string>
@@ -9,10 +10,6 @@
 namespace responda {
 
 namespace {
-
-constexpr int QuickCheckChoice = 1;
-// The mailing keeps the rates and the cost of an unpaid order it is handed.
-constexpr int OwnRatesChoice = 8;
 
 void printIntroduction(Console& console) {
     console.clear();
@@ -28,7 +25,7 @@ void printIntroduction(Console& console) {
 // The figures handed over are those at breakeven when no orders were entered.
 void evaluateAtBreakevenIfNoOrders(Session& session) {
     MailingAnalysis& m = session.analysis;
-    if (m.spaceAd.inquiryAdFlag == InquiryAd) {
+    if (m.spaceAd.inquiryAdFlag == AdKind::Inquiry) {
         return;
     }
     if (m.initialOrders == 0) {
@@ -84,8 +81,10 @@ Step followUpMailing(Session& session) {
     if (m.spaceAd.carriedProfit > 0) {
         m.costPerThousand = m.spaceAd.followUpCostPerThousand;
     }
-    m.menuChoice = QuickCheckChoice;
-    m.optionChoice = OwnRatesChoice;
+    // From here on a Quick Check mailing, which keeps the rates and the cost of an unpaid
+    // order it is handed.
+    m.menuChoice = code(MainMenuChoice::QuickCheck);
+    m.optionChoice = code(MailingOption::UnpaidOrReturnCost);
     return Step::PrepareFromPrice;
 }
 

@@ -1,6 +1,7 @@
 #include "spacead/reorder.hpp"
 
 #include "console/answers.hpp"
+#include "model/codes.hpp"
 #include "spacead/space_ad_codes.hpp"
 #include "spacead/space_ad_tiers.hpp"
 #include "spacead/tiered_picture.hpp"
@@ -22,7 +23,7 @@ Step reorderAnalysis(Session& session) {
     console.printLine(" Enter Total Reorder Dollars: ");
     m.spaceAd.reorder.reorderDollars = askNumber(console, "> ");
     computeReorder(m, session.defaults);
-    m.optionChoice = ReorderChoice;
+    m.optionChoice = code(SpaceAdOption::ReorderAnalysis);
     return Step::ShowSpaceAdResults;
 }
 

@@ -3,6 +3,7 @@
 #include "analysis/breakeven_lines.hpp"
 #include "console/answers.hpp"
 #include "console/screen_page.hpp"
+#include "model/codes.hpp"
 #include "spacead/round_orders.hpp"
 #include "spacead/space_ad_codes.hpp"
 #include "spacead/space_ad_solve.hpp"
@@ -44,7 +45,7 @@ Step spaceAdAnalysis(Session& session) {
     MailingAnalysis& m = session.analysis;
     for (;;) {
         console.clear();
-        m.optionChoice = 0;
+        m.optionChoice = code(SpaceAdOption::None);
         printPage(console, spaceCostPage);
         const std::string cost = askText(console, "> ");
         m.spaceAd.spaceCostAnswerValue = answerValue(cost);
@@ -125,7 +126,7 @@ void printSpaceAdFirstScreen(LineSink& out, const MailingAnalysis& m) {
 Step setUpInquiryAd(Session& session) {
     MailingAnalysis& m = session.analysis;
     session.console.clear();
-    m.spaceAd.inquiryAdFlag = InquiryAd;
+    m.spaceAd.inquiryAdFlag = code(AdKind::Inquiry);
     m.sellingPrice = InquiryPlaceholderPrice;
     m.fulfillmentCost = InquiryPlaceholderFulfillment;
     m.responsePct = Ext(m.mediaCost) / OrdersPerResponsePoint;

@@ -3,6 +3,7 @@
 #include "analysis/breakeven_lines.hpp"
 #include "analysis/computation.hpp"
 #include "console/answers.hpp"
+#include "model/codes.hpp"
 #include "spacead/reorder.hpp"
 #include "spacead/round_orders.hpp"
 #include "spacead/space_ad_codes.hpp"
@@ -19,11 +20,11 @@ namespace {
 constexpr int OrdersQuestionRow = 22;
 
 bool isInquiryAd(const MailingAnalysis& m) {
-    return m.spaceAd.inquiryAdFlag == InquiryAd;
+    return m.spaceAd.inquiryAdFlag == AdKind::Inquiry;
 }
 
 bool reorderJustDone(const MailingAnalysis& m) {
-    return m.optionChoice == ReorderChoice;
+    return m.optionChoice == SpaceAdOption::ReorderAnalysis;
 }
 
 bool noUnpaidsOrReturns(const MailingAnalysis& m) {
@@ -68,8 +69,7 @@ void printBreakevenLines(LineSink& out, const MailingAnalysis& m) {
     } else if (u == 0 && r == 0) {
         out.endLine();
         out.print("  With no unpaid orders or requests for refunds, you need ");
-        printTiered(out, breakevenSentenceTiers, m.breakevenOrders,
-                    m.spaceAd.breakevenOrdersShown);
+        printTiered(out, breakevenSentenceTiers, m.breakevenOrders, m.spaceAd.breakevenOrdersShown);
         out.print("  orders to break even.");
         out.endLine();
         return;
@@ -228,7 +228,7 @@ Step showSpaceAdResults(Session& session) {
     if (!reorderJustDone(m)) {
         return Step::AskOrdersReceived;
     }
-    m.optionChoice = 0;
+    m.optionChoice = code(SpaceAdOption::None);
     console.endLine();
     console.print(" Hit enter to return to previous screen. ");
     askNumber(console, "> ");

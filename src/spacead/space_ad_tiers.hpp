@@ -18,8 +18,8 @@ inline constexpr Tier firstScreenMarginTiers[] = {
 // The cost of space on the results screen.
 inline constexpr Tier spaceCostTiers[] = {
     {999.0f, " $$###"}, {9999.0f, " $$#,###"}, {99999.0f, " $$##,###"}, {Unbounded, " $$###,###"}};
-inline constexpr Tier resultsFulfillmentTiers[] = {
-    {999.99f, "  Fulfillment cost: $$###.##"}, {Unbounded, "  Fulfillment cost: $$##,###.##"}};
+inline constexpr Tier resultsFulfillmentTiers[] = {{999.99f, "  Fulfillment cost: $$###.##"},
+                                                   {Unbounded, "  Fulfillment cost: $$##,###.##"}};
 
 // The orders to break even, chosen by breakevenOrders: in the sentence without unpaids
 // or returns, and in the wordings with them.

@@ -7,8 +7,7 @@
 
 namespace responda {
 
-inline void printTiered(LineSink& out, std::span<const Tier> tiers, Figure chooser,
-                        Figure shown) {
+inline void printTiered(LineSink& out, std::span<const Tier> tiers, Figure chooser, Figure shown) {
     out.printPicture(pictureFor(tiers, chooser), shown);
 }
 
