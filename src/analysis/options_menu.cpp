@@ -5,6 +5,7 @@
 #include "console/answers.hpp"
 #include "console/screen_page.hpp"
 #include "model/codes.hpp"
+#include "model/relations.hpp"
 
 #include <cmath>
 
@@ -49,7 +50,7 @@ constexpr PageLine menuPage[] = {
 };
 
 void setMediaCost(MailingAnalysis& m) {
-    m.mediaCost = Ext(m.quantityMailed) / 1000 * m.costPerThousand;
+    updateMediaCost(m);
 }
 
 Step changeSellingPrice(Session& session) {
@@ -101,7 +102,7 @@ Step dispatch(Session& session, MailingOption choice) {
     switch (choice) {
     case MailingOption::FulfillmentCost:
         m.fulfillmentCost = askOptionQuestion(console, "  Enter new cost of fulfillment ");
-        m.unpaidOrderCost = Ext(m.fulfillmentCost) + m.collectionCost;
+        updateUnpaidOrderCost(m);
         return Step::Recalculate;
     case MailingOption::SellingPrice:
         return changeSellingPrice(session);
