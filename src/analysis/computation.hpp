@@ -4,17 +4,19 @@
 // response and the search for a targeted cost per customer. Subroutines on the
 // working figures, no I/O; a failure throws CalculationFailure.
 
-#include "model/mailing_analysis.hpp"
 #include "model/default_values.hpp"
+#include "model/mailing_analysis.hpp"
 
 namespace responda {
 
-// Brings mediaCost, marginPerOrder and (unless optionChoice is 8) unpaidOrderCost up
+// Brings mediaCost, marginPerOrder and (unless the option taken
+// brings its own) unpaidOrderCost up
 // to date, then solves.
 void solveBreakeven(MailingAnalysis& m, const DefaultValues& defaults);
 // The space ad's solve: only marginPerOrder is brought up to date.
 void solveBreakevenAsIs(MailingAnalysis& m, const DefaultValues& defaults);
-// The profit figures at responsePct; with optionChoice 15 the target search instead.
+// The profit figures at responsePct; after the target-cost option the target
+// search instead.
 void evaluateAtResponse(MailingAnalysis& m);
 void searchTargetResponse(MailingAnalysis& m);
 
