@@ -4,8 +4,8 @@
 // response and the search for a targeted cost per customer. Subroutines on the
 // working figures, no I/O; a failure throws CalculationFailure.
 
-#include "model/mailing_analysis.hpp"
 #include "model/default_values.hpp"
+#include "model/mailing_analysis.hpp"
 
 namespace responda {
 
@@ -16,6 +16,9 @@ void solveBreakeven(MailingAnalysis& m, const DefaultValues& defaults);
 void solveBreakevenAsIs(MailingAnalysis& m, const DefaultValues& defaults);
 // The profit figures at responsePct; with optionChoice 15 the target search instead.
 void evaluateAtResponse(MailingAnalysis& m);
+// The response whose cost per customer meets targetCostPerCustomer, searched from
+// responsePct. A search that can never meet it (it comes back to a response it has
+// met, or the response runs away) fails with CalculationFailure.
 void searchTargetResponse(MailingAnalysis& m);
 
 } // namespace responda
