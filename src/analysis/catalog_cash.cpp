@@ -1,6 +1,7 @@
 #include "analysis/catalog_cash.hpp"
 
 #include "console/answers.hpp"
+#include "model/codes.hpp"
 
 #include <array>
 #include <string>
@@ -9,8 +10,6 @@
 namespace responda {
 
 namespace {
-
-constexpr int OrdersAndPaidBasis = 2;
 
 struct Question {
     std::string_view text;
@@ -89,7 +88,7 @@ Step catalogCashEntry(Session& session) {
     Console& console = session.console;
     MailingAnalysis& m = session.analysis;
     console.clear();
-    m.entryBasis = OrdersAndPaidBasis;
+    m.entryBasis = code(EntryBasis::NumberOfOrders);
     console.locate(3, 16);
     console.printLine("You can press F1 to return to the previous question.");
     if (!askQuestions(console, m)) {

@@ -1,6 +1,7 @@
 #include "analysis/computation.hpp"
 
 #include "analysis/cycle_watch.hpp"
+#include "model/codes.hpp"
 
 namespace responda {
 
@@ -22,9 +23,6 @@ constexpr float SearchWindow = 0.005f;
 // loop that makes progress runs on; the limit is only a backstop, far above the
 // passes of any solve that ends (some take well over 100,000).
 constexpr long OpenLoopPassLimit = 10'000'000;
-constexpr int CatalogCashChoice = 2;
-constexpr int OwnUnpaidCostChoice = 8;
-constexpr int TargetSearchChoice = 15;
 
 // The profit at the current estimate of the breakeven orders.
 void evaluateAtEstimate(MailingAnalysis& m) {
@@ -130,7 +128,7 @@ enum class GrossSales { UnlessKept, Always };
 
 void computeProfitFigures(MailingAnalysis& m, LowerBound bound, GrossSales gross) {
     const bool raise = bound == LowerBound::Raise;
-    const bool catalogCash = m.menuChoice == CatalogCashChoice;
+    const bool catalogCash = m.menuChoice == MainMenuChoice::CatalogCash;
     m.paidRatePct = 100 - (m.unpaidRatePct + m.returnRatePct);
     m.initialOrders = (m.responsePct / 100) * m.quantityMailed;
     m.unpaidOrders = (m.unpaidRatePct / 100) * m.initialOrders;
@@ -188,7 +186,7 @@ bool withinSearchWindow(const MailingAnalysis& m) {
 
 void solveBreakeven(MailingAnalysis& m, const DefaultValues& defaults) {
     // Options menu 8 and the follow-up hand-over set the cost of an unpaid order themselves.
-    if (m.optionChoice != OwnUnpaidCostChoice) {
+    if (m.optionChoice != MailingOption::UnpaidOrReturnCost) {
         m.unpaidOrderCost = m.fulfillmentCost + m.collectionCost;
     }
     m.mediaCost = (m.quantityMailed / 1000) * m.costPerThousand;
@@ -202,7 +200,7 @@ void solveBreakevenAsIs(MailingAnalysis& m, const DefaultValues& defaults) {
 }
 
 void evaluateAtResponse(MailingAnalysis& m) {
-    if (m.optionChoice == TargetSearchChoice) {
+    if (m.optionChoice == MailingOption::TargetCostPerCustomer) {
         searchTargetResponse(m);
         return;
     }
@@ -218,7 +216,7 @@ void searchTargetResponse(MailingAnalysis& m) {
             m.responsePct = m.responsePct * SearchStepUp;
         }
         if (withinSearchWindow(m)) {
-            m.optionChoice = 0;
+            m.optionChoice = code(MailingOption::None);
             return;
         }
         if (responses.repeats(m.responsePct.value()) || pass == OpenLoopPassLimit) {

@@ -9,12 +9,14 @@
 
 namespace responda {
 
-// Brings mediaCost, marginPerOrder and (unless optionChoice is 8) unpaidOrderCost up
+// Brings mediaCost, marginPerOrder and (unless the option taken
+// brings its own) unpaidOrderCost up
 // to date, then solves.
 void solveBreakeven(MailingAnalysis& m, const DefaultValues& defaults);
 // The space ad's solve: only marginPerOrder is brought up to date.
 void solveBreakevenAsIs(MailingAnalysis& m, const DefaultValues& defaults);
-// The profit figures at responsePct; with optionChoice 15 the target search instead.
+// The profit figures at responsePct; after the target-cost option the target
+// search instead.
 void evaluateAtResponse(MailingAnalysis& m);
 // The response whose cost per customer meets targetCostPerCustomer, searched from
 // responsePct. A search that can never meet it (it comes back to a response it has

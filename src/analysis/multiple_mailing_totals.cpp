@@ -1,5 +1,7 @@
 #include "analysis/multiple_mailing_totals.hpp"
 
+#include "model/codes.hpp"
+
 namespace responda {
 
 namespace {
@@ -47,13 +49,13 @@ void prepareForPercentBasis(MailingAnalysis& m) {
     m.paidOrdersEntered = m.paidOrders;
     m.grossSales = m.initialOrders * m.sellingPrice;
     m.returnedOrderCount = 0;
-    m.entryBasis = 0;
+    m.entryBasis = code(EntryBasis::None);
 }
 
 } // namespace
 
 bool isNumberBasis(const MailingAnalysis& m) {
-    return m.entryBasis == 2;
+    return m.entryBasis == EntryBasis::NumberOfOrders;
 }
 
 void addMailingToTotals(MailingAnalysis& m) {
@@ -122,7 +124,7 @@ void handOffTotals(MailingAnalysis& m, const DefaultValues& defaults) {
     m.marginPerOrder = m.sellingPrice - m.fulfillmentCost;
 
     // Only a basis of exactly 1 counts as the percent basis here.
-    if (m.entryBasis == 1) {
+    if (m.entryBasis == EntryBasis::PercentResponse) {
         prepareForPercentBasis(m);
     } else if (m.returnedOrderCount != 0) {
         splitByReturnedOrders(m);

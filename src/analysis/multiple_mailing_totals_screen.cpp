@@ -1,6 +1,7 @@
 #include "analysis/multiple_mailing_totals_screen.hpp"
 
 #include "analysis/figure_tiers.hpp"
+#include "model/codes.hpp"
 
 #include <span>
 
@@ -65,7 +66,7 @@ void showMailingTotals(Console& console, MailingAnalysis& m) {
     console.endLine();
 
     // Only a basis of exactly 1 shows the paid dollars in place of the paid orders.
-    if (m.entryBasis == 1) {
+    if (m.entryBasis == EntryBasis::PercentResponse) {
         mm.mmPaidOrdersPct = m.paidDollarPct;
     }
     console.endLine();

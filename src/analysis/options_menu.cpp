@@ -5,6 +5,7 @@
 #include "analysis/option_question.hpp"
 #include "console/answers.hpp"
 #include "console/screen_page.hpp"
+#include "model/codes.hpp"
 
 #include <cmath>
 
@@ -47,8 +48,6 @@ constexpr PageLine menuPage[] = {
     {0, 0, "    15.  Calculate response needed for targeted cost per customer"},
     {0, 0, ""},
 };
-
-constexpr int LastChoice = 15;
 
 void setMediaCost(MailingAnalysis& m) {
     m.mediaCost = Ext(m.quantityMailed) / 1000 * m.costPerThousand;
@@ -108,55 +107,56 @@ Step searchForTargetCost(Session& session) {
     return searchTargetOrRestore(session, before);
 }
 
-Step dispatch(Session& session, int choice) {
+Step dispatch(Session& session, MailingOption choice) {
     Console& console = session.console;
     MailingAnalysis& m = session.analysis;
     switch (choice) {
-    case 1:
+    case MailingOption::FulfillmentCost:
         m.fulfillmentCost = askOptionQuestion(console, "  Enter new cost of fulfillment ");
         m.unpaidOrderCost = Ext(m.fulfillmentCost) + m.collectionCost;
         return Step::Recalculate;
-    case 2:
+    case MailingOption::SellingPrice:
         return changeSellingPrice(session);
-    case 3:
+    case MailingOption::CostPerThousand:
         m.costPerThousand = askOptionQuestion(console, "  Cost per thousand to mail is? ");
         setMediaCost(m);
         return Step::Recalculate;
-    case 4:
+    case MailingOption::QuantityMailed:
         // The breakeven percent does not depend on the quantity: no new solve.
         m.quantityMailed = askOptionQuestion(console, "  How many pieces did you mail? ");
         setMediaCost(m);
         return Step::RefreshResults;
-    case 5:
+    case MailingOption::UnpaidRate:
         m.unpaidRatePct = askOptionQuestion(console, " What is the new unpaid percentage? ");
         return Step::Recalculate;
-    case 6:
+    case MailingOption::ReturnRate:
         return askReturnRate(session);
-    case 7:
+    case MailingOption::BothRates:
         return changeBothRates(session);
-    case 8:
+    case MailingOption::UnpaidOrReturnCost:
         return changeUnpaidOrReturnCost(session);
-    case 9:
+    case MailingOption::CurrentValues:
         return Step::ShowCurrentValues;
-    case 0:  // the results again
-    case 10: // the results with the cost totals: the computation sees the choice
-    case 12: // the report, then the results: the computation sees the choice
+    case MailingOption::None:
+    case MailingOption::CostTotals: // the results with the cost totals: the computation sees the
+                                    // choice
+    case MailingOption::Report:     // the report, then the results: the computation sees the choice
         return Step::RefreshResults;
-    case 11:
+    case MailingOption::MainMenu:
         return Step::ReturnToMainMenu;
-    case 13:
+    case MailingOption::CardSalesShare:
         m.cardSalesPctSet = 1;
         m.cardSalesShare =
             askOptionQuestion(console, "  Enter new percent of sales paid by credit card");
         m.cardSalesShare = Ext(m.cardSalesShare) / 100;
         return Step::Recalculate;
-    case 14:
+    case MailingOption::CardPremium:
         m.cardPremiumPctSet = 1;
         m.cardPremiumShare =
             askOptionQuestion(console, "  Enter new percent premium paid on credit card sales");
         m.cardPremiumShare = Ext(m.cardPremiumShare) / 100;
         return Step::Recalculate;
-    case 15:
+    case MailingOption::TargetCostPerCustomer:
         return searchForTargetCost(session);
     }
     return Step::OptionsMenu;
@@ -197,10 +197,10 @@ Step optionsMenu(Session& session) {
     m.optionChoice = askNumber(console, "> ");
     const float choice = m.optionChoice.value();
     // Anything but a whole choice from 0 to 15 draws the menu again.
-    if (choice < 0 || choice > LastChoice || std::trunc(choice) != choice) {
+    if (choice < 0 || choice > code(LastMailingOption).value() || std::trunc(choice) != choice) {
         return Step::OptionsMenu;
     }
-    return dispatch(session, static_cast<int>(choice));
+    return dispatch(session, static_cast<MailingOption>(static_cast<int>(choice)));
 }
 
 } // namespace responda
