@@ -1,5 +1,6 @@
 #include "analysis/options_menu.hpp"
 
+#include "analysis/computation_steps.hpp"
 #include "analysis/cost_change_menu.hpp"
 #include "analysis/option_row.hpp"
 #include "console/answers.hpp"
@@ -89,9 +90,15 @@ Step changeBothRates(Session& session) {
     return Step::Recalculate;
 }
 
-// The search for a targeted cost per customer starts from the breakeven response.
-void startAtBreakevenResponse(MailingAnalysis& m) {
+// The search starts from the breakeven response; one that gives up leaves the
+// analysis as the menu found it.
+Step searchForTargetCost(Session& session) {
+    MailingAnalysis& m = session.analysis;
+    const MailingAnalysis before = m;
+    m.targetCostPerCustomer =
+        askOptionQuestion(session.console, "  What is your targeted cost per customer?  ");
     m.responsePct = m.breakevenResponsePct;
+    return searchTargetOrRestore(session, before);
 }
 
 using Row = OptionRow<MailingOption>;
@@ -129,8 +136,13 @@ constexpr Row optionRows[] = {
      Percent, Step::Recalculate, markCardSalesShareSet},
     {CardPremium, "  Enter new percent premium paid on credit card sales", &M::cardPremiumShare,
      Percent, Step::Recalculate, markCardPremiumShareSet},
-    {TargetCostPerCustomer, "  What is your targeted cost per customer?  ",
-     &M::targetCostPerCustomer, AsTyped, Step::RefreshResultsEvaluate, startAtBreakevenResponse},
+    {TargetCostPerCustomer,
+     {},
+     nullptr,
+     AsTyped,
+     Step::RefreshResultsEvaluate,
+     nullptr,
+     searchForTargetCost},
 };
 
 } // namespace
