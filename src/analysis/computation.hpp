@@ -9,6 +9,10 @@
 
 namespace responda {
 
+// The breakeven response is never stated above this percent; a response this large
+// is shown through a picture of its own.
+inline constexpr float ResponseCap = 1800.0f;
+
 // Brings mediaCost, marginPerOrder and (unless the option taken
 // brings its own) unpaidOrderCost up
 // to date, then solves.
@@ -18,6 +22,9 @@ void solveBreakevenAsIs(MailingAnalysis& m, const DefaultValues& defaults);
 // The profit figures at responsePct; after the target-cost option the target
 // search instead.
 void evaluateAtResponse(MailingAnalysis& m);
+// The response whose cost per customer meets targetCostPerCustomer, searched from
+// responsePct. A search that can never meet it (it comes back to a response it has
+// met, or the response runs away) fails with CalculationFailure.
 void searchTargetResponse(MailingAnalysis& m);
 
 } // namespace responda

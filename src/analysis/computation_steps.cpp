@@ -2,6 +2,7 @@
 
 #include "analysis/computation.hpp"
 #include "model/codes.hpp"
+#include "model/relations.hpp"
 
 namespace responda {
 
@@ -25,16 +26,16 @@ void chooseResponse(MailingAnalysis& m) {
 Step prepareFromPrice(Session& session) {
     MailingAnalysis& m = session.analysis;
     const DefaultValues& d = session.defaults;
-    m.mediaCost = (m.quantityMailed / 1000) * m.costPerThousand;
+    updateMediaCost(m);
     m.fulfillmentCost = m.sellingPrice * d.fulfillmentPctOfPrice;
-    m.unpaidOrderCost = m.fulfillmentCost + m.collectionCost;
+    updateUnpaidOrderCost(m);
     // The follow-up mailing comes with rates of its own.
     if (m.optionChoice != MailingOption::UnpaidOrReturnCost && m.returnRatePct == 0 &&
         m.unpaidRatePct == 0) {
         m.unpaidRatePct = d.unpaidPct;
         m.returnRatePct = d.returnPct;
     }
-    m.marginPerOrder = m.sellingPrice - m.fulfillmentCost;
+    updateMarginPerOrder(m);
     return Step::Recalculate;
 }
 
@@ -77,6 +78,24 @@ Step refreshResultsEvaluate(Session& session) {
     }
     session.console.clear();
     return m.optionChoice == MailingOption::CostTotals ? Step::ShowProfitLines : Step::ShowResults;
+}
+
+Step searchTargetOrRestore(Session& session, const MailingAnalysis& before) {
+    Console& console = session.console;
+    session.recovery = Recovery::General;
+    try {
+        searchTargetResponse(session.analysis);
+    } catch (const CalculationFailure&) {
+        // A target no response meets must not cost the user the analysis typed in.
+        session.analysis = before;
+        session.analysis.optionChoice = code(MailingOption::None);
+        console.printLine(" No response meets that cost per customer with these figures.");
+        console.print("       Press any key to continue.");
+        console.waitKey();
+        return Step::RefreshResults;
+    }
+    console.clear();
+    return Step::ShowResults;
 }
 
 } // namespace responda
