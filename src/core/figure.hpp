@@ -10,6 +10,7 @@
 // Decimal constants are single-precision figures like every other: write them with
 // an f suffix (0.99f). A double constant does not compile.
 
+#include <cmath>
 #include <stdexcept>
 
 namespace responda {
@@ -42,10 +43,32 @@ class Ext {
     long double v_;
 };
 
-Ext operator+(Ext a, Ext b);
-Ext operator-(Ext a, Ext b);
-Ext operator*(Ext a, Ext b);
-Ext operator/(Ext a, Ext b);
+// The checks are inline: a what-if runs these operations thousands of times, and only
+// the raising of a failure is out of line.
+namespace detail {
+inline Ext checked(long double r) {
+    if (std::isnan(r)) [[unlikely]] {
+        raiseCalculationFailure(CalculationFailure::Kind::Invalid);
+    }
+    return Ext(r);
+}
+} // namespace detail
+
+inline Ext operator+(Ext a, Ext b) {
+    return detail::checked(a.value() + b.value());
+}
+inline Ext operator-(Ext a, Ext b) {
+    return detail::checked(a.value() - b.value());
+}
+inline Ext operator*(Ext a, Ext b) {
+    return detail::checked(a.value() * b.value());
+}
+inline Ext operator/(Ext a, Ext b) {
+    if (b.value() == 0.0L) [[unlikely]] {
+        raiseCalculationFailure(CalculationFailure::Kind::DivisionByZero);
+    }
+    return detail::checked(a.value() / b.value());
+}
 inline Ext operator-(Ext a) {
     return Ext(-a.value());
 }
@@ -70,7 +93,17 @@ inline bool operator>=(Ext a, Ext b) {
 }
 
 // Rounds a result to float as it is stored; a magnitude a float cannot hold is an overflow.
-float store(Ext result);
+inline float store(Ext result) {
+    const long double v = result.value();
+    if (std::isnan(v)) [[unlikely]] {
+        raiseCalculationFailure(CalculationFailure::Kind::Invalid);
+    }
+    const float stored = static_cast<float>(v);
+    if (std::isinf(stored)) [[unlikely]] {
+        raiseCalculationFailure(CalculationFailure::Kind::Overflow);
+    }
+    return stored;
+}
 
 // A stored single-precision figure.
 class Figure {
