@@ -28,6 +28,11 @@ void raiseCalculationFailure(CalculationFailure::Kind kind) {
     throw CalculationFailure(kind);
 }
 
+void raiseStoreFailure(long double result) {
+    raiseCalculationFailure(std::isnan(result) ? CalculationFailure::Kind::Invalid
+                                               : CalculationFailure::Kind::Overflow);
+}
+
 Figure figureFrom(double value) {
     return Figure(Ext(static_cast<long double>(value)));
 }

@@ -92,17 +92,21 @@ inline bool operator>=(Ext a, Ext b) {
     return a.value() >= b.value();
 }
 
+// Half a unit in the last place above FLT_MAX: a magnitude from here on rounds to an
+// infinite float (the tie goes to the even neighbour, which is infinity).
+inline constexpr long double FloatOverflowThreshold = 0x1.ffffffp127L;
+
+// Raises the failure of a result that cannot be stored: Invalid for NaN, else Overflow.
+[[noreturn]] void raiseStoreFailure(long double result);
+
 // Rounds a result to float as it is stored; a magnitude a float cannot hold is an overflow.
 inline float store(Ext result) {
     const long double v = result.value();
-    if (std::isnan(v)) [[unlikely]] {
-        raiseCalculationFailure(CalculationFailure::Kind::Invalid);
+    // One test on the way: a NaN fails it as well and is told apart when raised.
+    if (!(std::fabs(v) < FloatOverflowThreshold)) [[unlikely]] {
+        raiseStoreFailure(v);
     }
-    const float stored = static_cast<float>(v);
-    if (std::isinf(stored)) [[unlikely]] {
-        raiseCalculationFailure(CalculationFailure::Kind::Overflow);
-    }
-    return stored;
+    return static_cast<float>(v);
 }
 
 // A stored single-precision figure.
