@@ -1,11 +1,14 @@
 #include "analysis/options_menu.hpp"
 
+#include "analysis/computation_steps.hpp"
 #include "analysis/cost_change_menu.hpp"
-#include "analysis/option_question.hpp"
+#include "analysis/option_row.hpp"
 #include "console/answers.hpp"
 #include "console/screen_page.hpp"
+#include "model/codes.hpp"
+#include "model/relations.hpp"
 
-#include <cmath>
+#include <string>
 
 namespace responda {
 
@@ -47,12 +50,6 @@ constexpr PageLine menuPage[] = {
     {0, 0, ""},
 };
 
-constexpr int LastChoice = 15;
-
-void setMediaCost(MailingAnalysis& m) {
-    m.mediaCost = Ext(m.quantityMailed) / 1000 * m.costPerThousand;
-}
-
 Step changeSellingPrice(Session& session) {
     Console& console = session.console;
     MailingAnalysis& m = session.analysis;
@@ -66,11 +63,7 @@ Step changeSellingPrice(Session& session) {
     return Step::Recalculate;
 }
 
-Step askReturnRate(Session& session) {
-    session.analysis.returnRatePct =
-        askOptionQuestion(session.console, " What is the new returned for refund rate? ");
-    return Step::Recalculate;
-}
+constexpr std::string_view ReturnRateQuestion = " What is the new returned for refund rate? ";
 
 // F2 restores the rates worked out from the user's figures, else the defaults.
 Step changeBothRates(Session& session) {
@@ -83,7 +76,8 @@ Step changeBothRates(Session& session) {
     const std::string answer = askText(console, "> ");
     m.unpaidRatePct = answerValue(answer);
     if (answer != RESTORE_ANSWER) {
-        return askReturnRate(session);
+        m.returnRatePct = askOptionQuestion(console, ReturnRateQuestion);
+        return Step::Recalculate;
     }
     if (m.paidOrdersEntered == 0 && m.restoreUnpaidPct == 0) {
         m.restoreUnpaidPct = session.defaults.unpaidPct;
@@ -96,63 +90,60 @@ Step changeBothRates(Session& session) {
     return Step::Recalculate;
 }
 
-Step dispatch(Session& session, int choice) {
-    Console& console = session.console;
+// The search starts from the breakeven response; one that gives up leaves the
+// analysis as the menu found it.
+Step searchForTargetCost(Session& session) {
     MailingAnalysis& m = session.analysis;
-    switch (choice) {
-    case 1:
-        m.fulfillmentCost = askOptionQuestion(console, "  Enter new cost of fulfillment ");
-        m.unpaidOrderCost = Ext(m.fulfillmentCost) + m.collectionCost;
-        return Step::Recalculate;
-    case 2:
-        return changeSellingPrice(session);
-    case 3:
-        m.costPerThousand = askOptionQuestion(console, "  Cost per thousand to mail is? ");
-        setMediaCost(m);
-        return Step::Recalculate;
-    case 4:
-        // The breakeven percent does not depend on the quantity: no new solve.
-        m.quantityMailed = askOptionQuestion(console, "  How many pieces did you mail? ");
-        setMediaCost(m);
-        return Step::RefreshResults;
-    case 5:
-        m.unpaidRatePct = askOptionQuestion(console, " What is the new unpaid percentage? ");
-        return Step::Recalculate;
-    case 6:
-        return askReturnRate(session);
-    case 7:
-        return changeBothRates(session);
-    case 8:
-        return changeUnpaidOrReturnCost(session);
-    case 9:
-        return Step::ShowCurrentValues;
-    case 0:  // the results again
-    case 10: // the results with the cost totals: the computation sees the choice
-    case 12: // the report, then the results: the computation sees the choice
-        return Step::RefreshResults;
-    case 11:
-        return Step::ReturnToMainMenu;
-    case 13:
-        m.cardSalesPctSet = 1;
-        m.cardSalesShare =
-            askOptionQuestion(console, "  Enter new percent of sales paid by credit card");
-        m.cardSalesShare = Ext(m.cardSalesShare) / 100;
-        return Step::Recalculate;
-    case 14:
-        m.cardPremiumPctSet = 1;
-        m.cardPremiumShare =
-            askOptionQuestion(console, "  Enter new percent premium paid on credit card sales");
-        m.cardPremiumShare = Ext(m.cardPremiumShare) / 100;
-        return Step::Recalculate;
-    case 15:
-        // The search starts from the breakeven response.
-        m.targetCostPerCustomer =
-            askOptionQuestion(console, "  What is your targeted cost per customer?  ");
-        m.responsePct = m.breakevenResponsePct;
-        return Step::RefreshResultsEvaluate;
-    }
-    return Step::OptionsMenu;
+    const MailingAnalysis before = m;
+    m.targetCostPerCustomer =
+        askOptionQuestion(session.console, "  What is your targeted cost per customer?  ");
+    m.responsePct = m.breakevenResponsePct;
+    return searchTargetOrRestore(session, before);
 }
+
+using Row = OptionRow<MailingOption>;
+using enum MailingOption;
+using enum AnswerUnit;
+using M = MailingAnalysis;
+
+// Choices 10 and 12 show the results through the computation, which sees the choice.
+// The quantity needs no new solve: the breakeven percent does not depend on it.
+constexpr Row optionRows[] = {
+    {None, {}, nullptr, AsTyped, Step::RefreshResults},
+    {FulfillmentCost, "  Enter new cost of fulfillment ", &M::fulfillmentCost, AsTyped,
+     Step::Recalculate, updateUnpaidOrderCost},
+    {SellingPrice, {}, nullptr, AsTyped, Step::Recalculate, nullptr, changeSellingPrice},
+    {CostPerThousand, "  Cost per thousand to mail is? ", &M::costPerThousand, AsTyped,
+     Step::Recalculate, updateMediaCost},
+    {QuantityMailed, "  How many pieces did you mail? ", &M::quantityMailed, AsTyped,
+     Step::RefreshResults, updateMediaCost},
+    {UnpaidRate, " What is the new unpaid percentage? ", &M::unpaidRatePct, AsTyped,
+     Step::Recalculate},
+    {ReturnRate, ReturnRateQuestion, &M::returnRatePct, AsTyped, Step::Recalculate},
+    {BothRates, {}, nullptr, AsTyped, Step::Recalculate, nullptr, changeBothRates},
+    {UnpaidOrReturnCost,
+     {},
+     nullptr,
+     AsTyped,
+     Step::Recalculate,
+     nullptr,
+     changeUnpaidOrReturnCost},
+    {CurrentValues, {}, nullptr, AsTyped, Step::ShowCurrentValues},
+    {CostTotals, {}, nullptr, AsTyped, Step::RefreshResults},
+    {MainMenu, {}, nullptr, AsTyped, Step::ReturnToMainMenu},
+    {Report, {}, nullptr, AsTyped, Step::RefreshResults},
+    {CardSalesShare, "  Enter new percent of sales paid by credit card", &M::cardSalesShare,
+     Percent, Step::Recalculate, markCardSalesShareSet},
+    {CardPremium, "  Enter new percent premium paid on credit card sales", &M::cardPremiumShare,
+     Percent, Step::Recalculate, markCardPremiumShareSet},
+    {TargetCostPerCustomer,
+     {},
+     nullptr,
+     AsTyped,
+     Step::RefreshResultsEvaluate,
+     nullptr,
+     searchForTargetCost},
+};
 
 } // namespace
 
@@ -187,12 +178,9 @@ Step optionsMenu(Session& session) {
     console.clear();
     printPage(console, menuPage);
     m.optionChoice = askNumber(console, "> ");
-    const float choice = m.optionChoice.value();
-    // Anything but a whole choice from 0 to 15 draws the menu again.
-    if (choice < 0 || choice > LastChoice || std::trunc(choice) != choice) {
-        return Step::OptionsMenu;
-    }
-    return dispatch(session, static_cast<int>(choice));
+    // Anything but one of the menu's choices draws the menu again.
+    const Row* row = findOption(optionRows, m.optionChoice);
+    return row != nullptr ? takeOption(session, *row) : Step::OptionsMenu;
 }
 
 } // namespace responda

@@ -58,6 +58,12 @@ void ScreenModel::endLine() {
     column_ = 1;
 }
 
+void ScreenModel::eraseToEndOfRow() {
+    for (int column = column_; column <= Columns; ++column) {
+        cells_[row_ - 1][column - 1] = Cell{' ', foreground_, background_};
+    }
+}
+
 const Cell& ScreenModel::cell(int row, int column) const {
     return cells_[row - 1][column - 1];
 }

@@ -1,4 +1,5 @@
 #include "analysis/multiple_mailing.hpp"
+#include "model/codes.hpp"
 #include "support/program_harness.hpp"
 
 #include <gtest/gtest.h>
@@ -153,7 +154,7 @@ TEST_F(MultipleMailingEntry, BasisScreenAsksForTheBasis) {
 TEST_F(MultipleMailingEntry, TotalsOfTwoMailingsAreHandedToTheAnalysis) {
     EXPECT_EQ(enter(Answers{"2"} + firstMailing + secondMailing + Answers{"", "1"}),
               Step::Recalculate);
-    EXPECT_EQ(m.multiple.mmRunChoice.value(), 1.0f);
+    EXPECT_EQ(m.multiple.mmRunChoice, MultipleMailingRun::RunAnalysis);
     EXPECT_EQ(m.quantityMailed.value(), 1800.0f);
     // The average of $500 over 1.8 thousand pieces, worked out in extended precision.
     EXPECT_EQ(m.costPerThousand.value(), static_cast<float>(500.0L / (1800.0L / 1000.0L)));
@@ -180,7 +181,7 @@ TEST_F(MultipleMailingEntry, TotalsOfTwoMailingsAreHandedToTheAnalysis) {
     EXPECT_EQ(m.restoreUnpaidPct.value(), m.unpaidRatePct.value());
     EXPECT_EQ(m.restoreReturnPct.value(), m.returnRatePct.value());
     EXPECT_EQ(m.keepGrossSales.value(), 0.0f);
-    EXPECT_EQ(m.entryBasis.value(), 2.0f);
+    EXPECT_EQ(m.entryBasis, EntryBasis::NumberOfOrders);
     const MultipleMailingFigures& mm = m.multiple;
     for (Figure total :
          {mm.mmTotalOrders, mm.mmTotalPaidOrders, mm.mmPrevGrossSales, mm.mmTotalAmountPaid,
@@ -265,7 +266,7 @@ TEST_F(MultipleMailingEntry, PercentBasisOneKeepsTheDollarRatesAtTheHandOff) {
     EXPECT_NEAR(m.unpaidRatePct.value(), 1100.0f / 30.0f, 1e-4f);
     EXPECT_NEAR(m.returnRatePct.value(), 100.0f / 30.0f, 1e-4f);
     EXPECT_EQ(m.keepGrossSales.value(), 1.0f);
-    EXPECT_EQ(m.entryBasis.value(), 0.0f);
+    EXPECT_EQ(m.entryBasis, EntryBasis::None);
     EXPECT_EQ(m.returnedOrderCount.value(), 0.0f);
     EXPECT_NEAR(m.paidOrders.value(), 450.0f / (3000.0f / 90.0f), 1e-4f);
     EXPECT_EQ(m.paidOrdersEntered.value(), m.paidOrders.value());

@@ -1,4 +1,5 @@
 #include "analysis/results_fixture.hpp"
+#include "model/codes.hpp"
 
 #include <gtest/gtest.h>
 
@@ -309,7 +310,7 @@ TEST_F(OptionsMenu, TargetedCostPerCustomerSearchesDownFromTheBreakevenResponse)
         "> ",
     };
     expectScreen(h, top);
-    EXPECT_EQ(h.session.analysis.optionChoice, 0);
+    EXPECT_EQ(h.session.analysis.optionChoice, MailingOption::None);
 }
 
 TEST_F(OptionsMenu, ReturnToMainMenuResetsTheFigures) {
@@ -318,7 +319,7 @@ TEST_F(OptionsMenu, ReturnToMainMenuResetsTheFigures) {
     EXPECT_FALSE(h.run());
     EXPECT_EQ(h.row(3), ProgramHarness::full(std::string(32, ' ') + "R E S P O N D A"));
     EXPECT_EQ(h.session.analysis.sellingPrice, 0);
-    EXPECT_EQ(h.session.analysis.firstResultsShown, 0);
+    EXPECT_EQ(h.session.analysis.firstResultsShown, FirstResults::NotShown);
 }
 
 TEST_F(OptionsMenu, NoPiecesMailedEndsInTheGeneralErrorScreenAndTheReset) {

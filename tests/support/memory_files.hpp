@@ -18,6 +18,9 @@ class MemoryFileSystem : public FileSystem {
     std::map<std::string, std::vector<std::uint8_t>> contents;
     std::set<std::string> readOnly;
     std::set<std::string> unopenable; // opening these fails outright
+    // What was done to the files, in order: "write RSP.INI 0 88", "sync RSP.INI",
+    // "close RSP.INI".
+    std::vector<std::string> activity;
 };
 
 } // namespace responda::testing
