@@ -1,5 +1,6 @@
 #include "analysis/computation.hpp"
 
+#include "analysis/cycle_watch.hpp"
 #include "model/codes.hpp"
 
 namespace responda {
@@ -17,9 +18,11 @@ constexpr float SearchMargin = 0.06f;
 constexpr float SearchWindow = 0.005f;
 // The tolerance phase of the solver and the target search need not end by themselves
 // (figures so large that rounding keeps the residual profit above the tolerance, a
-// target the search circles without meeting); past this many passes they are given up
-// as a calculation failure.
-constexpr int OpenLoopPassLimit = 100000;
+// target the search circles without meeting). Each iterates one figure alone, so a
+// value met a second time means it would circle for ever: it gives up at once. A
+// loop that makes progress runs on; the limit is only a backstop, far above the
+// passes of any solve that ends (some take well over 100,000).
+constexpr long OpenLoopPassLimit = 10'000'000;
 
 // The profit at the current estimate of the breakeven orders.
 void evaluateAtEstimate(MailingAnalysis& m) {
@@ -95,13 +98,16 @@ void solverCore(MailingAnalysis& m, const DefaultValues& defaults) {
         return;
     }
 
-    int tolerancePasses = 0;
-    do {
-        if (++tolerancePasses > OpenLoopPassLimit) {
+    CycleWatch estimates(m.breakevenOrders.value());
+    for (long pass = 1;; ++pass) {
+        correctEstimate(m);
+        if (withinSolverTolerance(m)) {
+            break;
+        }
+        if (estimates.repeats(m.breakevenOrders.value()) || pass == OpenLoopPassLimit) {
             raiseCalculationFailure(CalculationFailure::Kind::NoConvergence);
         }
-        correctEstimate(m);
-    } while (!withinSolverTolerance(m));
+    }
 
     for (int pass = 1; pass <= FinalSolverPasses; ++pass) {
         m.refinePass = pass;
@@ -202,10 +208,8 @@ void evaluateAtResponse(MailingAnalysis& m) {
 }
 
 void searchTargetResponse(MailingAnalysis& m) {
-    for (int pass = 1;; ++pass) {
-        if (pass > OpenLoopPassLimit) {
-            raiseCalculationFailure(CalculationFailure::Kind::NoConvergence);
-        }
+    CycleWatch responses(m.responsePct.value());
+    for (long pass = 1;; ++pass) {
         m.responsePct = m.responsePct * SearchStepDown;
         computeProfitFigures(m, LowerBound::Keep, GrossSales::Always);
         if (m.targetCostPerCustomer + SearchMargin < m.lossPerPaidOrder) {
@@ -214,6 +218,9 @@ void searchTargetResponse(MailingAnalysis& m) {
         if (withinSearchWindow(m)) {
             m.optionChoice = code(MailingOption::None);
             return;
+        }
+        if (responses.repeats(m.responsePct.value()) || pass == OpenLoopPassLimit) {
+            raiseCalculationFailure(CalculationFailure::Kind::NoConvergence);
         }
     }
 }

@@ -18,6 +18,9 @@ void solveBreakevenAsIs(MailingAnalysis& m, const DefaultValues& defaults);
 // The profit figures at responsePct; after the target-cost option the target
 // search instead.
 void evaluateAtResponse(MailingAnalysis& m);
+// The response whose cost per customer meets targetCostPerCustomer, searched from
+// responsePct. A search that can never meet it (it comes back to a response it has
+// met, or the response runs away) fails with CalculationFailure.
 void searchTargetResponse(MailingAnalysis& m);
 
 } // namespace responda

@@ -79,4 +79,22 @@ Step refreshResultsEvaluate(Session& session) {
     return m.optionChoice == MailingOption::CostTotals ? Step::ShowProfitLines : Step::ShowResults;
 }
 
+Step searchTargetOrRestore(Session& session, const MailingAnalysis& before) {
+    Console& console = session.console;
+    session.recovery = Recovery::General;
+    try {
+        searchTargetResponse(session.analysis);
+    } catch (const CalculationFailure&) {
+        // A target no response meets must not cost the user the analysis typed in.
+        session.analysis = before;
+        session.analysis.optionChoice = code(MailingOption::None);
+        console.printLine(" No response meets that cost per customer with these figures.");
+        console.print("       Press any key to continue.");
+        console.waitKey();
+        return Step::RefreshResults;
+    }
+    console.clear();
+    return Step::ShowResults;
+}
+
 } // namespace responda

@@ -1,5 +1,6 @@
 #include "analysis/options_menu.hpp"
 
+#include "analysis/computation_steps.hpp"
 #include "analysis/cost_change_menu.hpp"
 #include "analysis/option_question.hpp"
 #include "console/answers.hpp"
@@ -95,6 +96,17 @@ Step changeBothRates(Session& session) {
     return Step::Recalculate;
 }
 
+// The search starts from the breakeven response; one that gives up leaves the
+// analysis as the menu found it.
+Step searchForTargetCost(Session& session) {
+    MailingAnalysis& m = session.analysis;
+    const MailingAnalysis before = m;
+    m.targetCostPerCustomer =
+        askOptionQuestion(session.console, "  What is your targeted cost per customer?  ");
+    m.responsePct = m.breakevenResponsePct;
+    return searchTargetOrRestore(session, before);
+}
+
 Step dispatch(Session& session, MailingOption choice) {
     Console& console = session.console;
     MailingAnalysis& m = session.analysis;
@@ -145,11 +157,7 @@ Step dispatch(Session& session, MailingOption choice) {
         m.cardPremiumShare = Ext(m.cardPremiumShare) / 100;
         return Step::Recalculate;
     case MailingOption::TargetCostPerCustomer:
-        // The search starts from the breakeven response.
-        m.targetCostPerCustomer =
-            askOptionQuestion(console, "  What is your targeted cost per customer?  ");
-        m.responsePct = m.breakevenResponsePct;
-        return Step::RefreshResultsEvaluate;
+        return searchForTargetCost(session);
     }
     return Step::OptionsMenu;
 }

@@ -4,6 +4,7 @@
 // double) arithmetic, or a changed order of terms, would break.
 
 #include "analysis/computation.hpp"
+#include "analysis/entry_script.hpp"
 #include "analysis/offer.hpp"
 #include "model/codes.hpp"
 
@@ -30,6 +31,7 @@ struct Case : testing::Offer {
 struct Breakeven {
     float orders = 0, responsePct = 0, paidOrders = 0, paidRevenue = 0, totalCosts = 0, profit = 0,
           profitPerPiece = 0;
+    long tolerancePasses = 0;
 };
 
 struct Profit {
@@ -84,6 +86,7 @@ Breakeven solveByHand(const Case& o) {
     }
     do {
         correct();
+        ++b.tolerancePasses;
     } while (!(b.profit > -4 && b.profit < 4));
     for (int i = 0; i < 150; ++i) {
         correct();
@@ -227,6 +230,32 @@ TEST(ComputationRecomputed, EvaluationAgreesToTheBit) {
             EXPECT_EQ(values.first.value(), values.second) << name << " of the " << offer;
         }
     }
+}
+
+// A Quick Check with the built-in defaults whose solve takes some 130,000 passes to
+// reach the tolerance: it must end with the breakeven worked out by hand, not be
+// given up.
+TEST(ComputationRecomputed, LongSolveInTheProgramEndsAsByHand) {
+    testing::ProgramHarness h;
+    testing::queueAnswers(h.keys, {"1", ".1", ".97254"});
+    h.run();
+    const MailingAnalysis& m = h.session.analysis;
+    const Case o{{m.quantityMailed.value(), m.costPerThousand.value(), m.sellingPrice.value(),
+                  m.fulfillmentCost.value(), m.collectionCost.value(), m.returnOrderCost.value(),
+                  m.unpaidRatePct.value(), m.returnRatePct.value(), m.cardSalesShare.value(),
+                  m.cardPremiumShare.value()},
+                 0,
+                 MainMenuChoice::QuickCheck};
+    const Breakeven b = solveByHand(o);
+    EXPECT_GT(b.tolerancePasses, 100000);
+    EXPECT_EQ(m.breakevenResponsePct.value(), b.responsePct);
+    EXPECT_EQ(m.breakevenOrders.value(), b.orders);
+    EXPECT_NEAR(b.responsePct, 1157.98, 0.01);
+    EXPECT_EQ(h.row(5), testing::ProgramHarness::full(
+                            " With  2.50 percent unpaid and  11.00 percent returned, breakeven"));
+    EXPECT_EQ(h.row(6),
+              testing::ProgramHarness::full(
+                  " response is: %1157.9844 percent.   Initial orders at breakeven:  1,157,984"));
 }
 
 } // namespace

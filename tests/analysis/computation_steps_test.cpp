@@ -147,22 +147,5 @@ TEST_F(ComputationSteps, EvaluateStepFollowsTheOptionChoice) {
     EXPECT_EQ(m.optionChoice, MailingOption::None);
 }
 
-const std::string GeneralErrorRow12 =
-    "     You have either made a mistake in entering your figures, or your figures";
-
-TEST(ComputationInTheProgram, RunawayTargetSearchShowsTheGeneralErrorScreen) {
-    ProgramHarness h;
-    // Quick Check, then the options menu and a target no response can meet.
-    queueAnswers(h.keys, {"1", "450", "50", "", "15", "1000000"});
-    EXPECT_FALSE(h.run());
-    EXPECT_EQ(h.row(12), ProgramHarness::full(GeneralErrorRow12));
-
-    h.keys.press(Key::Kind::Enter);
-    EXPECT_FALSE(h.run(Step::GeneralError));
-    EXPECT_EQ(h.row(3), ProgramHarness::full(std::string(32, ' ') + "R E S P O N D A"));
-    EXPECT_EQ(h.session.analysis.breakevenResponsePct.value(), 0.0f);
-    EXPECT_EQ(h.session.analysis.sellingPrice.value(), 0.0f);
-}
-
 } // namespace
 } // namespace responda::testing

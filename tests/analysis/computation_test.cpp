@@ -345,7 +345,8 @@ TEST(ComputationFailures, RaiseTheirKind) {
         evaluateAtResponse(m);
     });
     // A media cost of 100 billion: the rounding of the revenue never lets the
-    // residual profit below 4 dollars.
+    // residual profit below 4 dollars, and the correction is too small to move the
+    // estimate: no pass can make progress, so the solve gives up.
     expectFailure(CalculationFailure::Kind::NoConvergence, [] {
         MailingAnalysis m;
         m.quantityMailed = 1e9f;
