@@ -3,8 +3,8 @@
 // The one set of working figures every analysis computes on. Every figure is a
 // float; counts of pieces and orders keep their fractions.
 
-#include "model/default_values.hpp"
 #include "core/figure.hpp"
+#include "model/default_values.hpp"
 
 namespace responda {
 
@@ -17,6 +17,8 @@ struct MultipleMailingFigures {
         mmPrevMailingCost;
     Figure mmTotalOrders, mmTotalPaidOrders, mmTotalAmountPaid, mmTotalUnpaidDollars,
         mmTotalReturnedDollars, mmTotalMailingCost;
+    // Returned orders of every mailing of the visit entered on the number basis.
+    Figure mmTotalReturnedOrders;
     Figure mmPaidOrdersPct;
     Figure mmRunChoice;
 };
