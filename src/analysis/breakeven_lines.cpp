@@ -9,13 +9,12 @@ namespace responda {
 
 namespace {
 
-constexpr float ResponseCap = 1800.0f;
 // The short pause that lets the hopeless-breakeven line be read.
 constexpr std::chrono::milliseconds HopelessPause{300};
 
 void printNetOrders(Console& console, const MailingAnalysis& m) {
     console.print(" Net orders at breakeven: ");
-    console.printPicture(pictureFor(orderCountTiers, m.breakevenPaidOrders), m.breakevenPaidOrders);
+    printTiered(console, orderCountTiers, m.breakevenPaidOrders);
     console.endLine();
 }
 
@@ -24,7 +23,7 @@ void printResponseAndOrders(Console& console, const MailingAnalysis& m,
                             std::string_view responsePicture) {
     console.printPicture(responsePicture, m.breakevenResponsePct);
     console.print(" percent.   Initial orders at breakeven: ");
-    console.printPicture(pictureFor(orderCountTiers, m.breakevenOrders), m.breakevenOrders);
+    printTiered(console, orderCountTiers, m.breakevenOrders);
     console.endLine();
     printNetOrders(console, m);
 }

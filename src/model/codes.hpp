@@ -45,7 +45,6 @@ enum class MailingOption {
     CardPremium = 14,
     TargetCostPerCustomer = 15,
 };
-inline constexpr MailingOption LastMailingOption = MailingOption::TargetCostPerCustomer;
 
 // The answers of the cost sub-menu of options menu choice 8, kept in costChangeChoice;
 // any answer but the return cost changes the collection cost.
