@@ -30,6 +30,14 @@ void printResponseAndOrders(Console& console, const MailingAnalysis& m,
 
 } // namespace
 
+void printBreakevenImpossible(LineSink& out, const MailingAnalysis& m) {
+    out.printPicture("  With ##.##", m.unpaidRatePct);
+    out.printPicture(" percent unpaid, ##.##", m.returnRatePct);
+    out.print(" returned, breakeven is impossible. ");
+    out.endLine();
+    out.printLine("  Keep more of your sales, increase your margin, or play the state lottery.");
+}
+
 BreakevenShown printBreakevenLines(Session& session) {
     Console& console = session.console;
     MailingAnalysis& m = session.analysis;
@@ -40,12 +48,7 @@ BreakevenShown printBreakevenLines(Session& session) {
         return BreakevenShown::NoneReachable;
     }
     if (m.noBreakevenFlag == 1) {
-        console.printPicture("  With ##.##", m.unpaidRatePct);
-        console.printPicture(" percent unpaid, ##.##", m.returnRatePct);
-        console.print(" returned, breakeven is impossible. ");
-        console.endLine();
-        console.printLine(
-            "  Keep more of your sales, increase your margin, or play the state lottery.");
+        printBreakevenImpossible(console, m);
         evaluateAtResponse(m);
         return BreakevenShown::NoneReachable;
     }

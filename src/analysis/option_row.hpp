@@ -27,7 +27,7 @@ using OptionDialogue = Step (*)(Session&);
 
 template <typename Choice> struct OptionRow {
     Choice choice;
-    std::string_view question;                 // none: nothing is asked
+    std::string_view question = {};            // none: nothing is asked
     Figure MailingAnalysis::*figure = nullptr; // what the answer sets
     AnswerUnit unit = AnswerUnit::AsTyped;
     Step next = Step::OptionsMenu;
