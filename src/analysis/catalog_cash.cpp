@@ -2,6 +2,7 @@
 
 #include "console/answers.hpp"
 #include "model/codes.hpp"
+#include "model/relations.hpp"
 
 #include <array>
 #include <string>
@@ -36,7 +37,7 @@ bool askQuestions(Console& console, MailingAnalysis& m) {
         const std::string answer = askText(console, "> ");
         m.*question.answer = answerValue(answer);
         if (question.answer == &MailingAnalysis::costPerThousand) {
-            m.mediaCost = (m.quantityMailed / 1000) * m.costPerThousand;
+            updateMediaCost(m);
         }
         if (answer != BACK_ANSWER) {
             ++next;
@@ -77,9 +78,9 @@ void ordersAndResponse(MailingAnalysis& m) {
 
 void costs(MailingAnalysis& m, const DefaultValues& d) {
     m.fulfillmentCost = m.sellingPrice * d.fulfillmentPctOfPrice;
-    m.unpaidOrderCost = m.fulfillmentCost + m.collectionCost;
-    m.mediaCost = (m.quantityMailed / 1000) * m.costPerThousand;
-    m.marginPerOrder = m.sellingPrice - m.fulfillmentCost;
+    updateUnpaidOrderCost(m);
+    updateMediaCost(m);
+    updateMarginPerOrder(m);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "analysis/cycle_watch.hpp"
 #include "model/codes.hpp"
+#include "model/relations.hpp"
 
 namespace responda {
 
@@ -10,7 +11,6 @@ namespace {
 constexpr int FirstSolverPasses = 30;
 constexpr int FinalSolverPasses = 150;
 constexpr int SolverTolerance = 4;
-constexpr float ResponseCap = 1800.0f;
 constexpr float RoiFloor = 0.01f;
 constexpr float SearchStepDown = 0.99f;
 constexpr float SearchStepUp = 1.1f;
@@ -81,7 +81,7 @@ void solverCore(MailingAnalysis& m, const DefaultValues& defaults) {
     if (m.cardPremiumPctSet != 1 && m.cardPremiumShare == 0) {
         m.cardPremiumShare = defaults.creditCardPremiumPct;
     }
-    m.paidRatePct = 100 - (m.unpaidRatePct + m.returnRatePct);
+    updatePaidRatePct(m);
 
     m.breakevenOrders = m.mediaCost / m.marginPerOrder;
     evaluateAtEstimate(m);
@@ -129,7 +129,7 @@ enum class GrossSales { UnlessKept, Always };
 void computeProfitFigures(MailingAnalysis& m, LowerBound bound, GrossSales gross) {
     const bool raise = bound == LowerBound::Raise;
     const bool catalogCash = m.menuChoice == MainMenuChoice::CatalogCash;
-    m.paidRatePct = 100 - (m.unpaidRatePct + m.returnRatePct);
+    updatePaidRatePct(m);
     m.initialOrders = (m.responsePct / 100) * m.quantityMailed;
     m.unpaidOrders = (m.unpaidRatePct / 100) * m.initialOrders;
     // The unpaid orders are taken from the unraised count ...
@@ -187,15 +187,15 @@ bool withinSearchWindow(const MailingAnalysis& m) {
 void solveBreakeven(MailingAnalysis& m, const DefaultValues& defaults) {
     // Options menu 8 and the follow-up hand-over set the cost of an unpaid order themselves.
     if (m.optionChoice != MailingOption::UnpaidOrReturnCost) {
-        m.unpaidOrderCost = m.fulfillmentCost + m.collectionCost;
+        updateUnpaidOrderCost(m);
     }
-    m.mediaCost = (m.quantityMailed / 1000) * m.costPerThousand;
-    m.marginPerOrder = m.sellingPrice - m.fulfillmentCost;
+    updateMediaCost(m);
+    updateMarginPerOrder(m);
     solverCore(m, defaults);
 }
 
 void solveBreakevenAsIs(MailingAnalysis& m, const DefaultValues& defaults) {
-    m.marginPerOrder = m.sellingPrice - m.fulfillmentCost;
+    updateMarginPerOrder(m);
     solverCore(m, defaults);
 }
 

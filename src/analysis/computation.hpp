@@ -9,6 +9,10 @@
 
 namespace responda {
 
+// The breakeven response is never stated above this percent; a response this large
+// is shown through a picture of its own.
+inline constexpr float ResponseCap = 1800.0f;
+
 // Brings mediaCost, marginPerOrder and (unless the option taken
 // brings its own) unpaidOrderCost up
 // to date, then solves.

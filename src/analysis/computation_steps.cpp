@@ -2,6 +2,7 @@
 
 #include "analysis/computation.hpp"
 #include "model/codes.hpp"
+#include "model/relations.hpp"
 
 namespace responda {
 
@@ -25,16 +26,16 @@ void chooseResponse(MailingAnalysis& m) {
 Step prepareFromPrice(Session& session) {
     MailingAnalysis& m = session.analysis;
     const DefaultValues& d = session.defaults;
-    m.mediaCost = (m.quantityMailed / 1000) * m.costPerThousand;
+    updateMediaCost(m);
     m.fulfillmentCost = m.sellingPrice * d.fulfillmentPctOfPrice;
-    m.unpaidOrderCost = m.fulfillmentCost + m.collectionCost;
+    updateUnpaidOrderCost(m);
     // The follow-up mailing comes with rates of its own.
     if (m.optionChoice != MailingOption::UnpaidOrReturnCost && m.returnRatePct == 0 &&
         m.unpaidRatePct == 0) {
         m.unpaidRatePct = d.unpaidPct;
         m.returnRatePct = d.returnPct;
     }
-    m.marginPerOrder = m.sellingPrice - m.fulfillmentCost;
+    updateMarginPerOrder(m);
     return Step::Recalculate;
 }
 

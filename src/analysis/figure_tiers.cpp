@@ -11,4 +11,8 @@ std::string_view pictureFor(std::span<const Tier> tiers, Figure value) {
     return tiers.back().picture;
 }
 
+void printTiered(LineSink& sink, std::span<const Tier> tiers, Figure value) {
+    sink.printPicture(pictureFor(tiers, value), value);
+}
+
 } // namespace responda

@@ -1,6 +1,7 @@
 #include "analysis/multiple_mailing_totals.hpp"
 
 #include "model/codes.hpp"
+#include "model/relations.hpp"
 
 namespace responda {
 
@@ -27,7 +28,7 @@ void splitByDefaultShares(MailingAnalysis& m, const DefaultValues& d) {
     m.restoreReturnPct = (m.unpaidReturnedPct * d.returnShareOver100) * 100;
     m.unpaidRatePct = m.restoreUnpaidPct;
     m.returnRatePct = m.restoreReturnPct;
-    m.marginPerOrder = m.sellingPrice - m.fulfillmentCost;
+    updateMarginPerOrder(m);
 }
 
 // The returned orders of the last mailing set the return rate; the rest of the bad
@@ -43,7 +44,7 @@ void splitByReturnedOrders(MailingAnalysis& m) {
 // (0 in a fresh run) and initialOrders is 0 after the reset; the evaluations of this
 // analysis then leave grossSales alone.
 void prepareForPercentBasis(MailingAnalysis& m) {
-    m.marginPerOrder = m.sellingPrice - m.fulfillmentCost;
+    updateMarginPerOrder(m);
     m.keepGrossSales = 1;
     m.paidOrders = m.paidRevenue / m.sellingPrice;
     m.paidOrdersEntered = m.paidOrders;
@@ -95,7 +96,7 @@ void addMailingToTotals(MailingAnalysis& m) {
 
 void handOffTotals(MailingAnalysis& m, const DefaultValues& defaults) {
     MultipleMailingFigures& mm = m.multiple;
-    m.mediaCost = (m.quantityMailed / 1000) * m.costPerThousand;
+    updateMediaCost(m);
     m.ordersReceived = mm.mmTotalOrders;
     m.paidOrdersEntered = mm.mmTotalPaidOrders;
     m.amountPaid = mm.mmTotalAmountPaid;
@@ -119,9 +120,9 @@ void handOffTotals(MailingAnalysis& m, const DefaultValues& defaults) {
     m.restoreReturnPct = m.returnRatePct;
 
     m.fulfillmentCost = m.sellingPrice * defaults.fulfillmentPctOfPrice;
-    m.unpaidOrderCost = m.fulfillmentCost + m.collectionCost;
-    m.mediaCost = (m.quantityMailed / 1000) * m.costPerThousand;
-    m.marginPerOrder = m.sellingPrice - m.fulfillmentCost;
+    updateUnpaidOrderCost(m);
+    updateMediaCost(m);
+    updateMarginPerOrder(m);
 
     // Only a basis of exactly 1 counts as the percent basis here.
     if (m.entryBasis == EntryBasis::PercentResponse) {

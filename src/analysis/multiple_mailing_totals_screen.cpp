@@ -15,10 +15,6 @@ constexpr Tier paidOrdersTiers[] = {
     {9999.0f, "   #,###"}, {99999.0f, "   ##,###"}, {Unbounded, "   #,###,###"}};
 constexpr Tier amountPaidTiers[] = {{999999.0f, " $$###,###"}, {Unbounded, " $$###,###,###"}};
 
-void printTiered(Console& console, std::span<const Tier> tiers, Figure value) {
-    console.printPicture(pictureFor(tiers, value), value);
-}
-
 // Returned and unpaid dollars, as shares of the gross sales.
 void printBadDollarShares(Console& console, const MailingAnalysis& m) {
     if (m.unpaidRatePct == 0 && m.returnRatePct == 0) {

@@ -1,6 +1,7 @@
 #include "analysis/results_screen.hpp"
 
 #include "analysis/breakeven_lines.hpp"
+#include "analysis/computation.hpp"
 #include "analysis/figure_tiers.hpp"
 #include "model/codes.hpp"
 
@@ -8,12 +9,7 @@ namespace responda {
 
 namespace {
 
-constexpr float ResponseCap = 1800.0f;
 constexpr float WideMargin = 99.99f;
-
-void printTiered(Console& console, std::span<const Tier> tiers, Figure value) {
-    console.printPicture(pictureFor(tiers, value), value);
-}
 
 void printOfferLines(Console& console, const MailingAnalysis& m) {
     console.print(" Number mailed:  ");

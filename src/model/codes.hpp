@@ -45,7 +45,6 @@ enum class MailingOption {
     CardPremium = 14,
     TargetCostPerCustomer = 15,
 };
-inline constexpr MailingOption LastMailingOption = MailingOption::TargetCostPerCustomer;
 
 // The answers of the cost sub-menu of options menu choice 8, kept in costChangeChoice;
 // any answer but the return cost changes the collection cost.
@@ -75,6 +74,35 @@ enum class MultipleMailingRun {
     MainMenu = 2,
 };
 
+// The choices of the space ad options menu, kept in optionChoice. 10 is not on the menu
+// and acts as 9.
+enum class SpaceAdOption {
+    None = 0, // Enter alone: the results again, not evaluated
+    FulfillmentCost = 1,
+    SellingPrice = 2,
+    CostOfSpace = 3,
+    // Also marks a reorder analysis just made: the results show the reorder lines in
+    // place of the breakeven lines.
+    ReorderAnalysis = 4,
+    UnpaidRate = 5,
+    ReturnRate = 6,
+    BothRates = 7,
+    UnpaidOrReturnCost = 8,
+    FollowUpMailing = 9,
+    FollowUpMailingToo = 10,
+    MainMenu = 11,
+    Report = 12,
+    CardSalesShare = 13,
+    CardPremium = 14,
+};
+inline constexpr SpaceAdOption LastSpaceAdOption = SpaceAdOption::CardPremium;
+
+// What the space ad analyses, kept in inquiryAdFlag.
+enum class AdKind {
+    Priced = 0,
+    Inquiry = 3, // no selling price: the ad seeks inquiries
+};
+
 // The first-run choice of the defaults questionnaire.
 enum class DefaultsSource {
     OwnValues = 1,
@@ -84,7 +112,8 @@ enum class DefaultsSource {
 template <typename T>
 concept FigureCode = std::same_as<T, MainMenuChoice> || std::same_as<T, MailingOption> ||
     std::same_as<T, CostChange> || std::same_as<T, EntryBasis> || std::same_as<T, FirstResults> ||
-    std::same_as<T, MultipleMailingRun> || std::same_as<T, DefaultsSource>;
+    std::same_as<T, MultipleMailingRun> || std::same_as<T, DefaultsSource> ||
+    std::same_as<T, SpaceAdOption> || std::same_as<T, AdKind>;
 
 // The code as it is stored in a figure.
 template <FigureCode Code> constexpr Figure code(Code c) {

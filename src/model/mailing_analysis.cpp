@@ -50,6 +50,7 @@ void resetForMainMenu(MailingAnalysis& m, const DefaultValues& defaults) {
     m.keepGrossSales = 0;
     m.menuChoice = code(MainMenuChoice::None);
     m.multiple = MultipleMailingFigures{};
+    resetSpaceAdFigures(m.spaceAd);
 
     m.returnOrderCost = defaults.returnCostPerOrder;
     m.collectionCost = defaults.collectCostPerUnpaid;

@@ -3,8 +3,9 @@
 // The one set of working figures every analysis computes on. Every figure is a
 // float; counts of pieces and orders keep their fractions.
 
-#include "model/default_values.hpp"
 #include "core/figure.hpp"
+#include "model/default_values.hpp"
+#include "model/space_ad_figures.hpp"
 
 namespace responda {
 
@@ -101,6 +102,7 @@ struct MailingAnalysis {
     Figure menuChoice;
 
     MultipleMailingFigures multiple;
+    SpaceAdFigures spaceAd;
 };
 
 // The reset of every return to the main menu; figures not named keep their values.

@@ -32,6 +32,16 @@ enum class Step {
     OptionsMenu,
     ShowCurrentValues,
     ShowCostTotals,
+    // Space ad analysis; SpaceAd above is its entry.
+    SpaceAdFirstScreen,
+    SetUpInquiryAd,
+    AskOrdersReceived,
+    EvaluateSpaceAdResults, // evaluate at responsePct, then draw
+    ShowSpaceAdResults,     // draw the figures as they stand
+    SpaceAdOptionsMenu,
+    RecomputeSpaceAd,
+    ReorderAnalysis,
+    FollowUpMailing,
     // The end of the program.
     EndProgram,
     Count
