@@ -93,7 +93,8 @@ Step multipleMailingEntry(Session& session) {
                 stage = Stage::Basis;
                 break;
             case ClosingAnswer::RunAnalysis:
-                if (!mailingEntered) {
+                // Nothing to analyse without a mailing of this visit that costs something.
+                if (!mailingEntered || m.costPerThousand == 0) {
                     stage = Stage::Start;
                     break;
                 }

@@ -31,8 +31,7 @@ void splitByDefaultShares(MailingAnalysis& m, const DefaultValues& d) {
     updateMarginPerOrder(m);
 }
 
-// The returned orders of the last mailing set the return rate; the rest of the bad
-// orders are unpaid.
+// The returned orders set the return rate; the rest of the bad orders are unpaid.
 void splitByReturnedOrders(MailingAnalysis& m) {
     m.returnRatePct = (m.returnedOrderCount / m.ordersReceived) * 100;
     m.unpaidRatePct = m.unpaidReturnedPct - m.returnRatePct;
@@ -66,6 +65,7 @@ void addMailingToTotals(MailingAnalysis& m) {
 
     if (isNumberBasis(m)) {
         grossSalesOnNumberBasis(m);
+        mm.mmTotalReturnedOrders = m.returnedOrderCount + mm.mmTotalReturnedOrders;
     } else {
         grossSalesOnPercentBasis(m);
     }
@@ -100,6 +100,9 @@ void handOffTotals(MailingAnalysis& m, const DefaultValues& defaults) {
     m.ordersReceived = mm.mmTotalOrders;
     m.paidOrdersEntered = mm.mmTotalPaidOrders;
     m.amountPaid = mm.mmTotalAmountPaid;
+    // The returned orders of all the mailings, not of the last alone, go with the
+    // orders of all of them.
+    m.returnedOrderCount = mm.mmTotalReturnedOrders;
     mm.mmTotalOrders = 0;
     mm.mmTotalPaidOrders = 0;
     mm.mmPrevGrossSales = 0;

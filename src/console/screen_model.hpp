@@ -50,7 +50,6 @@ class ScreenModel {
     std::vector<std::string> rowTexts() const;
 
   private:
-    void putChar(char ch);
     void scrollUp();
 
     std::array<std::array<Cell, Columns>, Rows> cells_{};

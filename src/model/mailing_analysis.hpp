@@ -18,6 +18,8 @@ struct MultipleMailingFigures {
         mmPrevMailingCost;
     Figure mmTotalOrders, mmTotalPaidOrders, mmTotalAmountPaid, mmTotalUnpaidDollars,
         mmTotalReturnedDollars, mmTotalMailingCost;
+    // Returned orders of every mailing of the visit entered on the number basis.
+    Figure mmTotalReturnedOrders;
     Figure mmPaidOrdersPct;
     Figure mmRunChoice;
 };

@@ -1,6 +1,6 @@
 #include "spacead/space_ad_options.hpp"
 
-#include "analysis/option_question.hpp"
+#include "analysis/option_row.hpp"
 #include "console/answers.hpp"
 #include "console/screen_page.hpp"
 #include "model/codes.hpp"
