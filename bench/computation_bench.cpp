@@ -1,4 +1,5 @@
 #include "analysis/computation.hpp"
+#include "model/codes.hpp"
 #include "program/program_loop.hpp"
 #include "support/program_harness.hpp"
 
@@ -37,7 +38,7 @@ void targetSearch(benchmark::State& state) {
     enterQuickCheck(h);
     MailingAnalysis& m = h.session.analysis;
     for (auto _ : state) {
-        m.optionChoice = 15;
+        m.optionChoice = code(MailingOption::TargetCostPerCustomer);
         m.targetCostPerCustomer = 20;
         m.responsePct = m.breakevenResponsePct;
         evaluateAtResponse(m);

@@ -9,13 +9,12 @@ namespace responda {
 
 namespace {
 
-constexpr float ResponseCap = 1800.0f;
 // The short pause that lets the hopeless-breakeven line be read.
 constexpr std::chrono::milliseconds HopelessPause{300};
 
 void printNetOrders(Console& console, const MailingAnalysis& m) {
     console.print(" Net orders at breakeven: ");
-    console.printPicture(pictureFor(orderCountTiers, m.breakevenPaidOrders), m.breakevenPaidOrders);
+    printTiered(console, orderCountTiers, m.breakevenPaidOrders);
     console.endLine();
 }
 
@@ -24,12 +23,20 @@ void printResponseAndOrders(Console& console, const MailingAnalysis& m,
                             std::string_view responsePicture) {
     console.printPicture(responsePicture, m.breakevenResponsePct);
     console.print(" percent.   Initial orders at breakeven: ");
-    console.printPicture(pictureFor(orderCountTiers, m.breakevenOrders), m.breakevenOrders);
+    printTiered(console, orderCountTiers, m.breakevenOrders);
     console.endLine();
     printNetOrders(console, m);
 }
 
 } // namespace
+
+void printBreakevenImpossible(LineSink& out, const MailingAnalysis& m) {
+    out.printPicture("  With ##.##", m.unpaidRatePct);
+    out.printPicture(" percent unpaid, ##.##", m.returnRatePct);
+    out.print(" returned, breakeven is impossible. ");
+    out.endLine();
+    out.printLine("  Keep more of your sales, increase your margin, or play the state lottery.");
+}
 
 BreakevenShown printBreakevenLines(Session& session) {
     Console& console = session.console;
@@ -41,12 +48,7 @@ BreakevenShown printBreakevenLines(Session& session) {
         return BreakevenShown::NoneReachable;
     }
     if (m.noBreakevenFlag == 1) {
-        console.printPicture("  With ##.##", m.unpaidRatePct);
-        console.printPicture(" percent unpaid, ##.##", m.returnRatePct);
-        console.print(" returned, breakeven is impossible. ");
-        console.endLine();
-        console.printLine(
-            "  Keep more of your sales, increase your margin, or play the state lottery.");
+        printBreakevenImpossible(console, m);
         evaluateAtResponse(m);
         return BreakevenShown::NoneReachable;
     }

@@ -13,4 +13,7 @@ enum class BreakevenShown {
 
 BreakevenShown printBreakevenLines(Session& session);
 
+// The two lines saying unpaid and return costs eat the whole margin of the paid orders.
+void printBreakevenImpossible(LineSink& out, const MailingAnalysis& m);
+
 } // namespace responda

@@ -1,6 +1,8 @@
 #include "analysis/catalog_cash.hpp"
 
 #include "console/answers.hpp"
+#include "model/codes.hpp"
+#include "model/relations.hpp"
 
 #include <array>
 #include <string>
@@ -9,8 +11,6 @@
 namespace responda {
 
 namespace {
-
-constexpr int OrdersAndPaidBasis = 2;
 
 struct Question {
     std::string_view text;
@@ -37,7 +37,7 @@ bool askQuestions(Console& console, MailingAnalysis& m) {
         const std::string answer = askText(console, "> ");
         m.*question.answer = answerValue(answer);
         if (question.answer == &MailingAnalysis::costPerThousand) {
-            m.mediaCost = (m.quantityMailed / 1000) * m.costPerThousand;
+            updateMediaCost(m);
         }
         if (answer != BACK_ANSWER) {
             ++next;
@@ -78,9 +78,9 @@ void ordersAndResponse(MailingAnalysis& m) {
 
 void costs(MailingAnalysis& m, const DefaultValues& d) {
     m.fulfillmentCost = m.sellingPrice * d.fulfillmentPctOfPrice;
-    m.unpaidOrderCost = m.fulfillmentCost + m.collectionCost;
-    m.mediaCost = (m.quantityMailed / 1000) * m.costPerThousand;
-    m.marginPerOrder = m.sellingPrice - m.fulfillmentCost;
+    updateUnpaidOrderCost(m);
+    updateMediaCost(m);
+    updateMarginPerOrder(m);
 }
 
 } // namespace
@@ -89,7 +89,7 @@ Step catalogCashEntry(Session& session) {
     Console& console = session.console;
     MailingAnalysis& m = session.analysis;
     console.clear();
-    m.entryBasis = OrdersAndPaidBasis;
+    m.entryBasis = code(EntryBasis::NumberOfOrders);
     console.locate(3, 16);
     console.printLine("You can press F1 to return to the previous question.");
     if (!askQuestions(console, m)) {

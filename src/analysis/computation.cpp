@@ -1,5 +1,9 @@
 #include "analysis/computation.hpp"
 
+#include "analysis/cycle_watch.hpp"
+#include "model/codes.hpp"
+#include "model/relations.hpp"
+
 namespace responda {
 
 namespace {
@@ -7,7 +11,6 @@ namespace {
 constexpr int FirstSolverPasses = 30;
 constexpr int FinalSolverPasses = 150;
 constexpr int SolverTolerance = 4;
-constexpr float ResponseCap = 1800.0f;
 constexpr float RoiFloor = 0.01f;
 constexpr float SearchStepDown = 0.99f;
 constexpr float SearchStepUp = 1.1f;
@@ -15,12 +18,11 @@ constexpr float SearchMargin = 0.06f;
 constexpr float SearchWindow = 0.005f;
 // The tolerance phase of the solver and the target search need not end by themselves
 // (figures so large that rounding keeps the residual profit above the tolerance, a
-// target the search circles without meeting); past this many passes they are given up
-// as a calculation failure.
-constexpr int OpenLoopPassLimit = 100000;
-constexpr int CatalogCashChoice = 2;
-constexpr int OwnUnpaidCostChoice = 8;
-constexpr int TargetSearchChoice = 15;
+// target the search circles without meeting). Each iterates one figure alone, so a
+// value met a second time means it would circle for ever: it gives up at once. A
+// loop that makes progress runs on; the limit is only a backstop, far above the
+// passes of any solve that ends (some take well over 100,000).
+constexpr long OpenLoopPassLimit = 10'000'000;
 
 // The profit at the current estimate of the breakeven orders.
 void evaluateAtEstimate(MailingAnalysis& m) {
@@ -79,7 +81,7 @@ void solverCore(MailingAnalysis& m, const DefaultValues& defaults) {
     if (m.cardPremiumPctSet != 1 && m.cardPremiumShare == 0) {
         m.cardPremiumShare = defaults.creditCardPremiumPct;
     }
-    m.paidRatePct = 100 - (m.unpaidRatePct + m.returnRatePct);
+    updatePaidRatePct(m);
 
     m.breakevenOrders = m.mediaCost / m.marginPerOrder;
     evaluateAtEstimate(m);
@@ -96,13 +98,16 @@ void solverCore(MailingAnalysis& m, const DefaultValues& defaults) {
         return;
     }
 
-    int tolerancePasses = 0;
-    do {
-        if (++tolerancePasses > OpenLoopPassLimit) {
+    CycleWatch estimates(m.breakevenOrders.value());
+    for (long pass = 1;; ++pass) {
+        correctEstimate(m);
+        if (withinSolverTolerance(m)) {
+            break;
+        }
+        if (estimates.repeats(m.breakevenOrders.value()) || pass == OpenLoopPassLimit) {
             raiseCalculationFailure(CalculationFailure::Kind::NoConvergence);
         }
-        correctEstimate(m);
-    } while (!withinSolverTolerance(m));
+    }
 
     for (int pass = 1; pass <= FinalSolverPasses; ++pass) {
         m.refinePass = pass;
@@ -123,8 +128,8 @@ enum class GrossSales { UnlessKept, Always };
 
 void computeProfitFigures(MailingAnalysis& m, LowerBound bound, GrossSales gross) {
     const bool raise = bound == LowerBound::Raise;
-    const bool catalogCash = m.menuChoice == CatalogCashChoice;
-    m.paidRatePct = 100 - (m.unpaidRatePct + m.returnRatePct);
+    const bool catalogCash = m.menuChoice == MainMenuChoice::CatalogCash;
+    updatePaidRatePct(m);
     m.initialOrders = (m.responsePct / 100) * m.quantityMailed;
     m.unpaidOrders = (m.unpaidRatePct / 100) * m.initialOrders;
     // The unpaid orders are taken from the unraised count ...
@@ -181,21 +186,21 @@ bool withinSearchWindow(const MailingAnalysis& m) {
 
 void solveBreakeven(MailingAnalysis& m, const DefaultValues& defaults) {
     // Options menu 8 and the follow-up hand-over set the cost of an unpaid order themselves.
-    if (m.optionChoice != OwnUnpaidCostChoice) {
-        m.unpaidOrderCost = m.fulfillmentCost + m.collectionCost;
+    if (m.optionChoice != MailingOption::UnpaidOrReturnCost) {
+        updateUnpaidOrderCost(m);
     }
-    m.mediaCost = (m.quantityMailed / 1000) * m.costPerThousand;
-    m.marginPerOrder = m.sellingPrice - m.fulfillmentCost;
+    updateMediaCost(m);
+    updateMarginPerOrder(m);
     solverCore(m, defaults);
 }
 
 void solveBreakevenAsIs(MailingAnalysis& m, const DefaultValues& defaults) {
-    m.marginPerOrder = m.sellingPrice - m.fulfillmentCost;
+    updateMarginPerOrder(m);
     solverCore(m, defaults);
 }
 
 void evaluateAtResponse(MailingAnalysis& m) {
-    if (m.optionChoice == TargetSearchChoice) {
+    if (m.optionChoice == MailingOption::TargetCostPerCustomer) {
         searchTargetResponse(m);
         return;
     }
@@ -203,18 +208,19 @@ void evaluateAtResponse(MailingAnalysis& m) {
 }
 
 void searchTargetResponse(MailingAnalysis& m) {
-    for (int pass = 1;; ++pass) {
-        if (pass > OpenLoopPassLimit) {
-            raiseCalculationFailure(CalculationFailure::Kind::NoConvergence);
-        }
+    CycleWatch responses(m.responsePct.value());
+    for (long pass = 1;; ++pass) {
         m.responsePct = m.responsePct * SearchStepDown;
         computeProfitFigures(m, LowerBound::Keep, GrossSales::Always);
         if (m.targetCostPerCustomer + SearchMargin < m.lossPerPaidOrder) {
             m.responsePct = m.responsePct * SearchStepUp;
         }
         if (withinSearchWindow(m)) {
-            m.optionChoice = 0;
+            m.optionChoice = code(MailingOption::None);
             return;
+        }
+        if (responses.repeats(m.responsePct.value()) || pass == OpenLoopPassLimit) {
+            raiseCalculationFailure(CalculationFailure::Kind::NoConvergence);
         }
     }
 }

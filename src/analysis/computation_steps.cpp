@@ -1,15 +1,12 @@
 #include "analysis/computation_steps.hpp"
 
 #include "analysis/computation.hpp"
+#include "model/codes.hpp"
+#include "model/relations.hpp"
 
 namespace responda {
 
 namespace {
-
-constexpr int OwnRatesChoice = 8; // the follow-up mailing brings its own rates
-constexpr int CurrentValuesChoice = 9;
-constexpr int CostTotalsChoice = 10;
-constexpr int ReportChoice = 12;
 
 // The last rule that applies wins.
 void chooseResponse(MailingAnalysis& m) {
@@ -29,14 +26,16 @@ void chooseResponse(MailingAnalysis& m) {
 Step prepareFromPrice(Session& session) {
     MailingAnalysis& m = session.analysis;
     const DefaultValues& d = session.defaults;
-    m.mediaCost = (m.quantityMailed / 1000) * m.costPerThousand;
+    updateMediaCost(m);
     m.fulfillmentCost = m.sellingPrice * d.fulfillmentPctOfPrice;
-    m.unpaidOrderCost = m.fulfillmentCost + m.collectionCost;
-    if (m.optionChoice != OwnRatesChoice && m.returnRatePct == 0 && m.unpaidRatePct == 0) {
+    updateUnpaidOrderCost(m);
+    // The follow-up mailing comes with rates of its own.
+    if (m.optionChoice != MailingOption::UnpaidOrReturnCost && m.returnRatePct == 0 &&
+        m.unpaidRatePct == 0) {
         m.unpaidRatePct = d.unpaidPct;
         m.returnRatePct = d.returnPct;
     }
-    m.marginPerOrder = m.sellingPrice - m.fulfillmentCost;
+    updateMarginPerOrder(m);
     return Step::Recalculate;
 }
 
@@ -55,8 +54,8 @@ Step recalculate(Session& session) {
 Step refreshResults(Session& session) {
     MailingAnalysis& m = session.analysis;
     chooseResponse(m);
-    if (m.optionChoice == ReportChoice) {
-        m.optionChoice = 0;
+    if (m.optionChoice == MailingOption::Report) {
+        m.optionChoice = code(MailingOption::None);
         return Step::RunReport;
     }
     return refreshResultsChecks(session);
@@ -76,14 +75,32 @@ Step refreshResultsChecks(Session& session) {
 
 Step refreshResultsEvaluate(Session& session) {
     MailingAnalysis& m = session.analysis;
-    if (m.optionChoice == CurrentValuesChoice) {
-        m.optionChoice = 0;
+    if (m.optionChoice == MailingOption::CurrentValues) {
+        m.optionChoice = code(MailingOption::None);
     } else {
         session.recovery = Recovery::General;
         evaluateAtResponse(m);
     }
     session.console.clear();
-    return m.optionChoice == CostTotalsChoice ? Step::ShowProfitLines : Step::ShowResults;
+    return m.optionChoice == MailingOption::CostTotals ? Step::ShowProfitLines : Step::ShowResults;
+}
+
+Step searchTargetOrRestore(Session& session, const MailingAnalysis& before) {
+    Console& console = session.console;
+    session.recovery = Recovery::General;
+    try {
+        searchTargetResponse(session.analysis);
+    } catch (const CalculationFailure&) {
+        // A target no response meets must not cost the user the analysis typed in.
+        session.analysis = before;
+        session.analysis.optionChoice = code(MailingOption::None);
+        console.printLine(" No response meets that cost per customer with these figures.");
+        console.print("       Press any key to continue.");
+        console.waitKey();
+        return Step::RefreshResults;
+    }
+    console.clear();
+    return Step::ShowResults;
 }
 
 } // namespace responda

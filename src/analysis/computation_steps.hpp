@@ -18,5 +18,9 @@ Step refreshResults(Session& session);
 Step refreshResultsChecks(Session& session);
 // Evaluates at the response already chosen and names the results screen.
 Step refreshResultsEvaluate(Session& session);
+// The search for a targeted cost per customer, then the results at the response found.
+// A search that gives up puts back `before`, the analysis as it was before the search
+// was asked for, says so and shows the results at the earlier response.
+Step searchTargetOrRestore(Session& session, const MailingAnalysis& before);
 
 } // namespace responda

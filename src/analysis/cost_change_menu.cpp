@@ -1,8 +1,9 @@
 #include "analysis/cost_change_menu.hpp"
 
-#include "analysis/option_question.hpp"
+#include "analysis/option_row.hpp"
 #include "console/answers.hpp"
 #include "console/screen_page.hpp"
+#include "model/codes.hpp"
 
 namespace responda {
 
@@ -17,8 +18,6 @@ constexpr PageLine costChangePage[] = {
     {0, 0, ""},
 };
 
-constexpr int ReturnCostChoice = 2;
-
 } // namespace
 
 Step changeUnpaidOrReturnCost(Session& session) {
@@ -27,7 +26,7 @@ Step changeUnpaidOrReturnCost(Session& session) {
     console.clear();
     printPage(console, costChangePage);
     m.costChangeChoice = askNumber(console, "> ");
-    if (m.costChangeChoice == ReturnCostChoice) {
+    if (m.costChangeChoice == CostChange::ReturnCost) {
         m.returnOrderCost =
             askOptionQuestion(console, " Enter new out-of-pocket cost for a returned order: ");
         return Step::Recalculate;

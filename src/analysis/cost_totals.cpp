@@ -1,6 +1,7 @@
 #include "analysis/cost_totals.hpp"
 
 #include "console/answers.hpp"
+#include "model/codes.hpp"
 
 namespace responda {
 
@@ -59,7 +60,7 @@ Step showCostTotals(Session& session) {
     MailingAnalysis& m = session.analysis;
     printCostLines(console, m);
     printCardAndMarketingShares(console, m);
-    m.optionChoice = 0;
+    m.optionChoice = code(MailingOption::None);
     console.endLine();
     console.endLine();
     console.printLine(" Hit enter to return to previous screen.");

@@ -11,4 +11,12 @@ std::string_view pictureFor(std::span<const Tier> tiers, Figure value) {
     return tiers.back().picture;
 }
 
+void printTiered(LineSink& sink, std::span<const Tier> tiers, Figure value) {
+    printTiered(sink, tiers, value, value);
+}
+
+void printTiered(LineSink& sink, std::span<const Tier> tiers, Figure chooser, Figure shown) {
+    sink.printPicture(pictureFor(tiers, chooser), shown);
+}
+
 } // namespace responda

@@ -4,6 +4,7 @@
 #include "analysis/multiple_mailing_totals.hpp"
 #include "analysis/multiple_mailing_totals_screen.hpp"
 #include "console/answers.hpp"
+#include "model/codes.hpp"
 
 #include <string>
 
@@ -34,7 +35,7 @@ ClosingAnswer askClosing(Console& console, MailingAnalysis& m) {
     console.printLine("   To run P/L analysis with these figures, enter 1.");
     console.printLine("   To return to Main Menu, enter 2.");
     m.multiple.mmRunChoice = askNumber(console, "> ");
-    if (m.multiple.mmRunChoice != 2) {
+    if (m.multiple.mmRunChoice != MultipleMailingRun::MainMenu) {
         return ClosingAnswer::RunAnalysis;
     }
     console.endLine();
@@ -92,7 +93,8 @@ Step multipleMailingEntry(Session& session) {
                 stage = Stage::Basis;
                 break;
             case ClosingAnswer::RunAnalysis:
-                if (!mailingEntered) {
+                // Nothing to analyse without a mailing of this visit that costs something.
+                if (!mailingEntered || m.costPerThousand == 0) {
                     stage = Stage::Start;
                     break;
                 }

@@ -3,6 +3,8 @@
 #include "analysis/multiple_mailing_totals.hpp"
 #include "console/answers.hpp"
 
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -21,26 +23,50 @@ enum class Question {
     PaidOrders,
     ReturnedOrders,
     AmountPaid,
+    // Where the questions end.
+    Entered,
+    ListEnded,
+    BackToBasis,
 };
 
-struct Reply {
-    Figure value;
-    bool back; // F1: the value is stored all the same
+// The figure an answer sets: one of the analysis or one of the mailing's own.
+struct AnswerFigure {
+    Figure MailingAnalysis::*analysis = nullptr;
+    Figure MultipleMailingFigures::*mailing = nullptr;
+
+    Figure& in(MailingAnalysis& m) const {
+        return analysis != nullptr ? m.*analysis : m.multiple.*mailing;
+    }
 };
 
-// The question ends its row; the answer is read on the next one.
-Reply ask(Console& console, int emptyLines, std::string_view question, std::string_view note = {}) {
-    for (int i = 0; i < emptyLines; ++i) {
-        console.endLine();
-    }
-    console.print(question);
-    if (!note.empty()) {
-        console.print(note);
-    }
-    console.endLine();
-    const std::string answer = askText(console, "> ");
-    return {answerValue(answer), answer == BACK_ANSWER};
+constexpr AnswerFigure analysisFigure(Figure MailingAnalysis::*figure) {
+    return {figure, nullptr};
 }
+constexpr AnswerFigure mailingFigure(Figure MultipleMailingFigures::*figure) {
+    return {nullptr, figure};
+}
+
+using Follow = Question (*)(MailingAnalysis&);
+
+template <Question To> Question goTo(MailingAnalysis&) {
+    return To;
+}
+
+enum class Prelude {
+    ClearedScreen, // the F1 note on a cleared screen, then two empty lines
+    TotalsNote,    // two empty lines; the note that Enter alone ends the list follows the text
+    TwoEmptyLines,
+    OneEmptyLine,
+};
+
+struct QuestionRow {
+    Question question;
+    Prelude prelude;
+    std::string_view text;
+    AnswerFigure answer; // stored even when the answer is F1
+    Follow back;         // F1
+    Follow then;         // works out what follows from the answer and names the next question
+};
 
 // Number basis: the returned, paid and unpaid shares of the orders, in percent.
 void sharesOfOrders(MailingAnalysis& m) {
@@ -50,122 +76,134 @@ void sharesOfOrders(MailingAnalysis& m) {
     mm.mmUnpaidPct = 100 - (mm.mmReturnPct + mm.mmPaidShare);
 }
 
-constexpr std::string_view piecesQuestion = "  How many pieces did you mail? ";
+Question endOrCost(MailingAnalysis& m) {
+    return m.multiple.mmPieces == 0 ? Question::ListEnded : Question::CostPerThousand;
+}
+
+Question mailingCostThenResponse(MailingAnalysis& m) {
+    MultipleMailingFigures& mm = m.multiple;
+    mm.mmMailingCost = (mm.mmPieces / 1000) * mm.mmCostPerThousand;
+    return isNumberBasis(m) ? Question::Orders : Question::ResponsePct;
+}
+
+Question ordersFromResponse(MailingAnalysis& m) {
+    m.ordersReceived = (m.multiple.mmResponsePct / 100) * m.multiple.mmPieces;
+    return Question::ReturnPct;
+}
+
+Question paidFraction(MailingAnalysis& m) {
+    MultipleMailingFigures& mm = m.multiple;
+    mm.mmPaidFraction = 100 - (mm.mmUnpaidPct + mm.mmReturnPct);
+    mm.mmPaidFraction = mm.mmPaidFraction / 100;
+    return Question::AmountPaid;
+}
+
+// Every order paid: no returns to ask about.
+Question returnsUnlessAllPaid(MailingAnalysis& m) {
+    if (m.paidOrdersEntered != m.ordersReceived) {
+        return Question::ReturnedOrders;
+    }
+    m.returnedOrderCount = 0;
+    sharesOfOrders(m);
+    return Question::AmountPaid;
+}
+
+Question sharesThenAmount(MailingAnalysis& m) {
+    sharesOfOrders(m);
+    return Question::AmountPaid;
+}
+
+Question lastQuestionOfBasis(MailingAnalysis& m) {
+    return isNumberBasis(m) ? Question::PaidOrders : Question::UnpaidPct;
+}
+
+constexpr std::string_view PiecesText = "  How many pieces did you mail? ";
+
+using M = MailingAnalysis;
+using MM = MultipleMailingFigures;
+using enum Question;
+
+// clang-format off
+constexpr QuestionRow questionRows[] = {
+    {FirstPieces, Prelude::ClearedScreen, PiecesText, mailingFigure(&MM::mmPieces),
+        goTo<BackToBasis>, endOrCost},
+    {NextPieces, Prelude::TotalsNote, PiecesText, mailingFigure(&MM::mmPieces),
+        goTo<BackToBasis>, endOrCost},
+    {CostPerThousand, Prelude::OneEmptyLine, "  What is your in-mail cost per thousand?",
+        mailingFigure(&MM::mmCostPerThousand), goTo<NextPieces>, mailingCostThenResponse},
+    {ResponsePct, Prelude::OneEmptyLine, "   What was the percent response to your mailing?",
+        mailingFigure(&MM::mmResponsePct), goTo<CostPerThousand>, ordersFromResponse},
+    {ReturnPct, Prelude::OneEmptyLine, "   What is the percent of dollars returned for refund?",
+        mailingFigure(&MM::mmReturnPct), goTo<ResponsePct>, goTo<UnpaidPct>},
+    {UnpaidPct, Prelude::OneEmptyLine, "   What is the percent of dollars unpaid?",
+        mailingFigure(&MM::mmUnpaidPct), goTo<ReturnPct>, paidFraction},
+    {Orders, Prelude::TwoEmptyLines, "   How many orders did you get?",
+        analysisFigure(&M::ordersReceived), goTo<NextPieces>, goTo<PaidOrders>},
+    {PaidOrders, Prelude::OneEmptyLine, "   How many of these orders have been paid?",
+        analysisFigure(&M::paidOrdersEntered), goTo<Orders>, returnsUnlessAllPaid},
+    {ReturnedOrders, Prelude::OneEmptyLine, "   How many orders returned for refund?",
+        analysisFigure(&M::returnedOrderCount), goTo<PaidOrders>, sharesThenAmount},
+    {AmountPaid, Prelude::OneEmptyLine, "   What is the total amount paid?",
+        analysisFigure(&M::amountPaid), lastQuestionOfBasis, goTo<Entered>},
+};
+// clang-format on
+
+// The rows stand in the order of the questions, so a question finds its row by number.
+constexpr bool inQuestionOrder() {
+    for (std::size_t i = 0; i < std::size(questionRows); ++i) {
+        if (questionRows[i].question != static_cast<Question>(i)) {
+            return false;
+        }
+    }
+    return std::size(questionRows) == static_cast<std::size_t>(Entered);
+}
+static_assert(inQuestionOrder(), "one row per question, in the order of the questions");
+
+const QuestionRow& rowOf(Question question) {
+    return questionRows[static_cast<std::size_t>(question)];
+}
+
+// The question ends its row; the answer is read on the next one. True for F1.
+bool ask(Console& console, const QuestionRow& row, MailingAnalysis& m) {
+    if (row.prelude == Prelude::ClearedScreen) {
+        console.clear();
+        console.locate(3, 9);
+        console.printLine("Press F1 to return to previous question.");
+    }
+    if (row.prelude != Prelude::OneEmptyLine) {
+        console.endLine();
+    }
+    console.endLine();
+    console.print(row.text);
+    if (row.prelude == Prelude::TotalsNote) {
+        console.print(" (To run totals through analysis, just hit enter.)");
+    }
+    console.endLine();
+    const std::string answer = askText(console, "> ");
+    row.answer.in(m) = answerValue(answer);
+    return answer == BACK_ANSWER;
+}
 
 } // namespace
 
 MailingOutcome askMailing(Console& console, MailingAnalysis& m, PiecesQuestion first) {
-    MultipleMailingFigures& mm = m.multiple;
-    Question question =
-        first == PiecesQuestion::First ? Question::FirstPieces : Question::NextPieces;
+    Question question = first == PiecesQuestion::First ? FirstPieces : NextPieces;
     for (;;) {
+        const QuestionRow& row = rowOf(question);
+        if (ask(console, row, m)) {
+            question = row.back(m);
+        } else {
+            question = row.then(m);
+        }
         switch (question) {
-        case Question::FirstPieces:
-        case Question::NextPieces: {
-            Reply reply{};
-            if (question == Question::FirstPieces) {
-                console.clear();
-                console.locate(3, 9);
-                console.printLine("Press F1 to return to previous question.");
-                reply = ask(console, 2, piecesQuestion);
-            } else {
-                reply = ask(console, 2, piecesQuestion,
-                            " (To run totals through analysis, just hit enter.)");
-            }
-            mm.mmPieces = reply.value;
-            if (reply.back) {
-                return MailingOutcome::BackToBasis;
-            }
-            if (mm.mmPieces == 0) {
-                return MailingOutcome::ListEnded;
-            }
-            question = Question::CostPerThousand;
-            break;
-        }
-        case Question::CostPerThousand: {
-            const Reply reply = ask(console, 1, "  What is your in-mail cost per thousand?");
-            mm.mmCostPerThousand = reply.value;
-            if (reply.back) {
-                question = Question::NextPieces;
-                break;
-            }
-            mm.mmMailingCost = (mm.mmPieces / 1000) * mm.mmCostPerThousand;
-            question = isNumberBasis(m) ? Question::Orders : Question::ResponsePct;
-            break;
-        }
-        case Question::ResponsePct: {
-            const Reply reply =
-                ask(console, 1, "   What was the percent response to your mailing?");
-            mm.mmResponsePct = reply.value;
-            if (reply.back) {
-                question = Question::CostPerThousand;
-                break;
-            }
-            m.ordersReceived = (mm.mmResponsePct / 100) * mm.mmPieces;
-            question = Question::ReturnPct;
-            break;
-        }
-        case Question::ReturnPct: {
-            const Reply reply =
-                ask(console, 1, "   What is the percent of dollars returned for refund?");
-            mm.mmReturnPct = reply.value;
-            question = reply.back ? Question::ResponsePct : Question::UnpaidPct;
-            break;
-        }
-        case Question::UnpaidPct: {
-            const Reply reply = ask(console, 1, "   What is the percent of dollars unpaid?");
-            mm.mmUnpaidPct = reply.value;
-            if (reply.back) {
-                question = Question::ReturnPct;
-                break;
-            }
-            mm.mmPaidFraction = 100 - (mm.mmUnpaidPct + mm.mmReturnPct);
-            mm.mmPaidFraction = mm.mmPaidFraction / 100;
-            question = Question::AmountPaid;
-            break;
-        }
-        case Question::Orders: {
-            const Reply reply = ask(console, 2, "   How many orders did you get?");
-            m.ordersReceived = reply.value;
-            question = reply.back ? Question::NextPieces : Question::PaidOrders;
-            break;
-        }
-        case Question::PaidOrders: {
-            const Reply reply = ask(console, 1, "   How many of these orders have been paid?");
-            m.paidOrdersEntered = reply.value;
-            if (reply.back) {
-                question = Question::Orders;
-                break;
-            }
-            if (m.paidOrdersEntered == m.ordersReceived) {
-                m.returnedOrderCount = 0;
-                sharesOfOrders(m);
-                question = Question::AmountPaid;
-            } else {
-                question = Question::ReturnedOrders;
-            }
-            break;
-        }
-        case Question::ReturnedOrders: {
-            const Reply reply = ask(console, 1, "   How many orders returned for refund?");
-            m.returnedOrderCount = reply.value;
-            if (reply.back) {
-                question = Question::PaidOrders;
-                break;
-            }
-            sharesOfOrders(m);
-            question = Question::AmountPaid;
-            break;
-        }
-        case Question::AmountPaid: {
-            const Reply reply = ask(console, 1, "   What is the total amount paid?");
-            m.amountPaid = reply.value;
-            if (reply.back) {
-                question = isNumberBasis(m) ? Question::PaidOrders : Question::UnpaidPct;
-                break;
-            }
+        case Entered:
             return MailingOutcome::Entered;
-        }
+        case ListEnded:
+            return MailingOutcome::ListEnded;
+        case BackToBasis:
+            return MailingOutcome::BackToBasis;
+        default:
+            break;
         }
     }
 }

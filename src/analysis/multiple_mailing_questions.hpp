@@ -3,8 +3,8 @@
 // The questions about one mailing of Multiple Mailing Analysis, with F1 going back
 // question by question.
 
-#include "model/mailing_analysis.hpp"
 #include "console/console.hpp"
+#include "model/mailing_analysis.hpp"
 
 namespace responda {
 

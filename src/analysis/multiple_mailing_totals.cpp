@@ -1,5 +1,8 @@
 #include "analysis/multiple_mailing_totals.hpp"
 
+#include "model/codes.hpp"
+#include "model/relations.hpp"
+
 namespace responda {
 
 namespace {
@@ -25,11 +28,10 @@ void splitByDefaultShares(MailingAnalysis& m, const DefaultValues& d) {
     m.restoreReturnPct = (m.unpaidReturnedPct * d.returnShareOver100) * 100;
     m.unpaidRatePct = m.restoreUnpaidPct;
     m.returnRatePct = m.restoreReturnPct;
-    m.marginPerOrder = m.sellingPrice - m.fulfillmentCost;
+    updateMarginPerOrder(m);
 }
 
-// The returned orders of the last mailing set the return rate; the rest of the bad
-// orders are unpaid.
+// The returned orders set the return rate; the rest of the bad orders are unpaid.
 void splitByReturnedOrders(MailingAnalysis& m) {
     m.returnRatePct = (m.returnedOrderCount / m.ordersReceived) * 100;
     m.unpaidRatePct = m.unpaidReturnedPct - m.returnRatePct;
@@ -41,19 +43,19 @@ void splitByReturnedOrders(MailingAnalysis& m) {
 // (0 in a fresh run) and initialOrders is 0 after the reset; the evaluations of this
 // analysis then leave grossSales alone.
 void prepareForPercentBasis(MailingAnalysis& m) {
-    m.marginPerOrder = m.sellingPrice - m.fulfillmentCost;
+    updateMarginPerOrder(m);
     m.keepGrossSales = 1;
     m.paidOrders = m.paidRevenue / m.sellingPrice;
     m.paidOrdersEntered = m.paidOrders;
     m.grossSales = m.initialOrders * m.sellingPrice;
     m.returnedOrderCount = 0;
-    m.entryBasis = 0;
+    m.entryBasis = code(EntryBasis::None);
 }
 
 } // namespace
 
 bool isNumberBasis(const MailingAnalysis& m) {
-    return m.entryBasis == 2;
+    return m.entryBasis == EntryBasis::NumberOfOrders;
 }
 
 void addMailingToTotals(MailingAnalysis& m) {
@@ -63,6 +65,7 @@ void addMailingToTotals(MailingAnalysis& m) {
 
     if (isNumberBasis(m)) {
         grossSalesOnNumberBasis(m);
+        mm.mmTotalReturnedOrders = m.returnedOrderCount + mm.mmTotalReturnedOrders;
     } else {
         grossSalesOnPercentBasis(m);
     }
@@ -93,10 +96,13 @@ void addMailingToTotals(MailingAnalysis& m) {
 
 void handOffTotals(MailingAnalysis& m, const DefaultValues& defaults) {
     MultipleMailingFigures& mm = m.multiple;
-    m.mediaCost = (m.quantityMailed / 1000) * m.costPerThousand;
+    updateMediaCost(m);
     m.ordersReceived = mm.mmTotalOrders;
     m.paidOrdersEntered = mm.mmTotalPaidOrders;
     m.amountPaid = mm.mmTotalAmountPaid;
+    // The returned orders of all the mailings, not of the last alone, go with the
+    // orders of all of them.
+    m.returnedOrderCount = mm.mmTotalReturnedOrders;
     mm.mmTotalOrders = 0;
     mm.mmTotalPaidOrders = 0;
     mm.mmPrevGrossSales = 0;
@@ -117,12 +123,12 @@ void handOffTotals(MailingAnalysis& m, const DefaultValues& defaults) {
     m.restoreReturnPct = m.returnRatePct;
 
     m.fulfillmentCost = m.sellingPrice * defaults.fulfillmentPctOfPrice;
-    m.unpaidOrderCost = m.fulfillmentCost + m.collectionCost;
-    m.mediaCost = (m.quantityMailed / 1000) * m.costPerThousand;
-    m.marginPerOrder = m.sellingPrice - m.fulfillmentCost;
+    updateUnpaidOrderCost(m);
+    updateMediaCost(m);
+    updateMarginPerOrder(m);
 
     // Only a basis of exactly 1 counts as the percent basis here.
-    if (m.entryBasis == 1) {
+    if (m.entryBasis == EntryBasis::PercentResponse) {
         prepareForPercentBasis(m);
     } else if (m.returnedOrderCount != 0) {
         splitByReturnedOrders(m);

@@ -3,12 +3,12 @@
 // The arithmetic of Multiple Mailing Analysis: adding one mailing to the running
 // totals, and turning the totals into the figures of one large mailing.
 
-#include "model/mailing_analysis.hpp"
 #include "model/default_values.hpp"
+#include "model/mailing_analysis.hpp"
 
 namespace responda {
 
-// Number of orders basis when entryBasis is 2; any other basis is the percent response.
+// The number of orders basis; any other basis is the percent response.
 bool isNumberBasis(const MailingAnalysis& m);
 
 // Adds the mailing just entered to the totals of the earlier ones.

@@ -1,6 +1,7 @@
 #include "analysis/multiple_mailing_totals_screen.hpp"
 
 #include "analysis/figure_tiers.hpp"
+#include "model/codes.hpp"
 
 #include <span>
 
@@ -13,10 +14,6 @@ constexpr Tier ordersTiers[] = {{99999.0f, " ##,###"}, {Unbounded, " ###,###"}};
 constexpr Tier paidOrdersTiers[] = {
     {9999.0f, "   #,###"}, {99999.0f, "   ##,###"}, {Unbounded, "   #,###,###"}};
 constexpr Tier amountPaidTiers[] = {{999999.0f, " $$###,###"}, {Unbounded, " $$###,###,###"}};
-
-void printTiered(Console& console, std::span<const Tier> tiers, Figure value) {
-    console.printPicture(pictureFor(tiers, value), value);
-}
 
 // Returned and unpaid dollars, as shares of the gross sales.
 void printBadDollarShares(Console& console, const MailingAnalysis& m) {
@@ -65,7 +62,7 @@ void showMailingTotals(Console& console, MailingAnalysis& m) {
     console.endLine();
 
     // Only a basis of exactly 1 shows the paid dollars in place of the paid orders.
-    if (m.entryBasis == 1) {
+    if (m.entryBasis == EntryBasis::PercentResponse) {
         mm.mmPaidOrdersPct = m.paidDollarPct;
     }
     console.endLine();

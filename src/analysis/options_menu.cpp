@@ -1,11 +1,15 @@
 #include "analysis/options_menu.hpp"
 
+#include "analysis/computation_steps.hpp"
 #include "analysis/cost_change_menu.hpp"
-#include "analysis/option_question.hpp"
+#include "analysis/count_answer.hpp"
+#include "analysis/option_row.hpp"
 #include "console/answers.hpp"
 #include "console/screen_page.hpp"
+#include "model/codes.hpp"
+#include "model/relations.hpp"
 
-#include <cmath>
+#include <string>
 
 namespace responda {
 
@@ -47,12 +51,6 @@ constexpr PageLine menuPage[] = {
     {0, 0, ""},
 };
 
-constexpr int LastChoice = 15;
-
-void setMediaCost(MailingAnalysis& m) {
-    m.mediaCost = Ext(m.quantityMailed) / 1000 * m.costPerThousand;
-}
-
 Step changeSellingPrice(Session& session) {
     Console& console = session.console;
     MailingAnalysis& m = session.analysis;
@@ -66,11 +64,7 @@ Step changeSellingPrice(Session& session) {
     return Step::Recalculate;
 }
 
-Step askReturnRate(Session& session) {
-    session.analysis.returnRatePct =
-        askOptionQuestion(session.console, " What is the new returned for refund rate? ");
-    return Step::Recalculate;
-}
+constexpr std::string_view ReturnRateQuestion = " What is the new returned for refund rate? ";
 
 // F2 restores the rates worked out from the user's figures, else the defaults.
 Step changeBothRates(Session& session) {
@@ -83,7 +77,8 @@ Step changeBothRates(Session& session) {
     const std::string answer = askText(console, "> ");
     m.unpaidRatePct = answerValue(answer);
     if (answer != RESTORE_ANSWER) {
-        return askReturnRate(session);
+        m.returnRatePct = askOptionQuestion(console, ReturnRateQuestion);
+        return Step::Recalculate;
     }
     if (m.paidOrdersEntered == 0 && m.restoreUnpaidPct == 0) {
         m.restoreUnpaidPct = session.defaults.unpaidPct;
@@ -96,63 +91,76 @@ Step changeBothRates(Session& session) {
     return Step::Recalculate;
 }
 
-Step dispatch(Session& session, int choice) {
-    Console& console = session.console;
+// The search starts from the breakeven response; one that gives up leaves the
+// analysis as the menu found it.
+Step searchForTargetCost(Session& session) {
     MailingAnalysis& m = session.analysis;
-    switch (choice) {
-    case 1:
-        m.fulfillmentCost = askOptionQuestion(console, "  Enter new cost of fulfillment ");
-        m.unpaidOrderCost = Ext(m.fulfillmentCost) + m.collectionCost;
-        return Step::Recalculate;
-    case 2:
-        return changeSellingPrice(session);
-    case 3:
-        m.costPerThousand = askOptionQuestion(console, "  Cost per thousand to mail is? ");
-        setMediaCost(m);
-        return Step::Recalculate;
-    case 4:
-        // The breakeven percent does not depend on the quantity: no new solve.
-        m.quantityMailed = askOptionQuestion(console, "  How many pieces did you mail? ");
-        setMediaCost(m);
-        return Step::RefreshResults;
-    case 5:
-        m.unpaidRatePct = askOptionQuestion(console, " What is the new unpaid percentage? ");
-        return Step::Recalculate;
-    case 6:
-        return askReturnRate(session);
-    case 7:
-        return changeBothRates(session);
-    case 8:
-        return changeUnpaidOrReturnCost(session);
-    case 9:
-        return Step::ShowCurrentValues;
-    case 0:  // the results again
-    case 10: // the results with the cost totals: the computation sees the choice
-    case 12: // the report, then the results: the computation sees the choice
-        return Step::RefreshResults;
-    case 11:
-        return Step::ReturnToMainMenu;
-    case 13:
-        m.cardSalesPctSet = 1;
-        m.cardSalesShare =
-            askOptionQuestion(console, "  Enter new percent of sales paid by credit card");
-        m.cardSalesShare = Ext(m.cardSalesShare) / 100;
-        return Step::Recalculate;
-    case 14:
-        m.cardPremiumPctSet = 1;
-        m.cardPremiumShare =
-            askOptionQuestion(console, "  Enter new percent premium paid on credit card sales");
-        m.cardPremiumShare = Ext(m.cardPremiumShare) / 100;
-        return Step::Recalculate;
-    case 15:
-        // The search starts from the breakeven response.
-        m.targetCostPerCustomer =
-            askOptionQuestion(console, "  What is your targeted cost per customer?  ");
-        m.responsePct = m.breakevenResponsePct;
-        return Step::RefreshResultsEvaluate;
-    }
-    return Step::OptionsMenu;
+    const MailingAnalysis before = m;
+    m.targetCostPerCustomer =
+        askOptionQuestion(session.console, "  What is your targeted cost per customer?  ");
+    m.responsePct = m.breakevenResponsePct;
+    return searchTargetOrRestore(session, before);
 }
+
+void printResponseQuestion(Console& console) {
+    console.print("  Enter response rate  -- OR -- ");
+    console.print(" Press F2 to use last calculated response.");
+    console.print("                For options menu, just press enter <cr>.");
+    console.endLine();
+}
+
+using Row = OptionRow<MailingOption>;
+using enum MailingOption;
+using M = MailingAnalysis;
+
+// Choices 10 and 12 show the results through the computation, which sees the choice.
+// The quantity needs no new solve: the breakeven percent does not depend on it.
+constexpr Row optionRows[] = {
+    {.choice = None, .next = Step::RefreshResults},
+    {.choice = FulfillmentCost,
+     .question = "  Enter new cost of fulfillment ",
+     .figure = &M::fulfillmentCost,
+     .next = Step::Recalculate,
+     .effect = updateUnpaidOrderCost},
+    {.choice = SellingPrice, .dialogue = changeSellingPrice},
+    {.choice = CostPerThousand,
+     .question = "  Cost per thousand to mail is? ",
+     .figure = &M::costPerThousand,
+     .next = Step::Recalculate,
+     .effect = updateMediaCost},
+    {.choice = QuantityMailed,
+     .question = "  How many pieces did you mail? ",
+     .figure = &M::quantityMailed,
+     .next = Step::RefreshResults,
+     .effect = updateMediaCost},
+    {.choice = UnpaidRate,
+     .question = " What is the new unpaid percentage? ",
+     .figure = &M::unpaidRatePct,
+     .next = Step::Recalculate},
+    {.choice = ReturnRate,
+     .question = ReturnRateQuestion,
+     .figure = &M::returnRatePct,
+     .next = Step::Recalculate},
+    {.choice = BothRates, .dialogue = changeBothRates},
+    {.choice = UnpaidOrReturnCost, .dialogue = changeUnpaidOrReturnCost},
+    {.choice = CurrentValues, .next = Step::ShowCurrentValues},
+    {.choice = CostTotals, .next = Step::RefreshResults},
+    {.choice = MainMenu, .next = Step::ReturnToMainMenu},
+    {.choice = Report, .next = Step::RefreshResults},
+    {.choice = CardSalesShare,
+     .question = "  Enter new percent of sales paid by credit card",
+     .figure = &M::cardSalesShare,
+     .unit = AnswerUnit::Percent,
+     .next = Step::Recalculate,
+     .effect = markCardSalesShareSet},
+    {.choice = CardPremium,
+     .question = "  Enter new percent premium paid on credit card sales",
+     .figure = &M::cardPremiumShare,
+     .unit = AnswerUnit::Percent,
+     .next = Step::Recalculate,
+     .effect = markCardPremiumShareSet},
+    {.choice = TargetCostPerCustomer, .dialogue = searchForTargetCost},
+};
 
 } // namespace
 
@@ -160,11 +168,7 @@ Step responsePrompt(Session& session) {
     Console& console = session.console;
     MailingAnalysis& m = session.analysis;
     console.endLine();
-    console.print("  Enter response rate  -- OR -- ");
-    console.print(" Press F2 to use last calculated response.");
-    console.print("                For options menu, just press enter <cr>.");
-    console.endLine();
-    const std::string answer = askText(console, "> ");
+    const std::string answer = askUnlessNegative(console, printResponseQuestion);
     if (answer == RESTORE_ANSWER) {
         // A recalled 0 falls back on the breakeven response.
         m.responsePct = m.lastResponsePct;
@@ -187,12 +191,9 @@ Step optionsMenu(Session& session) {
     console.clear();
     printPage(console, menuPage);
     m.optionChoice = askNumber(console, "> ");
-    const float choice = m.optionChoice.value();
-    // Anything but a whole choice from 0 to 15 draws the menu again.
-    if (choice < 0 || choice > LastChoice || std::trunc(choice) != choice) {
-        return Step::OptionsMenu;
-    }
-    return dispatch(session, static_cast<int>(choice));
+    // Anything but one of the menu's choices draws the menu again.
+    const Row* row = findOption(optionRows, m.optionChoice);
+    return row != nullptr ? takeOption(session, *row) : Step::OptionsMenu;
 }
 
 } // namespace responda

@@ -1,6 +1,7 @@
 #include "analysis/quick_check.hpp"
 
 #include "console/answers.hpp"
+#include "model/relations.hpp"
 
 #include <string>
 
@@ -23,7 +24,7 @@ Step quickCheckEntry(Session& session) {
         console.printLine("  Cost per thousand to mail is? ");
         const std::string cost = askText(console, "> ");
         m.costPerThousand = answerValue(cost);
-        m.mediaCost = (m.quantityMailed / 1000) * m.costPerThousand;
+        updateMediaCost(m);
         if (cost == BACK_ANSWER) {
             return Step::ReturnToMainMenu;
         }

@@ -1,21 +1,15 @@
 #include "analysis/results_screen.hpp"
 
 #include "analysis/breakeven_lines.hpp"
+#include "analysis/computation.hpp"
 #include "analysis/figure_tiers.hpp"
+#include "model/codes.hpp"
 
 namespace responda {
 
 namespace {
 
-constexpr float ResponseCap = 1800.0f;
 constexpr float WideMargin = 99.99f;
-// Marks the first results screen of a visit as shown.
-constexpr int FirstScreenShown = 2;
-constexpr int CostTotalsChoice = 10;
-
-void printTiered(Console& console, std::span<const Tier> tiers, Figure value) {
-    console.printPicture(pictureFor(tiers, value), value);
-}
 
 void printOfferLines(Console& console, const MailingAnalysis& m) {
     console.print(" Number mailed:  ");
@@ -176,10 +170,10 @@ Step showResults(Session& session) {
     printOfferLines(console, m);
     setBreakevenCountsForDisplay(m);
     if (printBreakevenLines(session) == BreakevenShown::NoneReachable ||
-        m.firstResultsShown == FirstScreenShown) {
+        m.firstResultsShown == FirstResults::Shown) {
         return Step::ShowProfitLines;
     }
-    m.firstResultsShown = FirstScreenShown;
+    m.firstResultsShown = code(FirstResults::Shown);
     printBreakevenTotals(console, m);
     return Step::ResponsePrompt;
 }
@@ -198,12 +192,14 @@ Step showProfitLines(Session& session) {
         }
         printGrossSalesAndPaidOrders(console, m);
         const bool fewReturnsAndUnpaids = m.returnedOrders < 1 && m.unpaidOrders < 1;
-        if (!priceBelowFulfillment && m.optionChoice != CostTotalsChoice && !fewReturnsAndUnpaids) {
+        if (!priceBelowFulfillment && m.optionChoice != MailingOption::CostTotals &&
+            !fewReturnsAndUnpaids) {
             printReturnAndUnpaidCosts(console, m);
         }
     }
     printTotalsAndProfit(console, m);
-    return m.optionChoice == CostTotalsChoice ? Step::ShowCostTotals : Step::ResponsePrompt;
+    return m.optionChoice == MailingOption::CostTotals ? Step::ShowCostTotals
+                                                       : Step::ResponsePrompt;
 }
 
 } // namespace responda

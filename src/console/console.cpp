@@ -39,6 +39,10 @@ void Console::endLine() {
     screen_.endLine();
 }
 
+void Console::eraseToEndOfRow() {
+    screen_.eraseToEndOfRow();
+}
+
 std::string Console::readLine() {
     LineEditor editor(screen_, MaxAnswerLength);
     for (;;) {

@@ -34,6 +34,8 @@ class Console : public LineSink {
     // A figure through a picture template; it wraps like any long text.
     void printPicture(std::string_view pictureTemplate, Figure value) override;
     void endLine() override;
+    // Blanks from the cursor to the end of its row, for text written over a page.
+    void eraseToEndOfRow();
 
     // Reads one answer line with echo and editing; Enter ends it and moves the
     // cursor to the start of the next row.

@@ -10,9 +10,10 @@ void ScreenModel::setColours(std::uint8_t foreground, std::uint8_t background) {
 }
 
 void ScreenModel::clear() {
-    for (auto& line : cells_) {
-        line.fill(Cell{' ', foreground_, background_});
-    }
+    // One blank row copied 25 times: every screen starts with a clear.
+    std::array<Cell, Columns> blankRow;
+    blankRow.fill(Cell{' ', foreground_, background_});
+    cells_.fill(blankRow);
     row_ = 1;
     column_ = 1;
 }
@@ -23,8 +24,19 @@ void ScreenModel::locate(int row, int column) {
 }
 
 void ScreenModel::write(std::string_view text) {
-    for (char ch : text) {
-        putChar(ch);
+    // Row by row: the cells up to column 80, then the wrap.
+    while (!text.empty()) {
+        if (column_ > Columns) {
+            endLine();
+        }
+        const auto room = static_cast<std::size_t>(Columns - column_ + 1);
+        const auto span = text.substr(0, room);
+        Cell* cell = &cells_[row_ - 1][column_ - 1];
+        for (char ch : span) {
+            *cell++ = Cell{ch, foreground_, background_};
+        }
+        column_ += static_cast<int>(span.size());
+        text.remove_prefix(span.size());
     }
 }
 
@@ -46,6 +58,12 @@ void ScreenModel::endLine() {
     column_ = 1;
 }
 
+void ScreenModel::eraseToEndOfRow() {
+    for (int column = column_; column <= Columns; ++column) {
+        cells_[row_ - 1][column - 1] = Cell{' ', foreground_, background_};
+    }
+}
+
 const Cell& ScreenModel::cell(int row, int column) const {
     return cells_[row - 1][column - 1];
 }
@@ -65,14 +83,6 @@ std::vector<std::string> ScreenModel::rowTexts() const {
         rows.push_back(rowText(r));
     }
     return rows;
-}
-
-void ScreenModel::putChar(char ch) {
-    if (column_ > Columns) {
-        endLine();
-    }
-    cells_[row_ - 1][column_ - 1] = Cell{ch, foreground_, background_};
-    ++column_;
 }
 
 void ScreenModel::scrollUp() {

@@ -36,6 +36,8 @@ class ScreenModel {
     void writeFitted(std::string_view text);
     // Cursor to column 1 of the next row; on row 24 or 25, rows 1 to 24 scroll up.
     void endLine();
+    // Blanks in the current colours from the cursor to column 80; the cursor stays.
+    void eraseToEndOfRow();
 
     int row() const { return row_; }
     // 81 right after a character was written in column 80: the wrap happens with
@@ -48,7 +50,6 @@ class ScreenModel {
     std::vector<std::string> rowTexts() const;
 
   private:
-    void putChar(char ch);
     void scrollUp();
 
     std::array<std::array<Cell, Columns>, Rows> cells_{};

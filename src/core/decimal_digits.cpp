@@ -2,9 +2,8 @@
 
 #include "core/figure.hpp"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace responda {
 
@@ -44,15 +43,20 @@ DecimalDigits decimalMagnitude(float value) {
     if (!std::isfinite(value)) {
         raiseCalculationFailure(CalculationFailure::Kind::Invalid);
     }
-    // "d.ddddddddddddddde+XX": one digit, the point, fifteen digits, the exponent.
+    // "d.ddddddddddddddde+XX": one digit, the point, fifteen digits, the exponent,
+    // correctly rounded.
     char text[32];
-    std::snprintf(text, sizeof text, "%.*e", significantDigits - 1,
-                  std::fabs(static_cast<double>(value)));
+    const auto written =
+        std::to_chars(text, text + sizeof text, std::fabs(static_cast<double>(value)),
+                      std::chars_format::scientific, significantDigits - 1);
     DecimalDigits number;
     number.digits.push_back(text[0]);
     number.digits.append(text + 2, significantDigits - 1);
-    number.leadingExponent =
-        static_cast<int>(std::strtol(text + significantDigits + 2, nullptr, 10));
+    const char* exponent = text + significantDigits + 2;
+    if (*exponent == '+') {
+        ++exponent;
+    }
+    std::from_chars(exponent, written.ptr, number.leadingExponent);
     stripTrailingZeros(number);
     return number;
 }

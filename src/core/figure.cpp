@@ -1,7 +1,5 @@
 #include "core/figure.hpp"
 
-#include <cmath>
-
 namespace responda {
 
 namespace {
@@ -21,12 +19,6 @@ const char* describe(CalculationFailure::Kind kind) {
     return "Calculation failure";
 }
 
-Ext checked(long double r) {
-    if (std::isnan(r)) {
-        raiseCalculationFailure(CalculationFailure::Kind::Invalid);
-    }
-    return Ext(r);
-}
 } // namespace
 
 CalculationFailure::CalculationFailure(Kind kind)
@@ -36,32 +28,9 @@ void raiseCalculationFailure(CalculationFailure::Kind kind) {
     throw CalculationFailure(kind);
 }
 
-Ext operator+(Ext a, Ext b) {
-    return checked(a.value() + b.value());
-}
-Ext operator-(Ext a, Ext b) {
-    return checked(a.value() - b.value());
-}
-Ext operator*(Ext a, Ext b) {
-    return checked(a.value() * b.value());
-}
-Ext operator/(Ext a, Ext b) {
-    if (b.value() == 0.0L) {
-        raiseCalculationFailure(CalculationFailure::Kind::DivisionByZero);
-    }
-    return checked(a.value() / b.value());
-}
-
-float store(Ext result) {
-    const long double v = result.value();
-    if (std::isnan(v)) {
-        raiseCalculationFailure(CalculationFailure::Kind::Invalid);
-    }
-    const float stored = static_cast<float>(v);
-    if (std::isinf(stored)) {
-        raiseCalculationFailure(CalculationFailure::Kind::Overflow);
-    }
-    return stored;
+void raiseStoreFailure(long double result) {
+    raiseCalculationFailure(std::isnan(result) ? CalculationFailure::Kind::Invalid
+                                               : CalculationFailure::Kind::Overflow);
 }
 
 Figure figureFrom(double value) {

@@ -10,6 +10,7 @@
 // Decimal constants are single-precision figures like every other: write them with
 // an f suffix (0.99f). A double constant does not compile.
 
+#include <cmath>
 #include <stdexcept>
 
 namespace responda {
@@ -42,10 +43,32 @@ class Ext {
     long double v_;
 };
 
-Ext operator+(Ext a, Ext b);
-Ext operator-(Ext a, Ext b);
-Ext operator*(Ext a, Ext b);
-Ext operator/(Ext a, Ext b);
+// The checks are inline: a what-if runs these operations thousands of times, and only
+// the raising of a failure is out of line.
+namespace detail {
+inline Ext checked(long double r) {
+    if (std::isnan(r)) [[unlikely]] {
+        raiseCalculationFailure(CalculationFailure::Kind::Invalid);
+    }
+    return Ext(r);
+}
+} // namespace detail
+
+inline Ext operator+(Ext a, Ext b) {
+    return detail::checked(a.value() + b.value());
+}
+inline Ext operator-(Ext a, Ext b) {
+    return detail::checked(a.value() - b.value());
+}
+inline Ext operator*(Ext a, Ext b) {
+    return detail::checked(a.value() * b.value());
+}
+inline Ext operator/(Ext a, Ext b) {
+    if (b.value() == 0.0L) [[unlikely]] {
+        raiseCalculationFailure(CalculationFailure::Kind::DivisionByZero);
+    }
+    return detail::checked(a.value() / b.value());
+}
 inline Ext operator-(Ext a) {
     return Ext(-a.value());
 }
@@ -69,8 +92,22 @@ inline bool operator>=(Ext a, Ext b) {
     return a.value() >= b.value();
 }
 
+// Half a unit in the last place above FLT_MAX: a magnitude from here on rounds to an
+// infinite float (the tie goes to the even neighbour, which is infinity).
+inline constexpr long double FloatOverflowThreshold = 0x1.ffffffp127L;
+
+// Raises the failure of a result that cannot be stored: Invalid for NaN, else Overflow.
+[[noreturn]] void raiseStoreFailure(long double result);
+
 // Rounds a result to float as it is stored; a magnitude a float cannot hold is an overflow.
-float store(Ext result);
+inline float store(Ext result) {
+    const long double v = result.value();
+    // One test on the way: a NaN fails it as well and is told apart when raised.
+    if (!(std::fabs(v) < FloatOverflowThreshold)) [[unlikely]] {
+        raiseStoreFailure(v);
+    }
+    return static_cast<float>(v);
+}
 
 // A stored single-precision figure.
 class Figure {

@@ -36,6 +36,11 @@ std::size_t readField(std::string_view rest, NumericField& field) {
 
 std::optional<PictureTemplate> readPictureTemplate(std::string_view pictureTemplate) {
     for (std::size_t start = 0; start < pictureTemplate.size(); ++start) {
+        // Only these characters can start a field.
+        const char c = pictureTemplate[start];
+        if (c != '#' && c != '$' && c != '.') {
+            continue;
+        }
         const auto rest = pictureTemplate.substr(start);
         if (startsField(rest)) {
             PictureTemplate picture;

@@ -1,5 +1,6 @@
 #include "defaults/defaults_file.hpp"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -68,10 +69,19 @@ void loadDefaults(FileSystem& files, DefaultValues& defaults) {
     file->close();
 }
 
+// The whole image in one write, from the bytes the file holds, so that an end of the
+// program part-way can never leave some values new and others old; then to the disk
+// before the program goes on. Written in place: a link, the owner and the rights of
+// the file stay as they are.
 void saveDefaults(RandomAccessFile& file, const DefaultValues& defaults) {
+    std::vector<std::uint8_t> image = file.readAt(0, DefaultsFileSize);
     for (const StoredField& stored : storedFields) {
-        file.writeAt(stored.offset, toLittleEndian((defaults.*stored.field).value()));
+        const auto bytes = toLittleEndian((defaults.*stored.field).value());
+        std::copy(bytes.begin(), bytes.end(),
+                  image.begin() + static_cast<std::ptrdiff_t>(stored.offset));
     }
+    file.writeAt(0, image);
+    file.syncToDisk();
     file.close();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // "RSP.INI": eleven little-endian floats at fixed byte positions, stored as typed
-// (in percent), with gaps between them that are never read or written.
+// (in percent), with gaps between them that are never read and are written back as
+// they were.
 
 #include "model/default_values.hpp"
 #include "platform/files.hpp"
@@ -11,10 +12,13 @@
 namespace responda {
 
 inline constexpr const char* DefaultsFileName = "RSP.INI";
+inline constexpr std::size_t DefaultsFileSize = 88;
 
 std::unique_ptr<RandomAccessFile> openDefaultsFile(FileSystem& files);
 void loadDefaults(FileSystem& files, DefaultValues& defaults);
-// Writes the eleven values at their positions and closes the file.
+// Writes the eleven values at their positions, with the file's other bytes among
+// them as they were, in one write; waits for the disk, then closes the file. Bytes
+// after the 88th are left alone.
 void saveDefaults(RandomAccessFile& file, const DefaultValues& defaults);
 bool isFirstRun(const DefaultValues& defaults);
 // Percent shares to fractions, and the derived bad-order shares. Raises

@@ -1,17 +1,35 @@
 #include "defaults/load_error.hpp"
 
+#include <array>
+
 namespace responda {
+
+namespace {
+
+constexpr std::array<std::string_view, 4> loadErrorLines{
+    "  RESPONDA encountered an error while trying to read your default variables.",
+    " For example, you may have used a dollar sign when entering dollar amounts.",
+    "",
+    "Re-start program and try again.",
+};
+
+// The message may be written over the question list: what is left of each row
+// would run on after the text.
+void printOverPage(Console& console, std::string_view text) {
+    console.print(text);
+    console.eraseToEndOfRow();
+    console.endLine();
+}
+
+} // namespace
 
 void showLoadError(Session& session, std::string_view failure) {
     Console& console = session.console;
     console.locate(5, 5);
-    console.printLine(
-        "  RESPONDA encountered an error while trying to read your default variables.");
-    console.printLine(
-        " For example, you may have used a dollar sign when entering dollar amounts.");
-    console.endLine();
-    console.printLine("Re-start program and try again.");
-    console.printLine(failure);
+    for (std::string_view line : loadErrorLines) {
+        printOverPage(console, line);
+    }
+    printOverPage(console, failure);
     session.exitStatus = 1;
 }
 

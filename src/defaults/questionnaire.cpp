@@ -1,8 +1,9 @@
 #include "defaults/questionnaire.hpp"
 
-#include "defaults/defaults_file.hpp"
 #include "console/answers.hpp"
 #include "console/screen_page.hpp"
+#include "defaults/defaults_file.hpp"
+#include "model/codes.hpp"
 
 #include <chrono>
 #include <iterator>
@@ -120,10 +121,10 @@ bool wantsOwnValues(Console& console) {
         console.clear();
         printPage(console, questionList);
         const Figure defaultsChoice = askNumber(console, "> ");
-        if (defaultsChoice == 1) {
+        if (defaultsChoice == DefaultsSource::OwnValues) {
             return true;
         }
-        if (defaultsChoice == 2) {
+        if (defaultsChoice == DefaultsSource::BuiltIn) {
             return false;
         }
         console.print("   You must enter either 1 or 2.  Press any key to continue...");

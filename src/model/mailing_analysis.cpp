@@ -1,5 +1,7 @@
 #include "model/mailing_analysis.hpp"
 
+#include "model/codes.hpp"
+
 namespace responda {
 
 void resetForMainMenu(MailingAnalysis& m, const DefaultValues& defaults) {
@@ -21,7 +23,7 @@ void resetForMainMenu(MailingAnalysis& m, const DefaultValues& defaults) {
     m.amountPaid = 0;
     m.paidDollarPct = 0;
     m.grossSales = 0;
-    m.entryBasis = 0;
+    m.entryBasis = code(EntryBasis::None);
     m.restoreUnpaidPct = 0;
     m.restoreReturnPct = 0;
 
@@ -43,11 +45,12 @@ void resetForMainMenu(MailingAnalysis& m, const DefaultValues& defaults) {
     m.profitMagnitude = 0;
     m.lossPerPaidOrder = 0;
 
-    m.optionChoice = 0;
-    m.firstResultsShown = 0;
+    m.optionChoice = code(MailingOption::None);
+    m.firstResultsShown = code(FirstResults::NotShown);
     m.keepGrossSales = 0;
-    m.menuChoice = 0;
+    m.menuChoice = code(MainMenuChoice::None);
     m.multiple = MultipleMailingFigures{};
+    resetSpaceAdFigures(m.spaceAd);
 
     m.returnOrderCost = defaults.returnCostPerOrder;
     m.collectionCost = defaults.collectCostPerUnpaid;

@@ -5,6 +5,7 @@
 
 #include "core/figure.hpp"
 #include "model/default_values.hpp"
+#include "model/space_ad_figures.hpp"
 
 namespace responda {
 
@@ -17,6 +18,8 @@ struct MultipleMailingFigures {
         mmPrevMailingCost;
     Figure mmTotalOrders, mmTotalPaidOrders, mmTotalAmountPaid, mmTotalUnpaidDollars,
         mmTotalReturnedDollars, mmTotalMailingCost;
+    // Returned orders of every mailing of the visit entered on the number basis.
+    Figure mmTotalReturnedOrders;
     Figure mmPaidOrdersPct;
     Figure mmRunChoice;
 };
@@ -101,6 +104,7 @@ struct MailingAnalysis {
     Figure menuChoice;
 
     MultipleMailingFigures multiple;
+    SpaceAdFigures spaceAd;
 };
 
 // The reset of every return to the main menu; figures not named keep their values.

@@ -33,6 +33,16 @@ enum class Step {
     OptionsMenu,
     ShowCurrentValues,
     ShowCostTotals,
+    // Space ad analysis; SpaceAd above is its entry.
+    SpaceAdFirstScreen,
+    SetUpInquiryAd,
+    AskOrdersReceived,
+    EvaluateSpaceAdResults, // evaluate at responsePct, then draw
+    ShowSpaceAdResults,     // draw the figures as they stand
+    SpaceAdOptionsMenu,
+    RecomputeSpaceAd,
+    ReorderAnalysis,
+    FollowUpMailing,
     // Reports.
     RunReport,            // the heading question
     AskReportDestination, // the destination question, asked again after a fault

@@ -24,6 +24,8 @@ class RandomAccessFile {
     virtual ~RandomAccessFile() = default;
     virtual std::vector<std::uint8_t> readAt(std::uint64_t offset, std::size_t count) = 0;
     virtual void writeAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) = 0;
+    // Waits until what was written has reached the disk.
+    virtual void syncToDisk() = 0;
     virtual void close() = 0;
 };
 

@@ -64,6 +64,13 @@ class PosixRandomAccessFile : public RandomAccessFile {
         }
     }
 
+    void syncToDisk() override {
+        // A device or pipe has nothing to flush: it says so with EINVAL or EROFS.
+        if (::fsync(fd_) != 0 && errno != EINVAL && errno != EROFS) {
+            fail(errno);
+        }
+    }
+
     void close() override {
         const int fd = fd_;
         fd_ = -1;

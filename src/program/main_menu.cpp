@@ -2,6 +2,7 @@
 
 #include "console/answers.hpp"
 #include "console/screen_page.hpp"
+#include "model/codes.hpp"
 
 namespace responda {
 
@@ -25,32 +26,32 @@ constexpr PageLine titlePage[] = {
     {0, 0, ""},
 };
 
+struct MenuEntry {
+    MainMenuChoice choice;
+    Step step;
+};
+
 // The tests are made in this order, and the first that holds wins.
+constexpr MenuEntry menuEntries[] = {
+    {MainMenuChoice::Exit, Step::ShowClosingNotice},
+    {MainMenuChoice::Help, Step::ShowHelp},
+    {MainMenuChoice::ChangeDefaults, Step::DefaultsQuestionnaire},
+    {MainMenuChoice::MultipleMailing, Step::MultipleMailing},
+    {MainMenuChoice::QuickCheck, Step::QuickCheck},
+    {MainMenuChoice::SpaceAd, Step::SpaceAd},
+    {MainMenuChoice::CatalogCash, Step::CatalogCash},
+};
+
 Step dispatch(Figure choice) {
-    if (choice == 7) {
-        return Step::ShowClosingNotice;
+    for (const MenuEntry& entry : menuEntries) {
+        if (choice == entry.choice) {
+            return entry.step;
+        }
     }
-    if (choice == 6) {
-        return Step::ShowHelp;
-    }
-    if (choice == 5) {
-        return Step::DefaultsQuestionnaire;
-    }
-    if (choice == 4) {
-        return Step::MultipleMailing;
-    }
-    if (choice == 1) {
-        return Step::QuickCheck;
-    }
-    if (choice == 3) {
-        return Step::SpaceAd;
-    }
-    if (choice == 2) {
-        return Step::CatalogCash;
-    }
-    if (choice <= 0 || choice > 7) {
+    if (choice <= 0 || choice > code(MainMenuChoice::Exit)) {
         return Step::ShowMainMenu;
     }
+    // A fraction between the choices.
     return Step::ShowHelp;
 }
 

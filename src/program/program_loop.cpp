@@ -27,13 +27,16 @@ Step recover(Session& session, const std::exception& failure) {
 
 } // namespace
 
-int runProgram(Session& session, Step first) {
+int runProgram(Session& session, Step first, const StepObserver& observe) {
     const StepTable& steps = programSteps();
     Step step = first;
     while (step != Step::EndProgram) {
         const StepFunction run = steps[static_cast<std::size_t>(step)];
         if (run == nullptr) {
             throw std::logic_error("step without a screen");
+        }
+        if (observe) {
+            observe(step, session);
         }
         try {
             step = run(session);

@@ -14,15 +14,15 @@
 #include "program/program_loop.hpp"
 #include "program/start_up.hpp"
 #include "report/run_report.hpp"
+#include "spacead/follow_up.hpp"
+#include "spacead/reorder.hpp"
+#include "spacead/space_ad_entry.hpp"
+#include "spacead/space_ad_options.hpp"
+#include "spacead/space_ad_results.hpp"
 
 namespace responda {
 
 namespace {
-
-// The space ad analysis is not offered yet: its choice comes straight back.
-Step spaceAdNotOffered(Session&) {
-    return Step::ReturnToMainMenu;
-}
 
 StepTable buildSteps() {
     StepTable table{};
@@ -36,7 +36,16 @@ StepTable buildSteps() {
     set(Step::ShowHelp, showHelp);
     set(Step::ShowClosingNotice, showClosingNotice);
     set(Step::GeneralError, showGeneralError);
-    set(Step::SpaceAd, spaceAdNotOffered);
+    set(Step::SpaceAd, spaceAdAnalysis);
+    set(Step::SpaceAdFirstScreen, showSpaceAdFirstScreen);
+    set(Step::SetUpInquiryAd, setUpInquiryAd);
+    set(Step::AskOrdersReceived, askOrdersReceived);
+    set(Step::EvaluateSpaceAdResults, evaluateSpaceAdResults);
+    set(Step::ShowSpaceAdResults, showSpaceAdResults);
+    set(Step::SpaceAdOptionsMenu, spaceAdOptionsMenu);
+    set(Step::RecomputeSpaceAd, recomputeSpaceAd);
+    set(Step::ReorderAnalysis, reorderAnalysis);
+    set(Step::FollowUpMailing, followUpMailing);
     set(Step::DefaultsQuestionnaire, runDefaultsQuestionnaire);
     set(Step::MultipleMailing, multipleMailingEntry);
     set(Step::QuickCheck, quickCheckEntry);

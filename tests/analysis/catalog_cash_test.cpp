@@ -1,4 +1,5 @@
 #include "analysis/entry_script.hpp"
+#include "model/codes.hpp"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ TEST(CatalogCashEntry, WorksOutTheRatesOrdersAndPriceFromTheDollars) {
     EXPECT_FALSE(h.run());
     const MailingAnalysis& m = h.session.analysis;
     const std::vector<FigureCase> figures = {
-        {"entryBasis", &MailingAnalysis::entryBasis, 2},
+        {"entryBasis", &MailingAnalysis::entryBasis, code(EntryBasis::NumberOfOrders).value()},
         {"returnRatePct", &MailingAnalysis::returnRatePct, 5},
         {"dollarsUnpaid", &MailingAnalysis::dollarsUnpaid, 100},
         {"unpaidRatePct", &MailingAnalysis::unpaidRatePct, 10},
@@ -118,7 +119,7 @@ TEST(CatalogCashEntry, F1AtTheFirstQuestionReturnsToTheMainMenu) {
     queueAnswers(h.keys, {"2", "F1"});
     EXPECT_FALSE(h.run());
     EXPECT_EQ(h.row(3), ProgramHarness::full(MenuTitle));
-    EXPECT_EQ(h.session.analysis.entryBasis.value(), 0.0f);
+    EXPECT_EQ(h.session.analysis.entryBasis, EntryBasis::None);
 }
 
 TEST(CatalogCashEntry, ReturnsBeyondTheOrdersCountNoReturnedOrders) {
@@ -161,8 +162,8 @@ TEST(CatalogCashEntry, AfterTheGeneralErrorTheMainMenuComesBackWithTheFiguresRes
     EXPECT_EQ(m.quantityMailed.value(), 0.0f);
     EXPECT_EQ(m.amountPaid.value(), 0.0f);
     EXPECT_EQ(m.returnRatePct.value(), 0.0f);
-    EXPECT_EQ(m.entryBasis.value(), 0.0f);
-    EXPECT_EQ(m.menuChoice.value(), 0.0f);
+    EXPECT_EQ(m.entryBasis, EntryBasis::None);
+    EXPECT_EQ(m.menuChoice, MainMenuChoice::None);
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 // double) arithmetic, or a changed order of terms, would break.
 
 #include "analysis/computation.hpp"
+#include "analysis/entry_script.hpp"
 #include "analysis/offer.hpp"
+#include "model/codes.hpp"
 
 #include <gtest/gtest.h>
 
@@ -23,12 +25,13 @@ float st(L value) {
 // An offer evaluated at a response, in one of the analyses.
 struct Case : testing::Offer {
     float response;
-    int menuChoice;
+    MainMenuChoice menuChoice;
 };
 
 struct Breakeven {
     float orders = 0, responsePct = 0, paidOrders = 0, paidRevenue = 0, totalCosts = 0, profit = 0,
           profitPerPiece = 0;
+    long tolerancePasses = 0;
 };
 
 struct Profit {
@@ -83,6 +86,7 @@ Breakeven solveByHand(const Case& o) {
     }
     do {
         correct();
+        ++b.tolerancePasses;
     } while (!(b.profit > -4 && b.profit < 4));
     for (int i = 0; i < 150; ++i) {
         correct();
@@ -100,14 +104,14 @@ Profit evaluateByHand(const Case& o) {
     p.paidRate = st(100 - (L(o.unpaidPct) + L(o.returnPct)));
     p.initial = st(L(o.response) / 100 * L(o.quantity));
     p.unpaid = st(L(o.unpaidPct) / 100 * L(p.initial));
-    if (o.menuChoice != 2 && p.initial < 1) {
+    if (o.menuChoice != MainMenuChoice::CatalogCash && p.initial < 1) {
         p.initial = 1;
     }
     p.returned = st(L(o.returnPct) / 100 * L(p.initial));
     p.unpaidCost = st(L(p.unpaid) * L(unpaidOrderCost));
     p.returnCost = st(L(p.returned) * L(o.returnCost));
     p.paid = st(L(p.initial) - (L(p.unpaid) + L(p.returned)));
-    if (o.menuChoice == 2 && p.initial < 1) {
+    if (o.menuChoice == MainMenuChoice::CatalogCash && p.initial < 1) {
         p.initial = 1;
     }
     p.revenue = st(L(p.paid) * L(o.price));
@@ -130,33 +134,48 @@ Profit evaluateByHand(const Case& o) {
     if (p.net > 0) {
         p.magnitude = p.net;
     }
-    p.gross = o.menuChoice == 2 ? 0.0f : st(L(o.price) * L(p.initial));
+    p.gross = o.menuChoice == MainMenuChoice::CatalogCash ? 0.0f : st(L(o.price) * L(p.initial));
     return p;
 }
 
 MailingAnalysis analysisOf(const Case& o) {
     MailingAnalysis m;
-    m.menuChoice = o.menuChoice;
+    m.menuChoice = code(o.menuChoice);
     testing::applyOffer(m, o);
     return m;
 }
 
 // Awkward decimals throughout, so that float and long double arithmetic part ways.
 const std::vector<Case> offers = {
-    {{1000, 450, 50, 12.5f, 5, 3, 5, 4, 0, 0}, 2, 1},
-    {{100000, 450, 48, 11.52f, 2.6f, 5, 2.5f, 11, 0.55f, 0.04f}, 1.7f, 1},
-    {{100000, 37.3f, 19.95f, 4.79f, 2.6f, 5, 0, 0, 0.55f, 0.04f}, 0.33f, 1},
-    {{2345678, 612.7f, 129.99f, 41.3f, 7.1f, 12.3f, 8.3f, 6.7f, 0.93f, 0.037f}, 3.1f, 4},
-    {{40000000, 380.1f, 2450.5f, 900.3f, 25.7f, 60.9f, 3.3f, 9.7f, 1, 0.051f}, 11.3f, 1},
-    {{1234, 777.7f, 33.3f, 7.77f, 1.11f, 2.22f, 10.1f, 3.03f, 0.31f, 0.023f}, 4.44f, 2},
-    {{987, 412.9f, 61.7f, 14.8f, 3.3f, 4.4f, 6.1f, 2.9f, 0.6f, 0.03f}, 0.07f, 2}, // under one order
-    {{987, 412.9f, 61.7f, 14.8f, 3.3f, 4.4f, 6.1f, 2.9f, 0.6f, 0.03f}, 0.07f, 1}, // the same
-    {{5000, 523.1f, 44.4f, 9.9f, 2.7f, 3.9f, 0, 13.7f, 0.45f, 0.029f}, 0.9f, 1},  // a loss
+    {{1000, 450, 50, 12.5f, 5, 3, 5, 4, 0, 0}, 2, MainMenuChoice::QuickCheck},
+    {{100000, 450, 48, 11.52f, 2.6f, 5, 2.5f, 11, 0.55f, 0.04f}, 1.7f, MainMenuChoice::QuickCheck},
+    {{100000, 37.3f, 19.95f, 4.79f, 2.6f, 5, 0, 0, 0.55f, 0.04f},
+     0.33f,
+     MainMenuChoice::QuickCheck},
+    {{2345678, 612.7f, 129.99f, 41.3f, 7.1f, 12.3f, 8.3f, 6.7f, 0.93f, 0.037f},
+     3.1f,
+     MainMenuChoice::MultipleMailing},
+    {{40000000, 380.1f, 2450.5f, 900.3f, 25.7f, 60.9f, 3.3f, 9.7f, 1, 0.051f},
+     11.3f,
+     MainMenuChoice::QuickCheck},
+    {{1234, 777.7f, 33.3f, 7.77f, 1.11f, 2.22f, 10.1f, 3.03f, 0.31f, 0.023f},
+     4.44f,
+     MainMenuChoice::CatalogCash},
+    {{987, 412.9f, 61.7f, 14.8f, 3.3f, 4.4f, 6.1f, 2.9f, 0.6f, 0.03f},
+     0.07f,
+     MainMenuChoice::CatalogCash}, // under one order
+    {{987, 412.9f, 61.7f, 14.8f, 3.3f, 4.4f, 6.1f, 2.9f, 0.6f, 0.03f},
+     0.07f,
+     MainMenuChoice::QuickCheck}, // the same
+    {{5000, 523.1f, 44.4f, 9.9f, 2.7f, 3.9f, 0, 13.7f, 0.45f, 0.029f},
+     0.9f,
+     MainMenuChoice::QuickCheck}, // a loss
 };
 
 std::string describe(const Case& o) {
     return "offer at price " + std::to_string(o.price) + ", response " +
-           std::to_string(o.response) + ", menu choice " + std::to_string(o.menuChoice);
+           std::to_string(o.response) + ", menu choice " +
+           std::to_string(static_cast<int>(o.menuChoice));
 }
 
 TEST(ComputationRecomputed, SolverAgreesToTheBit) {
@@ -211,6 +230,32 @@ TEST(ComputationRecomputed, EvaluationAgreesToTheBit) {
             EXPECT_EQ(values.first.value(), values.second) << name << " of the " << offer;
         }
     }
+}
+
+// A Quick Check with the built-in defaults whose solve takes some 130,000 passes to
+// reach the tolerance: it must end with the breakeven worked out by hand, not be
+// given up.
+TEST(ComputationRecomputed, LongSolveInTheProgramEndsAsByHand) {
+    testing::ProgramHarness h;
+    testing::queueAnswers(h.keys, {"1", ".1", ".97254"});
+    h.run();
+    const MailingAnalysis& m = h.session.analysis;
+    const Case o{{m.quantityMailed.value(), m.costPerThousand.value(), m.sellingPrice.value(),
+                  m.fulfillmentCost.value(), m.collectionCost.value(), m.returnOrderCost.value(),
+                  m.unpaidRatePct.value(), m.returnRatePct.value(), m.cardSalesShare.value(),
+                  m.cardPremiumShare.value()},
+                 0,
+                 MainMenuChoice::QuickCheck};
+    const Breakeven b = solveByHand(o);
+    EXPECT_GT(b.tolerancePasses, 100000);
+    EXPECT_EQ(m.breakevenResponsePct.value(), b.responsePct);
+    EXPECT_EQ(m.breakevenOrders.value(), b.orders);
+    EXPECT_NEAR(b.responsePct, 1157.98, 0.01);
+    EXPECT_EQ(h.row(5), testing::ProgramHarness::full(
+                            " With  2.50 percent unpaid and  11.00 percent returned, breakeven"));
+    EXPECT_EQ(h.row(6),
+              testing::ProgramHarness::full(
+                  " response is: %1157.9844 percent.   Initial orders at breakeven:  1,157,984"));
 }
 
 } // namespace

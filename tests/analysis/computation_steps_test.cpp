@@ -1,4 +1,5 @@
 #include "analysis/computation_steps.hpp"
+#include "model/codes.hpp"
 
 #include "analysis/entry_script.hpp"
 #include "analysis/results_fixture.hpp"
@@ -34,16 +35,18 @@ TEST_F(ComputationSteps, PrepareFromPriceTakesTheDefaultsForWhatWasNotAsked) {
 
 TEST_F(ComputationSteps, PrepareFromPriceKeepsRatesItIsGiven) {
     struct Case {
-        float optionChoice, unpaidPct, returnPct;
+        MailingOption optionChoice;
+        float unpaidPct, returnPct;
     };
-    // A single rate set, or the hand-over of option 8 with rates of 0, keep the rates.
-    for (const Case c : {Case{0, 3, 0}, Case{0, 0, 4}, Case{8, 0, 0}}) {
-        m.optionChoice = c.optionChoice;
+    // A single rate set, or the hand-over with its own cost and rates of 0, keep the rates.
+    for (const Case c : {Case{MailingOption::None, 3, 0}, Case{MailingOption::None, 0, 4},
+                         Case{MailingOption::UnpaidOrReturnCost, 0, 0}}) {
+        m.optionChoice = code(c.optionChoice);
         m.unpaidRatePct = c.unpaidPct;
         m.returnRatePct = c.returnPct;
         prepareFromPrice(h.session);
-        EXPECT_EQ(m.unpaidRatePct.value(), c.unpaidPct) << c.optionChoice;
-        EXPECT_EQ(m.returnRatePct.value(), c.returnPct) << c.optionChoice;
+        EXPECT_EQ(m.unpaidRatePct.value(), c.unpaidPct) << static_cast<int>(c.optionChoice);
+        EXPECT_EQ(m.returnRatePct.value(), c.returnPct) << static_cast<int>(c.optionChoice);
     }
 }
 
@@ -101,9 +104,9 @@ TEST_F(ComputationSteps, RefreshResultsShowsImpossibleCasesWithoutEvaluating) {
 
 TEST_F(ComputationSteps, RefreshResultsRunsTheReportOnceThenChecksAsUsual) {
     solvedExample();
-    m.optionChoice = 12;
+    m.optionChoice = code(MailingOption::Report);
     EXPECT_EQ(refreshResults(h.session), Step::RunReport);
-    EXPECT_EQ(m.optionChoice.value(), 0.0f);
+    EXPECT_EQ(m.optionChoice, MailingOption::None);
     EXPECT_EQ(refreshResults(h.session), Step::RefreshResultsEvaluate);
 }
 
@@ -125,41 +128,24 @@ TEST_F(ComputationSteps, EvaluateStepFollowsTheOptionChoice) {
     m.initialOrders = 99;
 
     // Back from the current values: nothing is evaluated, and the choice is done with.
-    m.optionChoice = 9;
+    m.optionChoice = code(MailingOption::CurrentValues);
     EXPECT_EQ(refreshResultsEvaluate(h.session), Step::ShowResults);
     EXPECT_EQ(m.initialOrders.value(), 99.0f);
-    EXPECT_EQ(m.optionChoice.value(), 0.0f);
+    EXPECT_EQ(m.optionChoice, MailingOption::None);
 
     // The cost totals keep their choice for the screens that follow.
-    m.optionChoice = 10;
+    m.optionChoice = code(MailingOption::CostTotals);
     EXPECT_EQ(refreshResultsEvaluate(h.session), Step::ShowProfitLines);
     EXPECT_EQ(m.initialOrders.value(), 20.0f);
-    EXPECT_EQ(m.optionChoice.value(), 10.0f);
+    EXPECT_EQ(m.optionChoice, MailingOption::CostTotals);
 
     // The target search ends its choice and shows the response it found.
-    m.optionChoice = 15;
+    m.optionChoice = code(MailingOption::TargetCostPerCustomer);
     m.targetCostPerCustomer = 10;
     m.responsePct = m.breakevenResponsePct;
     EXPECT_EQ(refreshResultsEvaluate(h.session), Step::ShowResults);
     EXPECT_NEAR(m.responsePct.value(), 1.0656, 5e-5);
-    EXPECT_EQ(m.optionChoice.value(), 0.0f);
-}
-
-const std::string GeneralErrorRow12 =
-    "     You have either made a mistake in entering your figures, or your figures";
-
-TEST(ComputationInTheProgram, RunawayTargetSearchShowsTheGeneralErrorScreen) {
-    ProgramHarness h;
-    // Quick Check, then the options menu and a target no response can meet.
-    queueAnswers(h.keys, {"1", "450", "50", "", "15", "1000000"});
-    EXPECT_FALSE(h.run());
-    EXPECT_EQ(h.row(12), ProgramHarness::full(GeneralErrorRow12));
-
-    h.keys.press(Key::Kind::Enter);
-    EXPECT_FALSE(h.run(Step::GeneralError));
-    EXPECT_EQ(h.row(3), ProgramHarness::full(std::string(32, ' ') + "R E S P O N D A"));
-    EXPECT_EQ(h.session.analysis.breakevenResponsePct.value(), 0.0f);
-    EXPECT_EQ(h.session.analysis.sellingPrice.value(), 0.0f);
+    EXPECT_EQ(m.optionChoice, MailingOption::None);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "analysis/computation.hpp"
 #include "analysis/offer.hpp"
+#include "model/codes.hpp"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ void expectFigures(const MailingAnalysis& m, const std::vector<FigureCase>& case
 
 MailingAnalysis workedExample() {
     MailingAnalysis m;
-    m.menuChoice = 1;
+    m.menuChoice = code(MainMenuChoice::QuickCheck);
     applyOffer(m, workedExampleOffer);
     return m;
 }
@@ -102,20 +103,20 @@ TEST(ProfitEvaluation, WorkedExampleAtTwoPercent) {
 
 TEST(TargetSearch, WorkedExampleFindsTheResponseForTenDollarsPerCustomer) {
     MailingAnalysis m = solvedWorkedExample();
-    m.optionChoice = 15;
+    m.optionChoice = code(MailingOption::TargetCostPerCustomer);
     m.targetCostPerCustomer = 10;
     m.responsePct = m.breakevenResponsePct;
     evaluateAtResponse(m);
     EXPECT_NEAR(m.responsePct.value(), 1.0656, 5e-5);
     EXPECT_GT(m.lossPerPaidOrder.value(), 9.995f);
     EXPECT_LT(m.lossPerPaidOrder.value(), 10.005f);
-    EXPECT_EQ(m.optionChoice.value(), 0.0f);
+    EXPECT_EQ(m.optionChoice, MailingOption::None);
 }
 
 TEST(TargetSearch, NeverRaisesTheOrdersToOne) {
     // A thousand dollars per customer takes less than one initial order.
     MailingAnalysis m = solvedWorkedExample();
-    m.optionChoice = 15;
+    m.optionChoice = code(MailingOption::TargetCostPerCustomer);
     m.targetCostPerCustomer = 1000;
     m.responsePct = m.breakevenResponsePct;
     evaluateAtResponse(m);
@@ -188,7 +189,7 @@ TEST(BreakevenSolver, TakesTheDefaultCardFiguresUntilTheUserSetsThem) {
 
 TEST(BreakevenSolver, KeepsTheUnpaidOrderCostOfOptionEight) {
     MailingAnalysis m = workedExample();
-    m.optionChoice = 8;
+    m.optionChoice = code(MailingOption::UnpaidOrReturnCost);
     m.unpaidOrderCost = 30;
     solveBreakeven(m, DefaultValues{});
     EXPECT_EQ(m.unpaidOrderCost.value(), 30.0f);
@@ -261,7 +262,7 @@ TEST(ProfitEvaluation, LowerBoundOnTheOrdersDependsOnTheAnalysis) {
     MailingAnalysis quickCheck = solvedWorkedExample();
     quickCheck.responsePct = 0.05f;
     MailingAnalysis catalogCash = quickCheck;
-    catalogCash.menuChoice = 2;
+    catalogCash.menuChoice = code(MainMenuChoice::CatalogCash);
     catalogCash.grossSales = 123;
     evaluateAtResponse(quickCheck);
     evaluateAtResponse(catalogCash);
@@ -330,7 +331,7 @@ TEST(ComputationFailures, RaiseTheirKind) {
     // An unreachable target: the search circles without ever meeting it.
     expectFailure(CalculationFailure::Kind::NoConvergence, [] {
         MailingAnalysis m = solvedWorkedExample();
-        m.optionChoice = 15;
+        m.optionChoice = code(MailingOption::TargetCostPerCustomer);
         m.targetCostPerCustomer = 1000000;
         m.responsePct = m.breakevenResponsePct;
         evaluateAtResponse(m);
@@ -338,13 +339,14 @@ TEST(ComputationFailures, RaiseTheirKind) {
     // A target below what any response reaches: the response grows without bound.
     expectFailure(CalculationFailure::Kind::Overflow, [] {
         MailingAnalysis m = solvedWorkedExample();
-        m.optionChoice = 15;
+        m.optionChoice = code(MailingOption::TargetCostPerCustomer);
         m.targetCostPerCustomer = -100;
         m.responsePct = m.breakevenResponsePct;
         evaluateAtResponse(m);
     });
     // A media cost of 100 billion: the rounding of the revenue never lets the
-    // residual profit below 4 dollars.
+    // residual profit below 4 dollars, and the correction is too small to move the
+    // estimate: no pass can make progress, so the solve gives up.
     expectFailure(CalculationFailure::Kind::NoConvergence, [] {
         MailingAnalysis m;
         m.quantityMailed = 1e9f;

@@ -1,4 +1,5 @@
 #include "analysis/results_fixture.hpp"
+#include "model/codes.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,8 @@ class CostTotals : public ::testing::Test {
     void SetUp() override {
         enterAnalysis(h);
         setWorkedExample(h, 2);
-        h.session.analysis.firstResultsShown = 2;
-        h.session.analysis.optionChoice = 10;
+        h.session.analysis.firstResultsShown = code(FirstResults::Shown);
+        h.session.analysis.optionChoice = code(MailingOption::CostTotals);
     }
     ProgramHarness h;
 };
@@ -34,7 +35,7 @@ TEST_F(CostTotals, WorkedExampleAtTwoPercentBreaksTheCostsDown) {
                         " Hit enter to return to previous screen.",
                         "> ",
                     });
-    EXPECT_EQ(h.session.analysis.optionChoice, 0);
+    EXPECT_EQ(h.session.analysis.optionChoice, MailingOption::None);
 }
 
 TEST_F(CostTotals, EnterRedrawsTheResultsWithTheReturnsAndUnpaidsCostsAgain) {

@@ -1,4 +1,5 @@
 #include "analysis/results_fixture.hpp"
+#include "model/codes.hpp"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ TEST(CurrentValues, AnyKeyRedrawsTheResultsWithoutEvaluatingAgain) {
     h.session.analysis.initialOrders = 1234;
     h.keys.press(Key::Kind::Enter);
     EXPECT_FALSE(h.run(Step::ShowCurrentValues));
-    EXPECT_EQ(h.session.analysis.optionChoice, 0);
+    EXPECT_EQ(h.session.analysis.optionChoice, MailingOption::None);
     expectRows(h, 9, {" An initial response of  2  percent pulls   1,234  orders."});
 }
 

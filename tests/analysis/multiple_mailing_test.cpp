@@ -1,4 +1,5 @@
 #include "analysis/multiple_mailing.hpp"
+#include "model/codes.hpp"
 #include "support/program_harness.hpp"
 
 #include <gtest/gtest.h>
@@ -153,7 +154,7 @@ TEST_F(MultipleMailingEntry, BasisScreenAsksForTheBasis) {
 TEST_F(MultipleMailingEntry, TotalsOfTwoMailingsAreHandedToTheAnalysis) {
     EXPECT_EQ(enter(Answers{"2"} + firstMailing + secondMailing + Answers{"", "1"}),
               Step::Recalculate);
-    EXPECT_EQ(m.multiple.mmRunChoice.value(), 1.0f);
+    EXPECT_EQ(m.multiple.mmRunChoice, MultipleMailingRun::RunAnalysis);
     EXPECT_EQ(m.quantityMailed.value(), 1800.0f);
     // The average of $500 over 1.8 thousand pieces, worked out in extended precision.
     EXPECT_EQ(m.costPerThousand.value(), static_cast<float>(500.0L / (1800.0L / 1000.0L)));
@@ -173,14 +174,14 @@ TEST_F(MultipleMailingEntry, TotalsOfTwoMailingsAreHandedToTheAnalysis) {
     EXPECT_NEAR(m.fulfillmentCost.value(), 0.24f * 1400.0f / 90.0f, 1e-5f);
     EXPECT_NEAR(m.unpaidOrderCost.value(), 0.24f * 1400.0f / 90.0f + 2.6f, 1e-5f);
     EXPECT_NEAR(m.marginPerOrder.value(), 0.76f * 1400.0f / 90.0f, 1e-5f);
-    // The last mailing had no returns: the bad orders are split 2.5 to 11, as the
-    // default unpaid and return percents.
-    EXPECT_NEAR(m.unpaidRatePct.value(), 100.0f / 7.0f * 2.5f / 13.5f, 1e-4f);
-    EXPECT_NEAR(m.returnRatePct.value(), 100.0f / 7.0f * 11.0f / 13.5f, 1e-4f);
+    // The last mailing had no returns, the first had 2: the 2 of the 90 orders are
+    // the return rate, and the rest of the bad orders are unpaid.
+    EXPECT_NEAR(m.returnRatePct.value(), 200.0f / 90.0f, 1e-4f);
+    EXPECT_NEAR(m.unpaidRatePct.value(), 100.0f / 7.0f - 200.0f / 90.0f, 1e-4f);
     EXPECT_EQ(m.restoreUnpaidPct.value(), m.unpaidRatePct.value());
     EXPECT_EQ(m.restoreReturnPct.value(), m.returnRatePct.value());
     EXPECT_EQ(m.keepGrossSales.value(), 0.0f);
-    EXPECT_EQ(m.entryBasis.value(), 2.0f);
+    EXPECT_EQ(m.entryBasis, EntryBasis::NumberOfOrders);
     const MultipleMailingFigures& mm = m.multiple;
     for (Figure total :
          {mm.mmTotalOrders, mm.mmTotalPaidOrders, mm.mmPrevGrossSales, mm.mmTotalAmountPaid,
@@ -193,32 +194,53 @@ TEST_F(MultipleMailingEntry, TotalsOfTwoMailingsAreHandedToTheAnalysis) {
     }
 }
 
-// The returned orders of the last mailing set the return rate; a count of 1 is no
+// The returned orders of all the mailings set the return rate; a count of 1 is no
 // exception.
-TEST_F(MultipleMailingEntry, ReturnedOrdersOfTheLastMailingSplitTheBadOrders) {
+TEST_F(MultipleMailingEntry, ReturnedOrdersOfAllTheMailingsSplitTheBadOrders) {
     const struct {
-        std::string_view returned;
-        float returnRatePct, unpaidRatePct, badOrderPct;
+        Answers mailings;
+        float returnRatePct, badOrderPct;
     } cases[] = {
-        // Bad dollars of the two mailings: 160 + 180 unpaid, 40 + 20 returned, of 1800.
-        {"1", 100.0f / 90.0f, 400.0f / 18.0f - 100.0f / 90.0f, 400.0f / 18.0f},
-        // 160 + 120 unpaid, 40 + 80 returned.
-        {"4", 400.0f / 90.0f, 400.0f / 18.0f - 400.0f / 90.0f, 400.0f / 18.0f},
+        // Bad dollars of the two mailings: 160 + 180 unpaid, 40 + 20 returned, of 1800;
+        // 2 + 1 returned orders of 90.
+        {firstMailing + Answers{"800", "250", "50", "40", "1", "800"}, 300.0f / 90.0f,
+         400.0f / 18.0f},
+        // 160 + 120 unpaid, 40 + 80 returned; 2 + 4 returned orders.
+        {firstMailing + Answers{"800", "250", "50", "40", "4", "800"}, 600.0f / 90.0f,
+         400.0f / 18.0f},
+        // A single mailing: its own 2 returned orders of 40; 200 of 800 dollars bad.
+        {firstMailing, 200.0f / 40.0f, 25.0f},
+        // 20000 pieces at 480, 300 orders, 270 paid, 15 returned, $16200 paid; 15000 at
+        // 500, 240 orders, 220 paid, 10 returned, $13200; 10000 at 450, 150 orders, 140
+        // paid, 5 returned, $8400: 30 returned orders of 690; 60 of the 690 orders bad.
+        {Answers{"20000", "480", "300", "270", "15", "16200", "15000", "500", "240", "220", "10",
+                 "13200", "10000", "450", "150", "140", "5", "8400"},
+         3000.0f / 690.0f, 6000.0f / 690.0f},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.returned);
+        SCOPED_TRACE(c.returnRatePct);
         ProgramHarness run;
         ASSERT_FALSE(run.run());
-        queue(run.keys, Answers{"2"} + firstMailing + Answers{"800", "250", "50", "40"} +
-                            Answers{c.returned, "800", "", "1"});
+        queue(run.keys, Answers{"2"} + c.mailings + Answers{"", "1"});
         ASSERT_EQ(multipleMailingEntry(run.session), Step::Recalculate);
         const MailingAnalysis& a = run.session.analysis;
         EXPECT_NEAR(a.unpaidReturnedPct.value(), c.badOrderPct, 1e-4f);
         EXPECT_NEAR(a.returnRatePct.value(), c.returnRatePct, 1e-4f);
-        EXPECT_NEAR(a.unpaidRatePct.value(), c.unpaidRatePct, 1e-4f);
+        EXPECT_NEAR(a.unpaidRatePct.value(), c.badOrderPct - c.returnRatePct, 1e-4f);
         EXPECT_EQ(a.restoreReturnPct.value(), a.returnRatePct.value());
         EXPECT_EQ(a.restoreUnpaidPct.value(), a.unpaidRatePct.value());
     }
+}
+
+// A single mailing without returns, as before: the bad orders split 2.5 to 11 as the
+// default unpaid and return percents; 200 of the 800 dollars of 800 pieces at 250, 40
+// orders of which 32 paid for $600.
+TEST_F(MultipleMailingEntry, NoReturnedOrdersInTheVisitSplitTheBadOrdersByTheDefaults) {
+    ASSERT_EQ(enter(Answers{"2", "800", "250", "40", "30", "0", "600", "", "1"}),
+              Step::Recalculate);
+    EXPECT_NEAR(m.unpaidReturnedPct.value(), 25.0f, 1e-4f);
+    EXPECT_NEAR(m.unpaidRatePct.value(), 25.0f * 2.5f / 13.5f, 1e-4f);
+    EXPECT_NEAR(m.returnRatePct.value(), 25.0f * 11.0f / 13.5f, 1e-4f);
 }
 
 // Two percent-basis mailings whose average orders differ ($20 and $50), so the paid
@@ -265,7 +287,7 @@ TEST_F(MultipleMailingEntry, PercentBasisOneKeepsTheDollarRatesAtTheHandOff) {
     EXPECT_NEAR(m.unpaidRatePct.value(), 1100.0f / 30.0f, 1e-4f);
     EXPECT_NEAR(m.returnRatePct.value(), 100.0f / 30.0f, 1e-4f);
     EXPECT_EQ(m.keepGrossSales.value(), 1.0f);
-    EXPECT_EQ(m.entryBasis.value(), 0.0f);
+    EXPECT_EQ(m.entryBasis, EntryBasis::None);
     EXPECT_EQ(m.returnedOrderCount.value(), 0.0f);
     EXPECT_NEAR(m.paidOrders.value(), 450.0f / (3000.0f / 90.0f), 1e-4f);
     EXPECT_EQ(m.paidOrdersEntered.value(), m.paidOrders.value());
@@ -389,15 +411,40 @@ TEST_F(MultipleMailingEntry, ClosingQuestionAsksWhetherToLeaveForTheMainMenu) {
     }
 }
 
-// Without a mailing of this visit there is nothing to analyse, even when an earlier
-// analysis of the run left a cost per thousand behind.
-TEST_F(MultipleMailingEntry, RunningWithoutAMailingStartsTheEntryAgain) {
-    m.costPerThousand = 450.0f;
-    enterUntilWaiting({"2", "", "1"});
-    EXPECT_EQ(trimmed(h.row(3)), "        Press F1 to return to previous question.");
-    EXPECT_EQ(trimmed(h.row(5)), "    To use a PERCENT RESPONSE basis, enter 1.");
-    EXPECT_EQ(trimmed(h.row(8)), ">");
-    EXPECT_EQ(h.screen.row(), 8);
+// Without a mailing of this visit that costs something there is nothing to analyse:
+// the entry starts again, even when an earlier analysis of the run left a cost per
+// thousand behind.
+TEST_F(MultipleMailingEntry, RunningWithoutACostlyMailingStartsTheEntryAgain) {
+    const struct {
+        const char* what;
+        Answers answers;
+    } cases[] = {
+        {"no mailing", {"2", "", "1"}},
+        {"a mailing at 0 per thousand", {"2", "1000", "0", "40", "30", "2", "600", "", "1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramHarness run;
+        ASSERT_FALSE(run.run());
+        run.session.analysis.costPerThousand = 450.0f;
+        queue(run.keys, c.answers);
+        EXPECT_THROW(multipleMailingEntry(run.session), ScriptEnded);
+        EXPECT_EQ(trimmed(run.row(3)), "        Press F1 to return to previous question.");
+        EXPECT_EQ(trimmed(run.row(5)), "    To use a PERCENT RESPONSE basis, enter 1.");
+        EXPECT_EQ(trimmed(run.row(8)), ">");
+        EXPECT_EQ(run.screen.row(), 8);
+    }
+}
+
+// The totals of a mailing at 0 per thousand stay when the entry starts again.
+TEST_F(MultipleMailingEntry, MailingsEnteredAfterTheRestartAddToTheTotals) {
+    EXPECT_EQ(enter(Answers{"2", "1000", "0", "40", "30", "2", "600", "", "1", "2"} +
+                    secondMailing + Answers{"", "1"}),
+              Step::Recalculate);
+    EXPECT_EQ(m.quantityMailed.value(), 1800.0f);
+    EXPECT_EQ(m.ordersReceived.value(), 90.0f);
+    EXPECT_EQ(m.costPerThousand.value(), static_cast<float>(200.0L / (1800.0L / 1000.0L)));
+    EXPECT_NEAR(m.returnRatePct.value(), 200.0f / 90.0f, 1e-4f);
 }
 
 // Through the main menu: a second visit starts its totals from zero.
@@ -413,10 +460,12 @@ TEST(MultipleMailingProgram, SecondVisitStartsFromZero) {
     EXPECT_EQ(m.multiple.mmTotalMailingCost.value(), 200.0f);
     EXPECT_EQ(m.costPerThousand.value(), 250.0f);
     EXPECT_EQ(m.multiple.mmTotalAmountPaid.value(), 600.0f);
+    EXPECT_EQ(m.multiple.mmTotalReturnedOrders.value(), 0.0f);
 }
 
 // The totals of the two mailings as one mailing of 1800 pieces, evaluated at their
-// overall response of 5 percent; the bad orders split 2.5 to 11 as the defaults.
+// overall response of 5 percent; the 2 returned orders of the first mailing are the
+// returns of all 90 orders.
 TEST(MultipleMailingProgram, TwoMailingsRunThroughTheAnalysis) {
     ProgramHarness h;
     queue(h.keys, Answers{"4", "2"} + firstMailing + secondMailing + Answers{"", "1"});
@@ -426,11 +475,11 @@ TEST(MultipleMailingProgram, TwoMailingsRunThroughTheAnalysis) {
         " Total in-mail cost:     $500             Sales per order:   $15.56",
         " Fulfillment cost per order:    $3.73      Margin per order:   $11.82",
         "",
-        " With  2.65 percent unpaid and  11.64 percent returned, breakeven",
-        " response is:   3.0557 percent.   Initial orders at breakeven:   55",
-        " Net orders at breakeven:   47",
+        " With 12.06 percent unpaid and   2.22 percent returned, breakeven",
+        " response is:   3.0985 percent.   Initial orders at breakeven:   56",
+        " Net orders at breakeven:   48",
         "",
-        " Total paid revenue:      $733          Total Costs:           $733",
+        " Total paid revenue:      $744          Total Costs:           $744",
         "   Profit or Loss is:   $0         Profit per piece mailed:   $0",
         "",
         "  Using the figures entered, the initial response is   5  percent.",

@@ -1,4 +1,5 @@
 #include "analysis/multiple_mailing_totals.hpp"
+#include "model/codes.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ namespace {
 // One mailing as the questions leave it, on top of the totals of earlier mailings.
 struct MailingCase {
     std::string name;
-    float basis;
+    Figure basis; // an answer: any number but 2 is the percent basis
     float pieces, mailingCost, orders, paidOrders, amountPaid;
     float returnPct, unpaidPct, paidFraction; // paidFraction: percent basis only
     float prevPieces, prevOrders, prevPaidOrders, prevAmountPaid, prevGrossSales, prevMailingCost;
@@ -53,11 +54,13 @@ TEST(MultipleMailingTotals, AddsTheMailingToTheEarlierTotals) {
         Totals expected;
     } cases[] = {
         // The second of two mailings on the number basis: all 50 orders paid.
-        {{"number basis", 2, 800, 200, 50, 50, 600, 0, 0, 0, 1000, 40, 30, 600, 800, 300, 160, 40},
+        {{"number basis", code(EntryBasis::NumberOfOrders), 800, 200, 50, 50, 600, 0, 0, 0, 1000,
+          40, 30, 600, 800, 300, 160, 40},
          {1400, 1800, 90, 80, 1200, 50, 160, 40, 500, 5, 88.88889f, 11.42857f, 2.857143f, 85.71429f,
           277.7778f}},
         // Percent basis, first mailing: 5 percent of 1000, a fifth of the dollars bad.
-        {{"percent basis", 1, 1000, 400, 50, 0, 800, 10, 10, 0.8f, 0, 0, 0, 0, 0, 0, 0, 0},
+        {{"percent basis", code(EntryBasis::PercentResponse), 1000, 400, 50, 0, 800, 10, 10, 0.8f,
+          0, 0, 0, 0, 0, 0, 0, 0},
          {1000, 1000, 50, 40, 800, 40, 100, 100, 400, 5, 80, 10, 10, 80, 400}},
         // Any basis but 2 is the percent basis; the average order differs from above.
         {{"basis 3 on earlier totals", 3, 2000, 600, 40, 0, 1000, 0, 50, 0.5f, 1000, 50, 40, 800,
@@ -90,7 +93,15 @@ TEST(MultipleMailingTotals, AddsTheMailingToTheEarlierTotals) {
 }
 
 TEST(MultipleMailingTotals, AverageCostPerThousandIsWorkedOutInExtendedPrecision) {
-    MailingCase second{"", 2, 800, 200, 50, 50, 600, 0, 0, 0, 1000, 40, 30, 600, 800, 300, 160, 40};
+    MailingCase second{"",   code(EntryBasis::NumberOfOrders),
+                       800,  200,
+                       50,   50,
+                       600,  0,
+                       0,    0,
+                       1000, 40,
+                       30,   600,
+                       800,  300,
+                       160,  40};
     MailingAnalysis m = enteredMailing(second);
     addMailingToTotals(m);
     // 500 / (1800 / 1000), rounded to float once.
@@ -99,10 +110,12 @@ TEST(MultipleMailingTotals, AverageCostPerThousandIsWorkedOutInExtendedPrecision
 
 TEST(MultipleMailingTotals, MailingWithoutPaidDollarsOrOrdersFails) {
     const MailingCase cases[] = {
-        {"percent basis, every dollar unpaid or returned", 1, 1000, 400, 50, 0, 0, 40, 60, 0, 0, 0,
-         0, 0, 0, 0, 0, 0},
-        {"percent basis, no orders", 1, 1000, 400, 0, 0, 800, 10, 10, 0.8f, 0, 0, 0, 0, 0, 0, 0, 0},
-        {"number basis, no order paid", 2, 1000, 300, 40, 0, 0, 5, 95, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"percent basis, every dollar unpaid or returned", code(EntryBasis::PercentResponse), 1000,
+         400, 50, 0, 0, 40, 60, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"percent basis, no orders", code(EntryBasis::PercentResponse), 1000, 400, 0, 0, 800, 10,
+         10, 0.8f, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"number basis, no order paid", code(EntryBasis::NumberOfOrders), 1000, 300, 40, 0, 0, 5,
+         95, 0, 0, 0, 0, 0, 0, 0, 0, 0},
     };
     for (const MailingCase& mailing : cases) {
         SCOPED_TRACE(mailing.name);

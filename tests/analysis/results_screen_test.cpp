@@ -1,6 +1,7 @@
 #include "analysis/computation.hpp"
 #include "analysis/figure_tiers.hpp"
 #include "analysis/results_fixture.hpp"
+#include "model/codes.hpp"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ TEST(ResultsScreen, QuickCheckFirstScreenShowsBreakevenTotalsThenThePrompt) {
                             PromptLine2,
                             "> ",
                         }));
-    EXPECT_EQ(h.session.analysis.firstResultsShown, 2);
+    EXPECT_EQ(h.session.analysis.firstResultsShown, FirstResults::Shown);
 }
 
 TEST(ResultsScreen, QuickCheckProfitLinesAtTwoPercent) {
@@ -213,7 +214,7 @@ TEST_F(ResultsFigures, BreakevenStatementOfEachRateCaseIsFollowedByTheTotals) {
         m.paidRatePct = c.paidPct;
         m.breakevenPaidRevenue = 618.02f;
         m.breakevenTotalCosts = 618.02f;
-        m.firstResultsShown = 0;
+        m.firstResultsShown = code(FirstResults::NotShown);
         EXPECT_FALSE(h.run(Step::ShowResults));
         std::vector<std::string> expected = c.rows;
         expected.push_back("");
@@ -257,7 +258,7 @@ TEST_F(ResultsFigures, FirstScreenOfEnteredResultsSummarisesTheEnteredFigures) {
                         PromptLine2,
                         "> ",
                     });
-    EXPECT_EQ(m.firstResultsShown, 2);
+    EXPECT_EQ(m.firstResultsShown, FirstResults::Shown);
 }
 
 TEST_F(ResultsFigures, ProfitLinesShowTheCostOfReturnsAndUnpaidsOnlyFromOneOrderOn) {
@@ -358,7 +359,7 @@ TEST_F(ResultsFigures, PriceBelowFulfillmentEvaluatesAndShowsALossWithoutCostLin
                      "> ",
                  });
     // The first screen's totals are still to come once a breakeven can be stated.
-    EXPECT_EQ(m.firstResultsShown, 0);
+    EXPECT_EQ(m.firstResultsShown, FirstResults::NotShown);
 }
 
 TEST_F(ResultsFigures, ImpossibleBreakevenEvaluatesAndShowsTheReturnsAndUnpaidsCosts) {
@@ -395,7 +396,7 @@ TEST_F(ResultsFigures, ImpossibleBreakevenEvaluatesAndShowsTheReturnsAndUnpaidsC
                      PromptLine2,
                      "> ",
                  });
-    EXPECT_EQ(m.firstResultsShown, 0);
+    EXPECT_EQ(m.firstResultsShown, FirstResults::NotShown);
 }
 
 TEST_F(ResultsFigures, BreakevenBeyondReachPausesThenShowsTheProfitLinesAsEvaluated) {

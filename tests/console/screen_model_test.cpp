@@ -53,6 +53,28 @@ TEST(ScreenModel, FirstClearKeepsTheConsoleColoursLaterClearsPaintTheNewOnes) {
     expectCursor(screen, 1, 1);
 }
 
+TEST(ScreenModel, EraseToEndOfRowBlanksOnlyFromTheCursorOnInTheCurrentColours) {
+    ScreenModel screen;
+    screen.setColours(15, 1);
+    labelRows(screen);
+    screen.locate(4, 1);
+    screen.write(std::string(80, 'x'));
+    screen.locate(3, 2);
+    screen.eraseToEndOfRow();
+    EXPECT_EQ(screen.rowText(3), fullRow("r"));
+    EXPECT_EQ(screen.rowText(4), std::string(80, 'x'));
+    EXPECT_EQ(screen.rowText(2), fullRow("r2"));
+    expectCursor(screen, 3, 2);
+    EXPECT_EQ(screen.cell(3, 80).background, 1);
+
+    // Pending past column 80, the row has nothing left to erase.
+    screen.locate(4, 80);
+    screen.write("y");
+    screen.eraseToEndOfRow();
+    EXPECT_EQ(screen.rowText(4), std::string(79, 'x') + "y");
+    EXPECT_EQ(screen.rowText(5), fullRow("r5"));
+}
+
 TEST(ScreenModel, LocateThenWritePlacesTextAtOneBasedPositions) {
     ScreenModel screen;
     screen.locate(5, 10);

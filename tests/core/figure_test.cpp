@@ -69,6 +69,9 @@ TEST(Store, ValuesThatRoundToFltMaxAreNoOverflow) {
     EXPECT_EQ(store(Ext(FLT_MAX)), FLT_MAX);
     EXPECT_EQ(store(Ext(FLT_MAX) + Ext(HalfUlpAboveFltMax / 2)), FLT_MAX);
     EXPECT_EQ(store(Ext(-FLT_MAX) - Ext(HalfUlpAboveFltMax / 2)), -FLT_MAX);
+    const long double justBelowOverflow = std::nextafter(FLT_MAX + HalfUlpAboveFltMax, 0.0L);
+    EXPECT_EQ(store(Ext(justBelowOverflow)), FLT_MAX);
+    EXPECT_EQ(store(Ext(-justBelowOverflow)), -FLT_MAX);
     EXPECT_EQ(figureFrom(3.4028235e38).value(), FLT_MAX);
     EXPECT_EQ(figureFrom(static_cast<double>(FLT_MAX) * (1 + 1e-9)).value(), FLT_MAX);
 }

@@ -71,6 +71,9 @@ TEST(DefaultsFile, SaveLeavesGapsAndBytesAfterTheLastValueUntouched) {
     MemoryFileSystem files;
     fileBytes(files).assign(100, Filler);
     save(files, builtInDefaults());
+    // One image from the start, on the disk before the file is let go.
+    EXPECT_EQ(files.activity,
+              (std::vector<std::string>{"write RSP.INI 0 88", "sync RSP.INI", "close RSP.INI"}));
     const auto& bytes = fileBytes(files);
     ASSERT_EQ(bytes.size(), 100u);
     for (std::size_t index = 0; index < bytes.size(); ++index) {
@@ -101,6 +104,21 @@ TEST(DefaultsFile, ShortFileLoadsZeroBytesPastItsEnd) {
             EXPECT_EQ(value, 0.0f) << "position " << slot.position;
         }
     }
+}
+
+TEST(DefaultsFile, SaveIntoAShortFileKeepsItsBytesAndZeroFillsTheRest) {
+    MemoryFileSystem files;
+    fileBytes(files).assign(43, Filler);
+    save(files, builtInDefaults());
+    const auto& bytes = fileBytes(files);
+    ASSERT_EQ(bytes.size(), 88u);
+    for (std::size_t index = 0; index < bytes.size(); ++index) {
+        if (!insideAValue(index)) {
+            EXPECT_EQ(bytes[index], index < 43 ? Filler : 0) << "byte " << index + 1;
+        }
+    }
+    EXPECT_EQ(floatAt(bytes, 42), 2.5f);
+    EXPECT_EQ(floatAt(bytes, 85), 4.0f);
 }
 
 struct EmptyFileCase {

@@ -287,12 +287,16 @@ TEST(DefaultsQuestionnaire, ReadOnlyFileLoadsButSavingIntoItEndsTheProgram) {
     choose(h, "2");
     EXPECT_TRUE(h.run());
     EXPECT_NE(h.exitStatus, 0);
-    // Written over the question list, which stays where the message does not reach.
-    EXPECT_EQ(h.row(5).substr(4), loadErrorLines[0]);
-    EXPECT_EQ(h.row(6), ProgramHarness::full(loadErrorLines[1]));
-    EXPECT_EQ(h.row(7), ProgramHarness::full(questionList[6]));
-    EXPECT_EQ(h.row(8).substr(0, loadErrorLines[3].size()), loadErrorLines[3]);
-    EXPECT_EQ(h.row(9).substr(0, 17), "Permission denied");
+    // Written over the question list, which stays where the message does not reach;
+    // each row of the message is cleared after its text.
+    Rows expected = questionList;
+    expected[4] = questionList[4].substr(0, 4) + loadErrorLines[0];
+    expected[5] = loadErrorLines[1];
+    expected[6] = loadErrorLines[2];
+    expected[7] = loadErrorLines[3];
+    expected[8] = "Permission denied";
+    expected[22] = "> 2";
+    expectRows(h, expected);
     EXPECT_EQ(savedFile(h), builtInDefaultsFile());
 }
 

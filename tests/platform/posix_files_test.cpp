@@ -1,4 +1,5 @@
 #include "platform/posix_files.hpp"
+#include "support/ordinary_user.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 namespace responda {
 namespace {
@@ -66,15 +66,22 @@ TEST_F(PosixFiles, WritesTouchOnlyTheirOwnBytes) {
 }
 
 TEST_F(PosixFiles, AFileThatMayNotBeWrittenStillReadsButRefusesWrites) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "the superuser may write any file";
-    }
     writeFile({7, 8, 9, 10});
     std::filesystem::permissions(file_, std::filesystem::perms::owner_read);
-    auto file = files_.openRandomAccess(file_.string());
-    EXPECT_EQ(file->readAt(0, 4), (std::vector<std::uint8_t>{7, 8, 9, 10}));
-    const std::uint8_t value[] = {1, 2, 3, 4};
-    EXPECT_THROW(file->writeAt(0, value), PlatformError);
+    const std::string seen = testing::asOrdinaryUser(directory_, [&] {
+        auto file = files_.openRandomAccess(file_.string());
+        const std::vector<std::uint8_t> read = file->readAt(0, 4);
+        std::string result = read == std::vector<std::uint8_t>{7, 8, 9, 10} ? "read" : "misread";
+        const std::uint8_t value[] = {1, 2, 3, 4};
+        try {
+            file->writeAt(0, value);
+            result += ", written";
+        } catch (const PlatformError& refused) {
+            result += std::string(", refused: ") + refused.what();
+        }
+        return result;
+    });
+    EXPECT_EQ(seen, "read, refused: Permission denied");
     EXPECT_EQ(bytesOf(file_), (std::vector<std::uint8_t>{7, 8, 9, 10}));
 }
 

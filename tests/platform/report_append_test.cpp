@@ -1,4 +1,5 @@
 #include "platform/posix_files.hpp"
+#include "support/ordinary_user.hpp"
 
 #include <gtest/gtest.h>
 
@@ -93,19 +94,17 @@ TEST_F(ReportAppend, AWriteCutShortIsCutBackToTheOldLength) {
     EXPECT_EQ(textOf(file_), Earlier);
 }
 
-// Permissions do not bind the superuser, so these run only for an ordinary user.
 TEST_F(ReportAppend, AReadOnlyFileOrFolderIsRefusedAndLeftAlone) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not bind the superuser";
-    }
     writeEarlier();
     fs::permissions(file_, fs::perms::owner_read);
-    EXPECT_EQ(appendFailure(), "Permission denied");
+    EXPECT_EQ(testing::asOrdinaryUser(directory_, [&] { return appendFailure(); }),
+              "Permission denied");
     EXPECT_EQ(textOf(file_), Earlier);
 
     fs::remove(file_);
     fs::permissions(directory_, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(appendFailure(), "Permission denied");
+    EXPECT_EQ(testing::asOrdinaryUser(directory_, [&] { return appendFailure(); }),
+              "Permission denied");
     EXPECT_FALSE(fs::exists(file_));
 }
 

@@ -1,3 +1,4 @@
+#include "model/codes.hpp"
 #include "program/main_menu.hpp"
 #include "support/program_harness.hpp"
 
@@ -238,7 +239,7 @@ TEST_P(HelpAnswer, LeadsBackToTheMainMenuThroughTheReset) {
     EXPECT_EQ(h.keys.pending(), 0u);
     expectMenuAbove(h);
     EXPECT_EQ(h.row(21), ProgramHarness::full("> "));
-    EXPECT_EQ(h.session.analysis.menuChoice.value(), 0.0f) << "6 was reset";
+    EXPECT_EQ(h.session.analysis.menuChoice, MainMenuChoice::None) << "6 was reset";
     EXPECT_EQ(h.session.recovery, Recovery::General);
 }
 
@@ -303,7 +304,7 @@ TEST_P(GeneralErrorKey, LeadsToTheMainMenuWithWorkingFiguresResetAndDefaultsKept
     analysis.quantityMailed = 100000;
     analysis.sellingPrice = 29.95f;
     analysis.responsePct = 2;
-    analysis.menuChoice = 1;
+    analysis.menuChoice = code(MainMenuChoice::QuickCheck);
     h.session.recovery = Recovery::Report;
 
     h.keys.key(GetParam());
@@ -314,7 +315,7 @@ TEST_P(GeneralErrorKey, LeadsToTheMainMenuWithWorkingFiguresResetAndDefaultsKept
     EXPECT_EQ(analysis.quantityMailed.value(), 0.0f);
     EXPECT_EQ(analysis.sellingPrice.value(), 0.0f);
     EXPECT_EQ(analysis.responsePct.value(), 0.0f);
-    EXPECT_EQ(analysis.menuChoice.value(), 0.0f);
+    EXPECT_EQ(analysis.menuChoice, MainMenuChoice::None);
     EXPECT_EQ(h.session.recovery, Recovery::General);
     const DefaultValues& kept = h.session.defaults;
     EXPECT_EQ(kept.averageOrder.value(), loaded.averageOrder.value());

@@ -1,6 +1,7 @@
 #include "support/memory_files.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace responda::testing {
 
@@ -8,8 +9,9 @@ namespace {
 
 class MemoryFile : public RandomAccessFile {
   public:
-    MemoryFile(std::vector<std::uint8_t>& bytes, bool writable)
-        : bytes_(bytes), writable_(writable) {}
+    MemoryFile(std::string name, std::vector<std::uint8_t>& bytes, bool writable,
+               std::vector<std::string>& activity)
+        : name_(std::move(name)), bytes_(bytes), writable_(writable), activity_(activity) {}
 
     std::vector<std::uint8_t> readAt(std::uint64_t offset, std::size_t count) override {
         std::vector<std::uint8_t> out(count, 0);
@@ -23,17 +25,23 @@ class MemoryFile : public RandomAccessFile {
         if (!writable_) {
             throw PlatformError("Permission denied");
         }
+        activity_.push_back("write " + name_ + " " + std::to_string(offset) + " " +
+                            std::to_string(data.size()));
         if (bytes_.size() < offset + data.size()) {
             bytes_.resize(offset + data.size(), 0);
         }
         std::copy(data.begin(), data.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(offset));
     }
 
-    void close() override {}
+    void syncToDisk() override { activity_.push_back("sync " + name_); }
+
+    void close() override { activity_.push_back("close " + name_); }
 
   private:
+    std::string name_;
     std::vector<std::uint8_t>& bytes_;
     bool writable_;
+    std::vector<std::string>& activity_;
 };
 
 } // namespace
@@ -42,7 +50,7 @@ std::unique_ptr<RandomAccessFile> MemoryFileSystem::openRandomAccess(const std::
     if (unopenable.count(name) != 0) {
         throw PlatformError("Path not found");
     }
-    return std::make_unique<MemoryFile>(contents[name], readOnly.count(name) == 0);
+    return std::make_unique<MemoryFile>(name, contents[name], readOnly.count(name) == 0, activity);
 }
 
 void MemoryFileSystem::appendWhole(const std::string& name, std::string_view text) {

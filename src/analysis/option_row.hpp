@@ -1,0 +1,69 @@
+#pragma once
+
+// An options menu as data: one row per choice, with the question it asks under the
+// menu, the figure the answer sets, the answer's unit and the step that follows. The
+// few choices that hold a dialogue of their own name a function instead. Every
+// options menu is such a table over its own codes.
+
+#include "console/console.hpp"
+#include "model/codes.hpp"
+#include "model/mailing_analysis.hpp"
+#include "model/session.hpp"
+#include "model/step.hpp"
+
+#include <cstddef>
+#include <string_view>
+
+namespace responda {
+
+enum class AnswerUnit {
+    AsTyped,
+    Percent, // typed in percent, kept as a fraction
+};
+
+// What follows from the answer besides the figure it sets.
+using OptionEffect = void (*)(MailingAnalysis&);
+using OptionDialogue = Step (*)(Session&);
+
+template <typename Choice> struct OptionRow {
+    Choice choice;
+    std::string_view question = {};            // none: nothing is asked
+    Figure MailingAnalysis::*figure = nullptr; // what the answer sets
+    AnswerUnit unit = AnswerUnit::AsTyped;
+    Step next = Step::OptionsMenu;
+    OptionEffect effect = nullptr;     // applied after the answer is stored
+    OptionDialogue dialogue = nullptr; // a choice that does more: runs instead of the above
+};
+
+// A question under the menu, after an empty line; the number is read on the next row.
+Figure askOptionQuestion(Console& console, std::string_view question);
+
+// Asks the row's question, stores the answer in its unit, applies its effect and
+// names its next step.
+Step takeOptionQuestion(Session& session, std::string_view question,
+                        Figure MailingAnalysis::*figure, AnswerUnit unit, OptionEffect effect,
+                        Step next);
+
+template <typename Choice> Step takeOption(Session& session, const OptionRow<Choice>& row) {
+    if (row.dialogue != nullptr) {
+        return row.dialogue(session);
+    }
+    return takeOptionQuestion(session, row.question, row.figure, row.unit, row.effect, row.next);
+}
+
+// The row of the number typed at the menu; none when it is not one of the choices.
+template <typename Choice, std::size_t Count>
+const OptionRow<Choice>* findOption(const OptionRow<Choice> (&rows)[Count], Figure typed) {
+    for (const OptionRow<Choice>& row : rows) {
+        if (typed == row.choice) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+// Effects shared by the options menus.
+void markCardSalesShareSet(MailingAnalysis& m);
+void markCardPremiumShareSet(MailingAnalysis& m);
+
+} // namespace responda

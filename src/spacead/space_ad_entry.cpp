@@ -1,0 +1,139 @@
+#include "spacead/space_ad_entry.hpp"
+
+#include "analysis/breakeven_lines.hpp"
+#include "analysis/figure_tiers.hpp"
+#include "console/answers.hpp"
+#include "console/screen_page.hpp"
+#include "model/codes.hpp"
+#include "spacead/round_orders.hpp"
+#include "spacead/space_ad_codes.hpp"
+#include "spacead/space_ad_solve.hpp"
+#include "spacead/space_ad_tiers.hpp"
+
+#include <string>
+
+namespace responda {
+
+namespace {
+
+constexpr PageLine spaceCostPage[] = {
+    {0, 0, ""},
+    {0, 0, ""},
+    {0, 0, "    PLEASE NOTE:  If applicable, be sure to add film costs or other"},
+    {0, 0, "                  prep charges to the cost of space."},
+    {0, 0, ""},
+    {0, 0, ""},
+    {0, 0, "   How much did you pay to run this ad"},
+    {0, 0, ""},
+};
+
+// Tiny positive stand-ins: the margin stays positive and every division is defined.
+constexpr float InquiryPlaceholderPrice = 0.0000005f;
+constexpr float InquiryPlaceholderFulfillment = 0.0000002f;
+
+void setUpPricedAd(MailingAnalysis& m, const DefaultValues& defaults) {
+    m.fulfillmentCost = Ext(m.sellingPrice) * defaults.fulfillmentPctOfPrice;
+    m.unpaidRatePct = 0;
+    m.returnRatePct = 0;
+    m.marginPerOrder = Ext(m.sellingPrice) - m.fulfillmentCost;
+}
+
+} // namespace
+
+Step spaceAdAnalysis(Session& session) {
+    Console& console = session.console;
+    MailingAnalysis& m = session.analysis;
+    for (;;) {
+        console.clear();
+        m.optionChoice = code(SpaceAdOption::None);
+        printPage(console, spaceCostPage);
+        const std::string cost = askText(console, "> ");
+        m.spaceAd.spaceCostAnswerValue = answerValue(cost);
+        if (cost == BACK_ANSWER) {
+            return Step::ShowMainMenu;
+        }
+        m.quantityMailed = AdPieces;
+        m.costPerThousand = Ext(m.spaceAd.spaceCostAnswerValue) / 100;
+        m.mediaCost = m.spaceAd.spaceCostAnswerValue;
+
+        console.endLine();
+        console.endLine();
+        console.printLine("  What is the selling price?");
+        console.printLine(
+            " (Just press enter if you're advertising to get inquiries instead of sales.) ");
+        const std::string price = askText(console, "> ");
+        m.sellingPrice = answerValue(price);
+        if (price == BACK_ANSWER) {
+            continue;
+        }
+        if (m.sellingPrice == 0) {
+            return Step::SetUpInquiryAd;
+        }
+        setUpPricedAd(m, session.defaults);
+        return Step::SpaceAdFirstScreen;
+    }
+}
+
+Step showSpaceAdFirstScreen(Session& session) {
+    MailingAnalysis& m = session.analysis;
+    solveSpaceAd(session);
+    if (m.priceBelowFulfillment != 1) {
+        const RoundedOrders shown = roundOrders(m.breakevenOrders);
+        m.spaceAd.breakevenOrdersShown = shown.shown;
+        m.spaceAd.breakevenRemainder = shown.remainder;
+    }
+    liftBreakevenToOneOrder(m);
+    Console& console = session.console;
+    console.clear();
+    console.locate(3, 1);
+    printSpaceAdFirstScreen(console, m);
+    return Step::AskOrdersReceived;
+}
+
+void printSpaceAdFirstScreen(LineSink& out, const MailingAnalysis& m) {
+    out.print(" Cost of Space:");
+    out.printPicture(" $$###,###", m.mediaCost);
+    out.printPicture("            Sales per order: $$##,###.##", m.sellingPrice);
+    out.endLine();
+    out.endLine();
+    printTiered(out, firstScreenFulfillmentTiers, m.sellingPrice, m.fulfillmentCost);
+    printTiered(out, firstScreenMarginTiers, m.sellingPrice, m.marginPerOrder);
+    out.endLine();
+
+    if (m.priceBelowFulfillment == 1) {
+        out.printLine(" With selling price below fulfiilment cost, you'll never break even.");
+        return;
+    }
+    if (m.noBreakevenFlag == 1) {
+        out.endLine();
+        printBreakevenImpossible(out, m);
+        return;
+    }
+    out.endLine();
+    out.print("  With no unpaid orders or refund requests, you need ");
+    printTiered(out, breakevenSentenceTiers, m.breakevenOrders, m.spaceAd.breakevenOrdersShown);
+    out.print("  orders to break even.");
+    out.endLine();
+    out.endLine();
+    out.endLine();
+    out.print(" Total paid revenue: ");
+    out.printPicture("$$#,###,###.##", m.breakevenPaidRevenue);
+    out.print("          Total Costs: ");
+    out.printPicture("$$#,###,###.##", m.breakevenTotalCosts);
+    out.endLine();
+}
+
+Step setUpInquiryAd(Session& session) {
+    MailingAnalysis& m = session.analysis;
+    session.console.clear();
+    m.spaceAd.inquiryAdFlag = code(AdKind::Inquiry);
+    m.sellingPrice = InquiryPlaceholderPrice;
+    m.fulfillmentCost = InquiryPlaceholderFulfillment;
+    m.responsePct = Ext(m.mediaCost) / OrdersPerResponsePoint;
+    m.unpaidRatePct = 0;
+    m.returnRatePct = 0;
+    m.marginPerOrder = Ext(m.sellingPrice) - m.fulfillmentCost;
+    return Step::EvaluateSpaceAdResults;
+}
+
+} // namespace responda

@@ -1,0 +1,161 @@
+#include "spacead/space_ad_options.hpp"
+
+#include "analysis/option_row.hpp"
+#include "console/answers.hpp"
+#include "console/screen_page.hpp"
+#include "model/codes.hpp"
+#include "model/relations.hpp"
+#include "spacead/space_ad_solve.hpp"
+
+namespace responda {
+
+namespace {
+
+constexpr PageLine menuPage[] = {
+    {6, 2, " Select variable you wish to change and enter number."},
+    {0, 0, ""},
+    {0, 0, "     1.  Cost to Fulfill                       2.  Selling Price"},
+    {0, 0, ""},
+    {0, 0, "     3.  Cost of Space                         4.  Reorder Analysis"},
+    {0, 0, ""},
+    {0, 0, "     5.  Percent unpaid                        6.  Percent returned"},
+    {0, 0, ""},
+    {0, 0, "     7.  Unpaid AND Return Rate                8.  Unpaid/Return Costs"},
+    {0, 0, ""},
+    {0, 0, "     9.  Mail an offer to inquiry names or orders from space ad"},
+    {0, 0, ""},
+    {0, 0, "    11.  Return to Main Menu                  12.  Print or save report"},
+    {0, 0, ""},
+    {0, 0, "    13.  Percent Credit Card Sales            14.  Credit Card Premium"},
+    {0, 0, ""},
+    {0, 0, ""},
+};
+
+constexpr PageLine costChangePage[] = {
+    {5, 3, " Enter 1 to change Unpaid cost, enter 2 to change Return cost"},
+};
+
+constexpr std::string_view UnpaidRateQuestion = " What is the new unpaid rate ";
+constexpr std::string_view ReturnRateQuestion = " What is the new returned for refund rate ";
+
+// A new price makes the ad a priced ad, whatever it was.
+Step changeSellingPrice(Session& session) {
+    Console& console = session.console;
+    MailingAnalysis& m = session.analysis;
+    m.spaceAd.inquiryAdFlag = code(AdKind::Priced);
+    console.printLine("     Selling price is? ");
+    m.sellingPrice = askNumber(console, "> ");
+    console.endLine();
+    console.printLine(" Change fulfillment cost to default percent of selling price? ");
+    console.printLine(" ( Enter Y to change, N to leave cost as is ) ");
+    if (isYes(askText(console, "> "))) {
+        m.fulfillmentCost = Ext(m.sellingPrice) * session.defaults.fulfillmentPctOfPrice;
+    }
+    return Step::RecomputeSpaceAd;
+}
+
+Step changeBothRates(Session& session) {
+    MailingAnalysis& m = session.analysis;
+    m.unpaidRatePct = askOptionQuestion(session.console, UnpaidRateQuestion);
+    m.returnRatePct = askOptionQuestion(session.console, ReturnRateQuestion);
+    return Step::RecomputeSpaceAd;
+}
+
+// The only place the space ad sets the cost of an unpaid order.
+Step changeAdUnpaidOrReturnCost(Session& session) {
+    Console& console = session.console;
+    MailingAnalysis& m = session.analysis;
+    console.clear();
+    printPage(console, costChangePage);
+    m.costChangeChoice = askNumber(console, "> ");
+    if (m.costChangeChoice == CostChange::ReturnCost) {
+        m.returnOrderCost =
+            askOptionQuestion(console, " Enter new out-of-pocket cost for a returned order: ");
+        return Step::RecomputeSpaceAd;
+    }
+    m.collectionCost =
+        askOptionQuestion(console, " Enter new cost of trying to collect an unpaid order: ");
+    updateUnpaidOrderCost(m);
+    return Step::RecomputeSpaceAd;
+}
+
+void updateCostPerThousandFromSpace(MailingAnalysis& m) {
+    m.costPerThousand = Ext(m.mediaCost) / 100;
+}
+
+// No report is written yet: the results are shown again as they stand.
+void clearReportChoice(MailingAnalysis& m) {
+    m.optionChoice = code(SpaceAdOption::None);
+}
+
+using Row = OptionRow<SpaceAdOption>;
+using enum SpaceAdOption;
+using M = MailingAnalysis;
+
+// In the order the choices are tested; 10 is not on the menu and acts as 9.
+constexpr Row optionRows[] = {
+    {.choice = None, .next = Step::ShowSpaceAdResults},
+    {.choice = CardPremium,
+     .question = " Enter new percent premium paid on credit card sales",
+     .figure = &M::cardPremiumShare,
+     .unit = AnswerUnit::Percent,
+     .next = Step::RecomputeSpaceAd,
+     .effect = markCardPremiumShareSet},
+    {.choice = CardSalesShare,
+     .question = " Enter new percent of sales paid by credit card",
+     .figure = &M::cardSalesShare,
+     .unit = AnswerUnit::Percent,
+     .next = Step::RecomputeSpaceAd,
+     .effect = markCardSalesShareSet},
+    {.choice = Report, .next = Step::ShowSpaceAdResults, .effect = clearReportChoice},
+    {.choice = MainMenu, .next = Step::ReturnToMainMenu},
+    {.choice = FollowUpMailingToo, .next = Step::FollowUpMailing},
+    {.choice = FollowUpMailing, .next = Step::FollowUpMailing},
+    {.choice = UnpaidOrReturnCost, .dialogue = changeAdUnpaidOrReturnCost},
+    {.choice = BothRates, .dialogue = changeBothRates},
+    {.choice = ReturnRate,
+     .question = ReturnRateQuestion,
+     .figure = &M::returnRatePct,
+     .next = Step::RecomputeSpaceAd},
+    {.choice = UnpaidRate,
+     .question = UnpaidRateQuestion,
+     .figure = &M::unpaidRatePct,
+     .next = Step::RecomputeSpaceAd},
+    {.choice = SpaceAdOption::ReorderAnalysis, .next = Step::ReorderAnalysis},
+    {.choice = CostOfSpace,
+     .question = " Enter new cost of space ",
+     .figure = &M::mediaCost,
+     .next = Step::RecomputeSpaceAd,
+     .effect = updateCostPerThousandFromSpace},
+    {.choice = SellingPrice, .dialogue = changeSellingPrice},
+    {.choice = FulfillmentCost,
+     .question = "  What is new cost of goods ",
+     .figure = &M::fulfillmentCost,
+     .next = Step::RecomputeSpaceAd},
+};
+
+} // namespace
+
+Step spaceAdOptionsMenu(Session& session) {
+    Console& console = session.console;
+    MailingAnalysis& m = session.analysis;
+    console.clear();
+    printPage(console, menuPage);
+    m.optionChoice = askNumber(console, "> ");
+    // Anything but one of the menu's choices, a fraction included, draws the menu again.
+    const Row* row = findOption(optionRows, m.optionChoice);
+    return row != nullptr ? takeOption(session, *row) : Step::SpaceAdOptionsMenu;
+}
+
+Step recomputeSpaceAd(Session& session) {
+    MailingAnalysis& m = session.analysis;
+    if (m.spaceAd.inquiryAdFlag == AdKind::Inquiry) {
+        return Step::SetUpInquiryAd;
+    }
+    solveSpaceAd(session);
+    m.responsePct =
+        m.spaceAd.enteredResponsePct == 0 ? m.breakevenResponsePct : m.spaceAd.enteredResponsePct;
+    return Step::EvaluateSpaceAdResults;
+}
+
+} // namespace responda

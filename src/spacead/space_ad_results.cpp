@@ -1,0 +1,259 @@
+#include "spacead/space_ad_results.hpp"
+
+#include "analysis/breakeven_lines.hpp"
+#include "analysis/computation.hpp"
+#include "analysis/figure_tiers.hpp"
+#include "console/answers.hpp"
+#include "model/codes.hpp"
+#include "spacead/reorder.hpp"
+#include "spacead/round_orders.hpp"
+#include "spacead/space_ad_codes.hpp"
+#include "spacead/space_ad_solve.hpp"
+#include "spacead/space_ad_tiers.hpp"
+
+#include <string>
+
+namespace responda {
+
+namespace {
+
+constexpr int OrdersQuestionRow = 22;
+
+bool isInquiryAd(const MailingAnalysis& m) {
+    return m.spaceAd.inquiryAdFlag == AdKind::Inquiry;
+}
+
+bool reorderJustDone(const MailingAnalysis& m) {
+    return m.optionChoice == SpaceAdOption::ReorderAnalysis;
+}
+
+bool noUnpaidsOrReturns(const MailingAnalysis& m) {
+    return m.unpaidRatePct == 0 && m.returnRatePct == 0;
+}
+
+bool showsBreakevenLines(const MailingAnalysis& m) {
+    return !reorderJustDone(m) && !isInquiryAd(m);
+}
+
+// The orders to break even and the paid orders they net, after a wording with rates.
+void printBreakevenCounts(LineSink& out, const MailingAnalysis& m) {
+    printTiered(out, breakevenWithRatesTiers, m.breakevenOrders, m.spaceAd.breakevenOrdersShown);
+    out.endLine();
+    out.print("  initial orders");
+    printTiered(out, breakevenPaidTiers, m.breakevenPaidOrders);
+    out.print("  paid orders you need to break even.");
+    out.endLine();
+}
+
+void printBreakevenLines(LineSink& out, const MailingAnalysis& m) {
+    if (m.priceBelowFulfillment == 1) {
+        out.printLine(" With selling price below fulfiilment cost, you'll never break even.");
+        return;
+    }
+    if (m.noBreakevenFlag == 1) {
+        printBreakevenImpossible(out, m);
+        return;
+    }
+    const Figure& u = m.unpaidRatePct;
+    const Figure& r = m.returnRatePct;
+    if (u > 0 && r > 0) {
+        out.print("  With");
+        out.printPlain(u);
+        out.print(" percent unpaid and");
+        out.printPlain(r);
+        out.print(" percent returns, you need ");
+    } else if (u == 0 && r > 0) {
+        out.print("  With no unpaid orders, but with ");
+        out.printPlain(r);
+        out.print(" percent returns, you need");
+    } else if (u == 0 && r == 0) {
+        out.endLine();
+        out.print("  With no unpaid orders or requests for refunds, you need ");
+        printTiered(out, breakevenSentenceTiers, m.breakevenOrders, m.spaceAd.breakevenOrdersShown);
+        out.print("  orders to break even.");
+        out.endLine();
+        return;
+    } else {
+        out.print("  With");
+        out.printPlain(u);
+        out.print(" percent unpaid and no requests for returns, you need ");
+    }
+    printBreakevenCounts(out, m);
+}
+
+void printOrdersPulled(LineSink& out, const MailingAnalysis& m) {
+    out.endLine();
+    out.print("  This ad pulls  ");
+    // At the breakeven response the count is shown without blanks around it.
+    const bool atBreakeven = m.responsePct == m.breakevenResponsePct;
+    const std::span<const Tier> tiers = atBreakeven ? std::span<const Tier>(pullAtBreakevenTiers)
+                                                    : std::span<const Tier>(pullTiers);
+    printTiered(out, tiers, m.initialOrders, m.spaceAd.initialOrdersShown);
+    if (noUnpaidsOrReturns(m)) {
+        out.print(isInquiryAd(m) ? "  inquiries." : "  orders.");
+        out.endLine();
+        out.endLine();
+        out.endLine();
+        return;
+    }
+    out.print("  orders.   After deducting unpaids and returns, ");
+    out.endLine();
+    out.print(" ");
+    out.print(" the net number of paid orders");
+    out.printPicture(" is: ##,###,### ", m.paidOrders);
+    out.endLine();
+    if (reorderJustDone(m)) {
+        return;
+    }
+    out.print(" ");
+    printTiered(out, returnedTiers, m.returnedOrders);
+    printTiered(out, unpaidTiers, m.returnedOrders, m.unpaidOrders);
+    out.print("  are unpaid.");
+    out.endLine();
+    out.endLine();
+}
+
+void printRevenueAndCosts(LineSink& out, const MailingAnalysis& m) {
+    out.print(" ");
+    out.print(" Total paid revenue: ");
+    printTiered(out, revenueAndCostTiers, m.paidRevenue);
+    out.print("          Total Costs: ");
+    printTiered(out, revenueAndCostTiers, m.paidRevenue, m.totalCosts);
+    out.endLine();
+}
+
+void printMediaCostAndPerOrder(LineSink& out, const MailingAnalysis& m) {
+    out.endLine();
+    if (noUnpaidsOrReturns(m)) {
+        out.printPicture("   Media cost per paid order: $$#,###.##", m.mediaCostPerPaidOrder);
+    } else {
+        out.print("  Media cost per order:");
+        printTiered(out, mediaCostPerOrderTiers, m.mediaCostPerOrder);
+        out.printPicture("       Media cost per paid order: $$#,###.##", m.mediaCostPerPaidOrder);
+    }
+    out.endLine();
+    out.endLine();
+    if (m.profitPerPaidOrder > 0) {
+        out.printPicture("   Profit per order is: $$#,###.##", m.profitPerPaidOrder);
+    } else {
+        out.print("  ");
+        out.print(" Loss per paid order: ");
+        out.printPicture("( $$#,###.## )", m.lossPerPaidOrder);
+    }
+    out.endLine();
+}
+
+void printProfitOrLoss(LineSink& out, const MailingAnalysis& m) {
+    out.endLine();
+    if (m.netProfit >= 0) {
+        out.print("  Total profit: ");
+        printTiered(out, adProfitTiers, m.netProfit);
+        out.endLine();
+        printMediaCostAndPerOrder(out, m);
+        return;
+    }
+    printTiered(out, adLossTiers, m.profitMagnitude);
+    out.endLine();
+    if (isInquiryAd(m)) {
+        out.endLine();
+        out.print("    Cost per inquiry name is:");
+        out.printPicture("$$#,###.##", m.lossPerPaidOrder);
+        out.endLine();
+        return;
+    }
+    printMediaCostAndPerOrder(out, m);
+}
+
+// The display counts, and the breakeven of a fraction of an order lifted to one.
+void prepareForDrawing(MailingAnalysis& m) {
+    const RoundedOrders breakeven = roundOrders(m.breakevenOrders);
+    m.spaceAd.breakevenOrdersShown = breakeven.shown;
+    m.spaceAd.breakevenRemainder = breakeven.remainder;
+    if (showsBreakevenLines(m)) {
+        liftBreakevenToOneOrder(m);
+    }
+    const RoundedOrders pulled = roundOrders(m.initialOrders);
+    m.spaceAd.initialOrdersShown = pulled.shown;
+    m.spaceAd.ordersRemainder = pulled.remainder;
+}
+
+void printOrdersQuestion(Console& console) {
+    console.printLine(
+        "  Enter number of orders received -OR- press F2 for last calculated response.");
+    console.printLine("                For options menu, just press enter <cr>.");
+}
+
+} // namespace
+
+Step askOrdersReceived(Session& session) {
+    Console& console = session.console;
+    MailingAnalysis& m = session.analysis;
+    console.locate(OrdersQuestionRow, 1);
+    for (;;) {
+        printOrdersQuestion(console);
+        const std::string answer = askText(console, "> ");
+        const Figure orders = answerValue(answer);
+        if (answer == RESTORE_ANSWER) {
+            m.responsePct =
+                m.breakevenResponsePct != 0 ? m.breakevenResponsePct : m.spaceAd.enteredResponsePct;
+            return Step::EvaluateSpaceAdResults;
+        }
+        // A negative count of orders has no meaning: asked again below the answer.
+        if (orders < 0) {
+            continue;
+        }
+        m.responsePct = orders;
+        if (m.responsePct == 0) {
+            return Step::SpaceAdOptionsMenu;
+        }
+        m.responsePct = Ext(m.responsePct) / OrdersPerResponsePoint;
+        m.spaceAd.enteredResponsePct = m.responsePct;
+        return Step::EvaluateSpaceAdResults;
+    }
+}
+
+Step evaluateSpaceAdResults(Session& session) {
+    session.recovery = Recovery::General;
+    evaluateAtResponse(session.analysis);
+    return Step::ShowSpaceAdResults;
+}
+
+Step showSpaceAdResults(Session& session) {
+    Console& console = session.console;
+    MailingAnalysis& m = session.analysis;
+    prepareForDrawing(m);
+    console.clear();
+    console.locate(3, 2);
+    printSpaceAdResults(console, m);
+    if (!reorderJustDone(m)) {
+        return Step::AskOrdersReceived;
+    }
+    m.optionChoice = code(SpaceAdOption::None);
+    console.endLine();
+    console.print(" Hit enter to return to previous screen. ");
+    askNumber(console, "> ");
+    return Step::ShowSpaceAdResults;
+}
+
+void printSpaceAdResults(LineSink& out, const MailingAnalysis& m) {
+    out.print(" Cost of Space: ");
+    printTiered(out, spaceCostTiers, m.mediaCost);
+    out.printPicture("            Sales per order: $$##,###.##", m.sellingPrice);
+    out.endLine();
+    out.endLine();
+    printTiered(out, resultsFulfillmentTiers, m.fulfillmentCost);
+    out.printPicture("          Margin per order: $$##,###.##", m.marginPerOrder);
+    out.endLine();
+    out.endLine();
+    if (showsBreakevenLines(m)) {
+        printBreakevenLines(out, m);
+    }
+    printOrdersPulled(out, m);
+    printRevenueAndCosts(out, m);
+    printProfitOrLoss(out, m);
+    if (reorderJustDone(m)) {
+        printReorderLines(out, m);
+    }
+}
+
+} // namespace responda

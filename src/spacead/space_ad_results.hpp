@@ -1,0 +1,18 @@
+#pragma once
+
+// The space ad's loop: how many orders came in, and what the ad earned or lost at that
+// number.
+
+#include "model/session.hpp"
+#include "model/step.hpp"
+
+namespace responda {
+
+Step askOrdersReceived(Session& session);
+Step evaluateSpaceAdResults(Session& session);
+Step showSpaceAdResults(Session& session);
+
+// The results' lines from row 3, column 2, drawn from the figures as they stand.
+void printSpaceAdResults(LineSink& out, const MailingAnalysis& m);
+
+} // namespace responda

@@ -1,0 +1,25 @@
+#include "spacead/space_ad_solve.hpp"
+
+#include "analysis/computation.hpp"
+
+namespace responda {
+
+void solveSpaceAd(Session& session) {
+    MailingAnalysis& m = session.analysis;
+    // The solver brings the margin up to date too, but is not run for a price below the
+    // fulfillment cost, whose margin is shown all the same.
+    m.marginPerOrder = Ext(m.sellingPrice) - m.fulfillmentCost;
+    m.priceBelowFulfillment = m.sellingPrice < m.fulfillmentCost ? 1 : 0;
+    if (m.priceBelowFulfillment != 1) {
+        session.recovery = Recovery::General;
+        solveBreakevenAsIs(m, session.defaults);
+    }
+}
+
+void liftBreakevenToOneOrder(MailingAnalysis& m) {
+    if (m.breakevenOrders != 0 && m.breakevenOrders < 1) {
+        m.breakevenOrders = 1;
+    }
+}
+
+} // namespace responda

@@ -1,0 +1,147 @@
+#include "space_ad_fixture.hpp"
+
+#include <gtest/gtest.h>
+
+namespace responda::testing {
+namespace {
+
+const std::vector<std::string> offerRows = {
+    "",
+    "",
+    "  Cost of Space:   $1,250            Sales per order:      $50.00",
+    "",
+    "  Fulfillment cost:   $15.00          Margin per order:      $35.00",
+    "",
+};
+
+std::vector<std::string> withOrdersQuestion(std::vector<std::string> rows) {
+    rows.resize(21);
+    rows.insert(rows.end(), ordersQuestionRows.begin(), ordersQuestionRows.end());
+    return rows;
+}
+
+TEST(SpaceAdResults, HundredOrdersWithoutUnpaidsOrReturns) {
+    SpaceAdHarness h;
+    h.runAd({"1250", "50", "100"});
+    std::vector<std::string> expected = offerRows;
+    expected.insert(expected.end(),
+                    {
+                        "",
+                        "  With no unpaid orders or requests for refunds, you need   36",
+                        "  orders to break even.",
+                        "",
+                        "  This ad pulls   100   orders.",
+                        "",
+                        "",
+                        "  Total paid revenue:   $5,000.00          Total Costs:   $2,750.00",
+                        "",
+                        "  Total profit:    $2,250.00",
+                        "",
+                        "   Media cost per paid order:     $12.50",
+                        "",
+                        "   Profit per order is:     $22.50",
+                    });
+    h.expectScreen(withOrdersQuestion(expected));
+}
+
+TEST(SpaceAdResults, UnpaidsAndReturnsShowTheNetPaidOrdersAndBothMediaCosts) {
+    SpaceAdHarness h;
+    h.runAd({"1250", "50", "", "5", "10", "", "6", "5", "100"});
+    std::vector<std::string> expected = offerRows;
+    expected.insert(
+        expected.end(),
+        {
+            "  With 10  percent unpaid and 5  percent returns, you need   43",
+            "  initial orders to net the   36  paid orders you need to break even.",
+            "",
+            "  This ad pulls   100   orders.   After deducting unpaids and returns,",
+            "  the net number of paid orders is:         85",
+            "      5 orders are returned for refund and    10  are unpaid.",
+            "",
+            "  Total paid revenue:   $4,250.00          Total Costs:   $2,550.00",
+            "",
+            "  Total profit:    $1,700.00",
+            "",
+            "  Media cost per order: $12.50       Media cost per paid order:     $14.71",
+            "",
+            "   Profit per order is:     $20.00",
+        });
+    h.expectScreen(withOrdersQuestion(expected));
+}
+
+TEST(SpaceAdResults, TheBreakevenWordingFollowsTheRates) {
+    const struct {
+        const char* unpaid;
+        const char* returns;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"10",
+         "0",
+         {"  With 10  percent unpaid and no requests for returns, you need   40",
+          "  initial orders to net the   36  paid orders you need to break even."}},
+        {"0",
+         "5",
+         {"  With no unpaid orders, but with  5  percent returns, you need  38",
+          "  initial orders to net the   36  paid orders you need to break even."}},
+        {"10",
+         "-5",
+         {"  With 10  percent unpaid and no requests for returns, you need   38",
+          "  initial orders to net the   35  paid orders you need to break even."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.unpaid) + " / " + c.returns);
+        SpaceAdHarness h;
+        h.runAd({"1250", "50", "", "7", c.unpaid, c.returns, "100"});
+        h.expectRows(7, c.rows);
+    }
+}
+
+TEST(SpaceAdResults, F2EvaluatesAtTheBreakevenNumberOfOrders) {
+    SpaceAdHarness h;
+    h.runAd({"1250", "50", "F2"});
+    h.expectRows(11, {"  This ad pulls     36  orders."});
+    EXPECT_NEAR(h.session.analysis.netProfit.value(), 0, 4);
+    EXPECT_EQ(h.session.analysis.responsePct.value(),
+              h.session.analysis.breakevenResponsePct.value());
+}
+
+TEST(SpaceAdResults, ANegativeNumberOfOrdersIsAskedAgainBelowTheAnswer) {
+    for (const char* negative : {"-2", "-0.5"}) {
+        SCOPED_TRACE(negative);
+        SpaceAdHarness h;
+        h.runAd({"1250", "50", "100", negative});
+        // The question again under the answer, the screen above it scrolled up.
+        h.expectRows(19,
+                     {ordersQuestionRows[0], ordersQuestionRows[1], std::string("> ") + negative,
+                      ordersQuestionRows[0], ordersQuestionRows[1], "> "});
+        EXPECT_EQ(h.session.analysis.responsePct.value(), 0.1f);
+        EXPECT_EQ(h.session.analysis.netProfit.value(), 2250.0f);
+
+        h.answer(Step::AskOrdersReceived, {"200"});
+        h.expectRows(16, {"  Total profit:    $5,750.00"});
+    }
+}
+
+TEST(SpaceAdResults, BreakevenImpossibleSaysSoInsteadOfAnOrderCount) {
+    SpaceAdHarness h;
+    h.runAd({"1250", "50", "", "7", "0", "90"});
+    h.expectRows(7, {"  With  0.00 percent unpaid, 90.00 returned, breakeven is impossible.",
+                     "  Keep more of your sales, increase your margin, or play the state lottery.",
+                     ""});
+    EXPECT_EQ(h.session.analysis.noBreakevenFlag.value(), 1.0f);
+}
+
+TEST(SpaceAdResults, APriceBelowTheFulfillmentCostNeverBreaksEvenAtAnyOrders) {
+    SpaceAdHarness h;
+    h.runAd({"1250", "50", "", "2", "10", "N", "100"});
+    h.expectRows(5, {"  Fulfillment cost:   $15.00          Margin per order:      -$5.00", "",
+                     " With selling price below fulfiilment cost, you'll never break even.", "",
+                     "  This ad pulls   100   orders."});
+    // A further count of orders keeps the message: the stale breakeven is not shown.
+    h.answer(Step::AskOrdersReceived, {"200"});
+    h.expectRows(7, {" With selling price below fulfiilment cost, you'll never break even.", "",
+                     "  This ad pulls   200   orders."});
+}
+
+} // namespace
+} // namespace responda::testing

@@ -1,0 +1,65 @@
+#include "space_ad_fixture.hpp"
+
+#include "defaults/defaults_file.hpp"
+#include "defaults/defaults_layout.hpp"
+
+#include <gtest/gtest.h>
+
+namespace responda::testing {
+
+const std::vector<std::string> ordersQuestionRows = {
+    "  Enter number of orders received -OR- press F2 for last calculated response.",
+    "                For options menu, just press enter <cr>.",
+    "> ",
+};
+
+std::vector<std::uint8_t> spaceAdDefaultsFile() {
+    std::vector<std::uint8_t> bytes = builtInDefaultsFile();
+    putFloat(bytes, 1, 40.0f);
+    putFloat(bytes, 8, 30.0f);
+    putFloat(bytes, 77, 0.0f);
+    return bytes;
+}
+
+SpaceAdHarness::SpaceAdHarness() {
+    files.contents[DefaultsFileName] = spaceAdDefaultsFile();
+}
+
+void SpaceAdHarness::queue(std::initializer_list<std::string_view> answers) {
+    for (std::string_view a : answers) {
+        if (a == "F1") {
+            keys.press(Key::Kind::F1);
+        } else if (a == "F2") {
+            keys.press(Key::Kind::F2);
+        } else {
+            keys.line(a);
+        }
+    }
+}
+
+void SpaceAdHarness::runAd(std::initializer_list<std::string_view> answers) {
+    keys.line("3");
+    queue(answers);
+    EXPECT_FALSE(run());
+}
+
+void SpaceAdHarness::answer(Step waiting, std::initializer_list<std::string_view> answers) {
+    queue(answers);
+    EXPECT_FALSE(run(waiting));
+}
+
+void SpaceAdHarness::expectRows(int firstRow, const std::vector<std::string>& expected) const {
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const int number = firstRow + static_cast<int>(i);
+        EXPECT_EQ(row(number), full(expected[i])) << "row " << number;
+    }
+}
+
+void SpaceAdHarness::expectScreen(const std::vector<std::string>& expected) const {
+    ASSERT_LE(expected.size(), static_cast<std::size_t>(ScreenModel::Rows));
+    std::vector<std::string> all = expected;
+    all.resize(ScreenModel::Rows);
+    expectRows(1, all);
+}
+
+} // namespace responda::testing
