@@ -142,6 +142,13 @@ TEST(FollowUpMailing, AProfitableAdCarriesNothingOver) {
     EXPECT_EQ(h.session.analysis.costPerThousand.value(), 300.0f);
 }
 
+TEST(FollowUpMailing, AnInquiryAdCarriesItsCostPerInquiryName) {
+    SpaceAdHarness h;
+    h.runAd({"2500", "", "500", "", "9", "300", "20"});
+    EXPECT_EQ(h.session.analysis.quantityMailed.value(), 500.0f);
+    EXPECT_NEAR(h.session.analysis.costPerThousand.value(), 5300, 0.01);
+}
+
 TEST(FollowUpMailing, WithoutOrdersTheFiguresAtBreakevenAreHandedOver) {
     // A breakeven of a fifth of an order is shown as 0 but followed up from one order.
     SpaceAdHarness h;
