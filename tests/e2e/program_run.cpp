@@ -26,13 +26,12 @@ std::string contents(const std::filesystem::path& file) {
 
 // Ctrl+C reaches the whole foreground group: the script waits it out, as a shell
 // prompt would. No core files from the crash tests.
-std::string launchScript() {
+std::string launchScript(const std::filesystem::path& program) {
     return "trap : INT\n"
            "ulimit -c 0\n"
            "settings=$(stty -g)\n"
            "TERM=" +
-           terminalType() + " sh -c 'echo $$ > program.pid; exec \"$0\"' " +
-           shellQuoted(RESPONDA_BINARY) +
+           terminalType() + " sh -c 'echo $$ > program.pid; exec \"$0\"' " + shellQuoted(program) +
            "\n"
            "status=$?\n"
            "if [ \"$(stty -g)\" = \"$settings\" ]; then same=1; else same=0; fi\n"
@@ -50,7 +49,6 @@ void RealTerminal::SetUp() {
     std::ofstream(directory_ / "RSP.INI", std::ios::binary)
         .write(reinterpret_cast<const char*>(defaults.data()),
                static_cast<std::streamsize>(defaults.size()));
-    std::ofstream(directory_ / "launch.sh") << launchScript();
 }
 
 void RealTerminal::TearDown() {
@@ -60,7 +58,8 @@ void RealTerminal::TearDown() {
     }
 }
 
-void RealTerminal::start(int columns, int rows) {
+void RealTerminal::start(int columns, int rows, const std::filesystem::path& program) {
+    std::ofstream(directory_ / "launch.sh") << launchScript(program);
     pane_ = std::make_unique<TmuxPane>(directory_, "sh launch.sh", columns, rows);
 }
 

@@ -1,3 +1,4 @@
+#include "model/codes.hpp"
 #include "space_ad_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -133,15 +134,19 @@ TEST(SpaceAdOptions, ChoiceTwelveShowsTheResultsAgainUnevaluated) {
     SpaceAdHarness h;
     h.runAd({"1250", "50", "100", "", "12"});
     h.expectRows(16, {"  Total profit:    $2,250.00"});
-    EXPECT_EQ(h.session.analysis.optionChoice.value(), 0.0f);
+    EXPECT_EQ(h.session.analysis.optionChoice, SpaceAdOption::None);
 }
 
-TEST(SpaceAdOptions, ChoiceElevenResetsAndShowsTheMainMenu) {
+TEST(SpaceAdOptions, ChoiceElevenResetsAllButTheReorderFigures) {
     SpaceAdHarness h;
-    h.runAd({"1250", "50", "100", "", "11"});
+    h.runAd({"1250", "50", "100", "", "4", "3000", "", "", "11"});
     EXPECT_EQ(h.row(3), ProgramHarness::full(std::string(32, ' ') + "R E S P O N D A"));
-    EXPECT_EQ(h.session.analysis.quantityMailed.value(), 0.0f);
-    EXPECT_EQ(h.session.analysis.spaceAd.enteredResponsePct.value(), 0.0f);
+    const MailingAnalysis& m = h.session.analysis;
+    EXPECT_EQ(m.quantityMailed.value(), 0.0f);
+    EXPECT_EQ(m.spaceAd.enteredResponsePct.value(), 0.0f);
+    EXPECT_EQ(m.spaceAd.initialOrdersShown.value(), 0.0f);
+    EXPECT_EQ(m.spaceAd.reorder.reorderDollars.value(), 3000.0f);
+    EXPECT_EQ(m.spaceAd.reorder.reorderProfit.value(), 1200.0f);
 }
 
 TEST(SpaceAdOptions, AnInquiryAdIgnoresChangesToItsPlaceholderFigures) {

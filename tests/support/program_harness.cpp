@@ -24,7 +24,7 @@ std::vector<std::uint8_t> builtInDefaultsFile() {
 ProgramHarness::ProgramHarness() : ProgramHarness(printer) {}
 
 ProgramHarness::ProgramHarness(PrinterDevice& printerDevice)
-    : console(screen, terminal, keys, pauses), session{console, files, printerDevice, {}, {}} {
+    : session{console, files, printerDevice, {}, {}} {
     files.contents[DefaultsFileName] = builtInDefaultsFile();
 }
 
@@ -35,11 +35,6 @@ bool ProgramHarness::run(Step first) {
     } catch (const ScriptEnded&) {
         return false;
     }
-}
-
-std::string ProgramHarness::full(std::string text) {
-    text.resize(ScreenModel::Columns, ' ');
-    return text;
 }
 
 } // namespace responda::testing
