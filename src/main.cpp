@@ -1,15 +1,24 @@
+#include "console/program_break.hpp"
 #include "platform/curses_console.hpp"
 #include "platform/posix_files.hpp"
-#include "console/program_break.hpp"
 #include "platform/sleep_pause.hpp"
+#include "platform/system_printer.hpp"
+#include "platform/terminal_check.hpp"
 #include "program/program_loop.hpp"
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 
 int main() {
     using namespace responda;
+    // Before anything is drawn or any file opened: without a terminal the program can
+    // only say why it cannot run.
+    if (const std::optional<std::string> problem = whyNoTerminal()) {
+        std::fprintf(stderr, "responda: %s\n", problem->c_str());
+        return 2;
+    }
     std::optional<CursesConsole> terminal;
     try {
         terminal.emplace();
@@ -20,8 +29,10 @@ int main() {
     ScreenModel screen;
     SleepPause pause;
     PosixFileSystem files;
+    const char* searchPath = std::getenv("PATH");
+    SystemPrinter printer(searchPath != nullptr ? searchPath : "", "/dev/lp0");
     Console console(screen, *terminal, *terminal, pause);
-    Session session{console, files, {}, {}};
+    Session session{console, files, printer, {}, {}};
     int status = 0;
     try {
         status = runProgram(session);
