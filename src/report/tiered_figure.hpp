@@ -14,12 +14,8 @@ struct DestinationTiers {
     std::span<const Tier> file;
 };
 
-inline void writeTiered(ReportSink& sink, std::span<const Tier> tiers, Figure value) {
-    sink.writePicture(pictureFor(tiers, value), value);
-}
-
 inline void writeTiered(ReportSink& sink, const DestinationTiers& tiers, Figure value) {
-    writeTiered(sink, sink.toPrinter() ? tiers.printer : tiers.file, value);
+    printTiered(sink, sink.toPrinter() ? tiers.printer : tiers.file, value);
 }
 
 } // namespace responda
