@@ -18,6 +18,7 @@ void printIntroduction(Console& console) {
     console.locate(7, 3);
     console.printLine("This function will carry over the loss from your space ad response");
     console.printLine("  to a mailing of a follow-up offer to the space ad respondents.");
+    // Kept on purpose: docs/behaviour.md, Space ad.
     console.printLine(
         "  This function can be most helpful in evaluting inquiry-generating programs.");
 }
