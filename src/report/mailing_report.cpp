@@ -46,7 +46,7 @@ void writeOfferLines(ReportSink& sink, const MailingAnalysis& m) {
     sink.endLine();
 
     sink.writeText(" Fulfillment cost per order: ");
-    writeTiered(sink, tiers::fulfillmentCost, m.fulfillmentCost);
+    printTiered(sink, tiers::fulfillmentCost, m.fulfillmentCost);
     if (!sink.toPrinter()) {
         sink.writeText("  ");
         sink.nextZone();
@@ -90,10 +90,10 @@ bool writeBreakevenStatement(ReportSink& sink, const MailingAnalysis& m) {
 }
 
 void writeBreakevenOrders(ReportSink& sink, const MailingAnalysis& m) {
-    writeTiered(sink, orderCountTiers, m.breakevenOrders);
+    printTiered(sink, orderCountTiers, m.breakevenOrders);
     sink.endLine();
     sink.writeText(" Net orders at breakeven: ");
-    writeTiered(sink, orderCountTiers, m.breakevenPaidOrders);
+    printTiered(sink, orderCountTiers, m.breakevenPaidOrders);
     sink.endLine();
 }
 
