@@ -1,8 +1,8 @@
 #include "platform/curses_console.hpp"
 
+#include "console/screen_text.hpp"
 #include "platform/break_signal.hpp"
 #include "platform/curses_keys.hpp"
-#include "console/screen_text.hpp"
 #include "platform/terminal_restore.hpp"
 
 #include <algorithm>
@@ -42,6 +42,8 @@ CursesConsole::CursesConsole() {
     active_ = true;
     cbreak(); // Ctrl+C still raises SIGINT
     noecho();
+    turnOffFlowControl();
+    def_prog_mode(); // so curses keeps flow control off when it resumes after Ctrl+Z
     keypad(stdscr, TRUE);
     idlok(stdscr, TRUE);
     set_escdelay(EscapeDelayMs);
@@ -64,6 +66,7 @@ CursesConsole::~CursesConsole() {
 void CursesConsole::show(const ScreenModel& screen) {
     shown_ = screen;
     present();
+    rememberLastScreen(plainScreenText(shown_));
 }
 
 Key CursesConsole::readKey() {
