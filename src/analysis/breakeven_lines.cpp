@@ -3,87 +3,121 @@
 #include "analysis/computation.hpp"
 #include "analysis/figure_tiers.hpp"
 
-#include <chrono>
-
 namespace responda {
 
 namespace {
 
-// The short pause that lets the hopeless-breakeven line be read.
-constexpr std::chrono::milliseconds HopelessPause{300};
+void setBreakevenCountsForDisplay(MailingAnalysis& m) {
+    m.breakevenOrders = Ext(m.breakevenResponsePct) / 100 * m.quantityMailed;
+    m.breakevenPaidOrders = Ext(m.paidRatePct) / 100 * m.breakevenOrders;
+    if (m.breakevenOrders < 1) {
+        m.breakevenOrders = 1;
+    }
+}
 
-void printNetOrders(Console& console, const MailingAnalysis& m) {
-    console.print(" Net orders at breakeven: ");
-    printTiered(console, orderCountTiers, m.breakevenPaidOrders);
-    console.endLine();
+void printNetOrders(LineSink& sink, const MailingAnalysis& m) {
+    sink.print(" Net orders at breakeven: ");
+    printTiered(sink, orderCountTiers, m.breakevenPaidOrders);
+    sink.endLine();
 }
 
 // The second row of a stated breakeven with rates: the response and the initial orders.
-void printResponseAndOrders(Console& console, const MailingAnalysis& m,
+void printResponseAndOrders(LineSink& sink, const MailingAnalysis& m,
                             std::string_view responsePicture) {
-    console.printPicture(responsePicture, m.breakevenResponsePct);
-    console.print(" percent.   Initial orders at breakeven: ");
-    printTiered(console, orderCountTiers, m.breakevenOrders);
-    console.endLine();
-    printNetOrders(console, m);
+    sink.printPicture(responsePicture, m.breakevenResponsePct);
+    sink.print(" percent.   Initial orders at breakeven: ");
+    printTiered(sink, orderCountTiers, m.breakevenOrders);
+    sink.endLine();
+    printNetOrders(sink, m);
 }
 
 } // namespace
 
-void printBreakevenImpossible(LineSink& out, const MailingAnalysis& m) {
-    out.printPicture("  With ##.##", m.unpaidRatePct);
-    out.printPicture(" percent unpaid, ##.##", m.returnRatePct);
-    out.print(" returned, breakeven is impossible. ");
-    out.endLine();
-    out.printLine("  Keep more of your sales, increase your margin, or play the state lottery.");
-}
-
-BreakevenShown printBreakevenLines(Session& session) {
-    Console& console = session.console;
-    MailingAnalysis& m = session.analysis;
-
+BreakevenCase breakevenCase(const MailingAnalysis& m) {
     if (m.priceBelowFulfillment == 1) {
-        console.printLine(" With selling price below fulfiilment cost, you'll never break even.");
-        evaluateAtResponse(m);
-        return BreakevenShown::NoneReachable;
+        return BreakevenCase::PriceBelowFulfillment;
     }
     if (m.noBreakevenFlag == 1) {
-        printBreakevenImpossible(console, m);
-        evaluateAtResponse(m);
-        return BreakevenShown::NoneReachable;
+        return BreakevenCase::Impossible;
     }
     if (m.breakevenResponsePct >= ResponseCap) {
-        console.printLine(
-            "  With the figures entered, there's no realistic hope of breaking even.");
-        console.pause(HopelessPause);
-        return BreakevenShown::NoneReachable;
+        return BreakevenCase::Hopeless;
     }
-
     if (m.unpaidRatePct == 0 && m.returnRatePct == 0) {
-        console.printPicture(" With no unpaids or returns, breakeven response is: ###.####",
-                             m.breakevenResponsePct);
-        console.print(" percent.");
-        console.endLine();
-        console.printPicture(" Number of orders at breakeven: ###,###,###", m.breakevenOrders);
-        console.endLine();
-    } else if (m.unpaidRatePct == 0 && m.returnRatePct > 0) {
-        console.printPicture(" With no unpaid orders, but with ###.## ", m.returnRatePct);
-        console.print(" percent returned, breakeven");
-        console.endLine();
-        printResponseAndOrders(console, m, " response is: ###.####");
-    } else if (m.unpaidRatePct > 0 && m.returnRatePct == 0) {
-        console.printPicture(" With ##.##", m.unpaidRatePct);
-        console.print(" percent unpaid and no returns, breakeven reseponse");
-        console.endLine();
-        printResponseAndOrders(console, m, " is: ###.####");
-    } else {
-        console.printPicture(" With ##.##", m.unpaidRatePct);
-        console.printPicture(" percent unpaid and  ##.##", m.returnRatePct);
-        console.print(" percent returned, breakeven");
-        console.endLine();
-        printResponseAndOrders(console, m, " response is: ###.####");
+        return BreakevenCase::NoUnpaidsOrReturns;
     }
-    return BreakevenShown::Statement;
+    if (m.unpaidRatePct == 0 && m.returnRatePct > 0) {
+        return BreakevenCase::ReturnsOnly;
+    }
+    if (m.unpaidRatePct > 0 && m.returnRatePct == 0) {
+        return BreakevenCase::UnpaidsOnly;
+    }
+    return BreakevenCase::UnpaidsAndReturns;
+}
+
+void printBreakevenImpossible(LineSink& sink, const MailingAnalysis& m) {
+    sink.printPicture("  With ##.##", m.unpaidRatePct);
+    sink.printPicture(" percent unpaid, ##.##", m.returnRatePct);
+    sink.print(" returned, breakeven is impossible. ");
+    sink.endLine();
+    sink.printLine("  Keep more of your sales, increase your margin, or play the state lottery.");
+}
+
+bool statesBreakeven(BreakevenCase c) {
+    return c != BreakevenCase::PriceBelowFulfillment && c != BreakevenCase::Impossible &&
+           c != BreakevenCase::Hopeless;
+}
+
+BreakevenCase prepareBreakevenLines(MailingAnalysis& m) {
+    setBreakevenCountsForDisplay(m);
+    const BreakevenCase c = breakevenCase(m);
+    // The profit lines follow at once, at the response under evaluation.
+    if (c == BreakevenCase::PriceBelowFulfillment || c == BreakevenCase::Impossible) {
+        evaluateAtResponse(m);
+    }
+    return c;
+}
+
+void printBreakevenLines(LineSink& sink, const MailingAnalysis& m, BreakevenCase c) {
+    switch (c) {
+    case BreakevenCase::PriceBelowFulfillment:
+        // The misspelling is the program's own (docs/behaviour.md, Mailing results).
+        sink.printLine(" With selling price below fulfiilment cost, you'll never break even.");
+        return;
+    case BreakevenCase::Impossible:
+        printBreakevenImpossible(sink, m);
+        return;
+    case BreakevenCase::Hopeless:
+        sink.printLine("  With the figures entered, there's no realistic hope of breaking even.");
+        return;
+    case BreakevenCase::NoUnpaidsOrReturns:
+        sink.printPicture(" With no unpaids or returns, breakeven response is: ###.####",
+                          m.breakevenResponsePct);
+        sink.print(" percent.");
+        sink.endLine();
+        sink.printPicture(" Number of orders at breakeven: ###,###,###", m.breakevenOrders);
+        sink.endLine();
+        return;
+    case BreakevenCase::ReturnsOnly:
+        sink.printPicture(" With no unpaid orders, but with ###.## ", m.returnRatePct);
+        sink.print(" percent returned, breakeven");
+        sink.endLine();
+        printResponseAndOrders(sink, m, " response is: ###.####");
+        return;
+    case BreakevenCase::UnpaidsOnly:
+        sink.printPicture(" With ##.##", m.unpaidRatePct);
+        sink.print(" percent unpaid and no returns, breakeven reseponse");
+        sink.endLine();
+        printResponseAndOrders(sink, m, " is: ###.####");
+        return;
+    case BreakevenCase::UnpaidsAndReturns:
+        sink.printPicture(" With ##.##", m.unpaidRatePct);
+        sink.printPicture(" percent unpaid and  ##.##", m.returnRatePct);
+        sink.print(" percent returned, breakeven");
+        sink.endLine();
+        printResponseAndOrders(sink, m, " response is: ###.####");
+        return;
+    }
 }
 
 } // namespace responda

@@ -2,18 +2,32 @@
 
 // What it takes to break even, under the offer lines of the results screen.
 
-#include "model/session.hpp"
+#include "console/line_sink.hpp"
+#include "model/mailing_analysis.hpp"
 
 namespace responda {
 
-enum class BreakevenShown {
-    Statement,     // a breakeven response was stated: the first screen's totals may follow
-    NoneReachable, // price, rates or size of the breakeven rule it out: profit lines follow
+// The statements the breakeven lines can make, in the order they are tested.
+enum class BreakevenCase {
+    PriceBelowFulfillment, // no breakeven: the profit lines follow at once
+    Impossible,            // unpaids and returns eat the margin
+    Hopeless,              // a breakeven response at the cap
+    NoUnpaidsOrReturns,
+    ReturnsOnly,
+    UnpaidsOnly,
+    UnpaidsAndReturns, // both rates non-zero, or a rate negative
 };
 
-BreakevenShown printBreakevenLines(Session& session);
+BreakevenCase breakevenCase(const MailingAnalysis& m);
+// True when a breakeven response is stated, so the first screen's totals may follow.
+bool statesBreakeven(BreakevenCase c);
+
+// Brings up to date what the lines show: the breakeven counts for display and, where no
+// breakeven can be stated, the evaluation at the response.
+BreakevenCase prepareBreakevenLines(MailingAnalysis& m);
+void printBreakevenLines(LineSink& sink, const MailingAnalysis& m, BreakevenCase c);
 
 // The two lines saying unpaid and return costs eat the whole margin of the paid orders.
-void printBreakevenImpossible(LineSink& out, const MailingAnalysis& m);
+void printBreakevenImpossible(LineSink& sink, const MailingAnalysis& m);
 
 } // namespace responda

@@ -9,48 +9,58 @@ namespace {
 
 constexpr float WideCostPerThousand = 999.0f;
 
-void printCostLines(Console& console, const MailingAnalysis& m) {
-    console.endLine();
-    console.print("  At a cost per thousand of");
-    console.printPicture(m.costPerThousand > WideCostPerThousand ? " $$#,###" : " $$###",
-                         m.costPerThousand);
-    console.print(", mailing cost is:    ");
-    console.printPicture(" $$##,###,###", m.mediaCost);
-    console.endLine();
+void printCostLines(LineSink& sink, const MailingAnalysis& m) {
+    sink.endLine();
+    sink.print("  At a cost per thousand of");
+    sink.printPicture(m.costPerThousand > WideCostPerThousand ? " $$#,###" : " $$###",
+                      m.costPerThousand);
+    sink.print(", mailing cost is:    ");
+    sink.printPicture(" $$##,###,###", m.mediaCost);
+    sink.endLine();
 
-    console.print("  Total product fulfillment costs: ");
-    console.printPicture(" $$##,###,###", m.fulfillmentTotal);
-    console.endLine();
+    sink.print("  Total product fulfillment costs: ");
+    sink.printPicture(" $$##,###,###", m.fulfillmentTotal);
+    sink.endLine();
 
-    console.printPicture("  At $$##.##", m.unpaidOrderCost);
-    console.printPicture(" each, unpaid orders cost you a total of:  $$###,###", m.unpaidTotalCost);
-    console.endLine();
+    sink.printPicture("  At $$##.##", m.unpaidOrderCost);
+    sink.printPicture(" each, unpaid orders cost you a total of:  $$###,###", m.unpaidTotalCost);
+    sink.endLine();
 
-    console.printPicture("  At $$##.##", m.returnOrderCost);
-    console.printPicture(" each, returned orders cost you a total of:   $$###,###",
-                         m.returnTotalCost);
-    console.endLine();
+    sink.printPicture("  At $$##.##", m.returnOrderCost);
+    sink.printPicture(" each, returned orders cost you a total of:   $$###,###", m.returnTotalCost);
+    sink.endLine();
 
-    console.printPicture("  Total premiums paid on credit card orders:   $$##,###,###",
-                         m.cardPremiumTotal);
-    console.endLine();
+    sink.printPicture("  Total premiums paid on credit card orders:   $$##,###,###",
+                      m.cardPremiumTotal);
+    sink.endLine();
 }
 
-void printCardAndMarketingShares(Console& console, const MailingAnalysis& m) {
-    const Figure totalsCardSharePct = Ext(m.cardSalesShare) * 100;
-    const Figure totalsPremiumPct = Ext(m.cardPremiumShare) * 100;
-    console.printPicture("  You pay a premium of #.### percent", totalsPremiumPct);
-    console.printPicture(" on the ##.## percent", totalsCardSharePct);
-    console.endLine();
-    console.printLine("  of your sales that are paid with credit cards.");
-    console.endLine();
+// The display figures of the breakdown, worked out before it is printed.
+struct CostShares {
+    Figure totalsCardSharePct;
+    Figure totalsPremiumPct;
+    Figure marketingCostPct;
+};
 
+CostShares costShares(const MailingAnalysis& m) {
+    CostShares shares;
+    shares.totalsCardSharePct = Ext(m.cardSalesShare) * 100;
+    shares.totalsPremiumPct = Ext(m.cardPremiumShare) * 100;
     const Figure marketingCostPerPaidOrder = Ext(m.mediaCost) / m.paidOrders;
     const Figure marketingCostShare = Ext(marketingCostPerPaidOrder) / m.sellingPrice;
-    const Figure marketingCostPct = Ext(marketingCostShare) * 100;
-    console.printPicture("    Marketing costs constitute ###.# ", marketingCostPct);
-    console.print(" percent of sales.");
-    console.endLine();
+    shares.marketingCostPct = Ext(marketingCostShare) * 100;
+    return shares;
+}
+
+void printShares(LineSink& sink, const CostShares& shares) {
+    sink.printPicture("  You pay a premium of #.### percent", shares.totalsPremiumPct);
+    sink.printPicture(" on the ##.## percent", shares.totalsCardSharePct);
+    sink.endLine();
+    sink.printLine("  of your sales that are paid with credit cards.");
+    sink.endLine();
+    sink.printPicture("    Marketing costs constitute ###.# ", shares.marketingCostPct);
+    sink.print(" percent of sales.");
+    sink.endLine();
 }
 
 } // namespace
@@ -58,9 +68,10 @@ void printCardAndMarketingShares(Console& console, const MailingAnalysis& m) {
 Step showCostTotals(Session& session) {
     Console& console = session.console;
     MailingAnalysis& m = session.analysis;
-    printCostLines(console, m);
-    printCardAndMarketingShares(console, m);
+    const CostShares shares = costShares(m);
     m.optionChoice = code(MailingOption::None);
+    printCostLines(console, m);
+    printShares(console, shares);
     console.endLine();
     console.endLine();
     console.printLine(" Hit enter to return to previous screen.");

@@ -1,5 +1,8 @@
 #include "analysis/current_values.hpp"
 
+#include <array>
+#include <cstddef>
+
 namespace responda {
 
 namespace {
@@ -9,26 +12,24 @@ struct ValueLine {
     Figure value;
 };
 
-} // namespace
+constexpr std::size_t ValueLineCount = 8;
+using ValueLines = std::array<ValueLine, ValueLineCount>;
 
-Step showCurrentValues(Session& session) {
-    Console& console = session.console;
-    MailingAnalysis& m = session.analysis;
-    const DefaultValues& defaults = session.defaults;
-
-    const Figure shownPremiumPct = Ext(m.cardPremiumShare) * 100;
-    const Figure shownCardSharePct = Ext(m.cardSalesShare) * 100;
-    const Figure shownMarginPct = Ext(defaults.profitMarginPct) * 100;
-    const Figure shownFulfillmentPct = Ext(defaults.fulfillmentPctOfPrice) * 100;
-
-    // A return cost set to 0 or below goes back to the default, here and from now on.
+// A return cost set to 0 or below goes back to the default, here and from now on.
+void returnCostInUse(MailingAnalysis& m, const DefaultValues& defaults) {
     const bool ownReturnCost =
         m.returnOrderCost > 0 && m.returnOrderCost != defaults.returnCostPerOrder;
     if (!ownReturnCost) {
         m.returnOrderCost = defaults.returnCostPerOrder;
     }
+}
 
-    const ValueLine lines[] = {
+ValueLines valueLines(const MailingAnalysis& m, const DefaultValues& defaults) {
+    const Figure shownPremiumPct = Ext(m.cardPremiumShare) * 100;
+    const Figure shownCardSharePct = Ext(m.cardSalesShare) * 100;
+    const Figure shownMarginPct = Ext(defaults.profitMarginPct) * 100;
+    const Figure shownFulfillmentPct = Ext(defaults.fulfillmentPctOfPrice) * 100;
+    return {{
         {"  Percent Premium Paid on Credit Card Sales:   #.##", shownPremiumPct},
         {"   Percent of Sales Paid by Credit Card:  ###.##", shownCardSharePct},
         {"   Average cost of trying to collect on an unpaid order:   $$###.##", m.collectionCost},
@@ -38,18 +39,30 @@ Step showCurrentValues(Session& session) {
         {"   Average dollar cost to fulfill an order:   $$#,###.##",
          defaults.fulfillmentCostPerOrder},
         {"   Average percent of sales spent on order fulfillment:   ##.##", shownFulfillmentPct},
-    };
+    }};
+}
 
+void printValueLines(LineSink& sink, const ValueLines& lines) {
+    for (const ValueLine& line : lines) {
+        sink.printPicture(line.picture, line.value);
+        sink.endLine();
+        sink.endLine();
+    }
+    sink.endLine();
+    sink.endLine();
+    sink.printLine(" Press any key to continue...");
+}
+
+} // namespace
+
+Step showCurrentValues(Session& session) {
+    Console& console = session.console;
+    MailingAnalysis& m = session.analysis;
+    returnCostInUse(m, session.defaults);
+    const ValueLines lines = valueLines(m, session.defaults);
     console.clear();
     console.locate(3, 2);
-    for (const ValueLine& line : lines) {
-        console.printPicture(line.picture, line.value);
-        console.endLine();
-        console.endLine();
-    }
-    console.endLine();
-    console.endLine();
-    console.printLine(" Press any key to continue...");
+    printValueLines(console, lines);
     console.waitKey();
     return Step::RefreshResults;
 }

@@ -12,7 +12,11 @@ std::string_view pictureFor(std::span<const Tier> tiers, Figure value) {
 }
 
 void printTiered(LineSink& sink, std::span<const Tier> tiers, Figure value) {
-    sink.printPicture(pictureFor(tiers, value), value);
+    printTiered(sink, tiers, value, value);
+}
+
+void printTiered(LineSink& sink, std::span<const Tier> tiers, Figure chooser, Figure shown) {
+    sink.printPicture(pictureFor(tiers, chooser), shown);
 }
 
 } // namespace responda

@@ -23,6 +23,8 @@ inline constexpr float Unbounded = std::numeric_limits<float>::infinity();
 std::string_view pictureFor(std::span<const Tier> tiers, Figure value);
 // The figure through the picture of its tier.
 void printTiered(LineSink& sink, std::span<const Tier> tiers, Figure value);
+// A figure through the picture that another figure's tier picks.
+void printTiered(LineSink& sink, std::span<const Tier> tiers, Figure chooser, Figure shown);
 
 // Counts of pieces and orders.
 inline constexpr Tier quantityTiers[] = {{999.0f, " ###"},

@@ -16,73 +16,81 @@ constexpr Tier paidOrdersTiers[] = {
 constexpr Tier amountPaidTiers[] = {{999999.0f, " $$###,###"}, {Unbounded, " $$###,###,###"}};
 
 // Returned and unpaid dollars, as shares of the gross sales.
-void printBadDollarShares(Console& console, const MailingAnalysis& m) {
+void printBadDollarShares(LineSink& sink, const MailingAnalysis& m) {
     if (m.unpaidRatePct == 0 && m.returnRatePct == 0) {
         return;
     }
-    console.endLine();
-    console.print("   ");
-    console.printPlain(m.returnRatePct);
-    console.printLine(" percent of the orders have been returned.");
-    console.endLine();
-    console.print("   ");
-    console.printPlain(m.unpaidRatePct);
-    console.printLine(" percent of the gross sales remains unpaid.");
+    sink.endLine();
+    sink.print("   ");
+    sink.printPlain(m.returnRatePct);
+    sink.printLine(" percent of the orders have been returned.");
+    sink.endLine();
+    sink.print("   ");
+    sink.printPlain(m.unpaidRatePct);
+    sink.printLine(" percent of the gross sales remains unpaid.");
 }
 
-// The totals so far become the totals of the mailings before the next one.
+// The totals so far become the totals of the mailings before the next one; the paid
+// percent is kept as a fraction from here on.
 void carryTotals(MailingAnalysis& m) {
     MultipleMailingFigures& mm = m.multiple;
     mm.mmPrevPieces = m.quantityMailed;
     mm.mmPrevOrders = mm.mmTotalOrders;
     mm.mmPrevPaidOrders = mm.mmTotalPaidOrders;
     mm.mmPrevAmountPaid = mm.mmTotalAmountPaid;
+    mm.mmPaidOrdersPct = mm.mmPaidOrdersPct / 100;
+    mm.mmPrevGrossSales = m.grossSales;
     m.paidRatePct = mm.mmPaidOrdersPct * 100;
+}
+
+// Only a basis of exactly 1 shows the paid dollars in place of the paid orders.
+void prepareMailingTotals(MailingAnalysis& m) {
+    if (m.entryBasis == EntryBasis::PercentResponse) {
+        m.multiple.mmPaidOrdersPct = m.paidDollarPct;
+    }
+}
+
+void printMailingTotals(LineSink& sink, const MailingAnalysis& m) {
+    const MultipleMailingFigures& mm = m.multiple;
+    sink.print(" You have mailed to ");
+    printTiered(sink, piecesTiers, m.quantityMailed);
+    sink.print(" people, and received ");
+    printTiered(sink, ordersTiers, mm.mmTotalOrders);
+    sink.printLine("  orders.");
+    sink.endLine();
+
+    printTiered(sink, paidOrdersTiers, mm.mmTotalPaidOrders);
+    sink.printLine("  of those orders have been paid.");
+    sink.endLine();
+
+    sink.print("   Total dollar amount paid so far:  ");
+    printTiered(sink, amountPaidTiers, mm.mmTotalAmountPaid);
+    sink.endLine();
+
+    sink.endLine();
+    sink.print("   Overall response to these mailings so far: ");
+    sink.printPlain(m.typedResponsePct);
+    sink.printLine("  percent.");
+    sink.endLine();
+    sink.print("   ");
+    sink.printPlain(mm.mmPaidOrdersPct);
+    sink.printLine(" percent of the orders have been paid.");
+
+    sink.endLine();
+    sink.print("   Total gross sales is:   ");
+    sink.printPicture(" $$##,###,###", m.grossSales);
+    sink.endLine();
+
+    printBadDollarShares(sink, m);
 }
 
 } // namespace
 
 void showMailingTotals(Console& console, MailingAnalysis& m) {
-    MultipleMailingFigures& mm = m.multiple;
+    prepareMailingTotals(m);
     console.clear();
     console.locate(4, 2);
-    console.print(" You have mailed to ");
-    printTiered(console, piecesTiers, m.quantityMailed);
-    console.print(" people, and received ");
-    printTiered(console, ordersTiers, mm.mmTotalOrders);
-    console.printLine("  orders.");
-    console.endLine();
-
-    printTiered(console, paidOrdersTiers, mm.mmTotalPaidOrders);
-    console.printLine("  of those orders have been paid.");
-    console.endLine();
-
-    console.print("   Total dollar amount paid so far:  ");
-    printTiered(console, amountPaidTiers, mm.mmTotalAmountPaid);
-    console.endLine();
-
-    // Only a basis of exactly 1 shows the paid dollars in place of the paid orders.
-    if (m.entryBasis == EntryBasis::PercentResponse) {
-        mm.mmPaidOrdersPct = m.paidDollarPct;
-    }
-    console.endLine();
-    console.print("   Overall response to these mailings so far: ");
-    console.printPlain(m.typedResponsePct);
-    console.printLine("  percent.");
-    console.endLine();
-    console.print("   ");
-    console.printPlain(mm.mmPaidOrdersPct);
-    console.printLine(" percent of the orders have been paid.");
-
-    mm.mmPaidOrdersPct = mm.mmPaidOrdersPct / 100;
-    mm.mmPrevGrossSales = m.grossSales;
-
-    console.endLine();
-    console.print("   Total gross sales is:   ");
-    console.printPicture(" $$##,###,###", m.grossSales);
-    console.endLine();
-
-    printBadDollarShares(console, m);
+    printMailingTotals(console, m);
     carryTotals(m);
 }
 

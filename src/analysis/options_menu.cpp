@@ -2,6 +2,7 @@
 
 #include "analysis/computation_steps.hpp"
 #include "analysis/cost_change_menu.hpp"
+#include "analysis/count_answer.hpp"
 #include "analysis/option_row.hpp"
 #include "console/answers.hpp"
 #include "console/screen_page.hpp"
@@ -101,6 +102,13 @@ Step searchForTargetCost(Session& session) {
     return searchTargetOrRestore(session, before);
 }
 
+void printResponseQuestion(Console& console) {
+    console.print("  Enter response rate  -- OR -- ");
+    console.print(" Press F2 to use last calculated response.");
+    console.print("                For options menu, just press enter <cr>.");
+    console.endLine();
+}
+
 using Row = OptionRow<MailingOption>;
 using enum MailingOption;
 using M = MailingAnalysis;
@@ -160,11 +168,7 @@ Step responsePrompt(Session& session) {
     Console& console = session.console;
     MailingAnalysis& m = session.analysis;
     console.endLine();
-    console.print("  Enter response rate  -- OR -- ");
-    console.print(" Press F2 to use last calculated response.");
-    console.print("                For options menu, just press enter <cr>.");
-    console.endLine();
-    const std::string answer = askText(console, "> ");
+    const std::string answer = askUnlessNegative(console, printResponseQuestion);
     if (answer == RESTORE_ANSWER) {
         // A recalled 0 falls back on the breakeven response.
         m.responsePct = m.lastResponsePct;

@@ -5,160 +5,188 @@
 #include "analysis/figure_tiers.hpp"
 #include "model/codes.hpp"
 
+#include <chrono>
+
 namespace responda {
 
 namespace {
 
 constexpr float WideMargin = 99.99f;
+// The short pause that lets the hopeless-breakeven line be read.
+constexpr std::chrono::milliseconds HopelessPause{300};
 
-void printOfferLines(Console& console, const MailingAnalysis& m) {
-    console.print(" Number mailed:  ");
-    printTiered(console, quantityTiers, m.quantityMailed);
-    console.print("         In-mail cost per thousand: ");
-    printTiered(console, costPerThousandTiers, m.costPerThousand);
-    console.endLine();
+// Rows 1 to 3 as far as the margin, whose column depends on its picture.
+void printOfferLines(LineSink& sink, const MailingAnalysis& m) {
+    sink.print(" Number mailed:  ");
+    printTiered(sink, quantityTiers, m.quantityMailed);
+    sink.print("         In-mail cost per thousand: ");
+    printTiered(sink, costPerThousandTiers, m.costPerThousand);
+    sink.endLine();
 
-    console.print(" Total in-mail cost: ");
-    printTiered(console, mediaCostTiers, m.mediaCost);
-    console.print("             Sales per order: ");
-    printTiered(console, priceTiers, m.sellingPrice);
-    console.endLine();
+    sink.print(" Total in-mail cost: ");
+    printTiered(sink, mediaCostTiers, m.mediaCost);
+    sink.print("             Sales per order: ");
+    printTiered(sink, priceTiers, m.sellingPrice);
+    sink.endLine();
 
-    console.print(" Fulfillment cost per order: ");
-    printTiered(console, fulfillmentCostTiers, m.fulfillmentCost);
-    // A wider margin picture starts one column further right.
-    console.locate(3, m.marginPerOrder > WideMargin ? 44 : 43);
-    console.print(" Margin per order: ");
-    printTiered(console, marginTiers, m.marginPerOrder);
-    console.endLine();
-    console.endLine();
+    sink.print(" Fulfillment cost per order: ");
+    printTiered(sink, fulfillmentCostTiers, m.fulfillmentCost);
 }
 
-void setBreakevenCountsForDisplay(MailingAnalysis& m) {
-    m.breakevenOrders = Ext(m.breakevenResponsePct) / 100 * m.quantityMailed;
-    m.breakevenPaidOrders = Ext(m.paidRatePct) / 100 * m.breakevenOrders;
-    if (m.breakevenOrders < 1) {
-        m.breakevenOrders = 1;
-    }
+// A wider margin picture starts one column further right.
+int marginColumn(const MailingAnalysis& m) {
+    return m.marginPerOrder > WideMargin ? 44 : 43;
 }
 
-void printBreakevenTotals(Console& console, const MailingAnalysis& m) {
-    console.endLine();
-    console.print(" Total paid revenue: ");
-    printTiered(console, breakevenRevenueTiers, m.breakevenPaidRevenue);
-    console.print("          Total Costs: ");
-    console.printPicture(" $$###,###,###", m.breakevenTotalCosts);
-    console.endLine();
-    console.printPicture("   Profit or Loss is: $$##", m.solverProfit);
-    console.printPicture("         Profit per piece mailed: $$##", m.breakevenProfitPerPiece);
-    console.endLine();
-    console.endLine();
+void printMargin(LineSink& sink, const MailingAnalysis& m) {
+    sink.print(" Margin per order: ");
+    printTiered(sink, marginTiers, m.marginPerOrder);
+    sink.endLine();
+    sink.endLine();
+}
+
+void printBreakevenTotals(LineSink& sink, const MailingAnalysis& m) {
+    sink.endLine();
+    sink.print(" Total paid revenue: ");
+    printTiered(sink, breakevenRevenueTiers, m.breakevenPaidRevenue);
+    sink.print("          Total Costs: ");
+    sink.printPicture(" $$###,###,###", m.breakevenTotalCosts);
+    sink.endLine();
+    sink.printPicture("   Profit or Loss is: $$##", m.solverProfit);
+    sink.printPicture("         Profit per piece mailed: $$##", m.breakevenProfitPerPiece);
+    sink.endLine();
+    sink.endLine();
     if (m.ordersReceived == 0) {
-        console.print("   ");
-        console.printPlain(m.paidRatePct);
-        console.print("  percent of the orders have been paid.");
-        console.endLine();
+        sink.print("   ");
+        sink.printPlain(m.paidRatePct);
+        sink.print("  percent of the orders have been paid.");
+        sink.endLine();
         return;
     }
-    console.print("  Using the figures entered, the initial response is  ");
-    console.printPlain(m.actualResponsePct);
-    console.print(" percent.");
-    console.endLine();
-    console.endLine();
-    console.printPicture("  ###.##", m.paidRatePct);
-    console.printPicture("  percent of the initial orders have been paid, and ###.##",
-                         m.unpaidReturnedPct);
-    console.print("   percent have been returned or remain uncollected.");
-    console.endLine();
+    sink.print("  Using the figures entered, the initial response is  ");
+    sink.printPlain(m.actualResponsePct);
+    sink.print(" percent.");
+    sink.endLine();
+    sink.endLine();
+    sink.printPicture("  ###.##", m.paidRatePct);
+    sink.printPicture("  percent of the initial orders have been paid, and ###.##",
+                      m.unpaidReturnedPct);
+    sink.print("   percent have been returned or remain uncollected.");
+    sink.endLine();
 }
 
-void printResponseLine(Console& console, const MailingAnalysis& m) {
-    console.endLine();
-    console.print(" An initial response of ");
+void printResponseLine(LineSink& sink, const MailingAnalysis& m) {
+    sink.endLine();
+    sink.print(" An initial response of ");
     if (m.responsePct >= ResponseCap) {
-        console.printPicture(" #,### ", m.responsePct);
+        sink.printPicture(" #,### ", m.responsePct);
     } else {
-        console.printPlain(m.responsePct);
+        sink.printPlain(m.responsePct);
     }
-    console.print(" percent pulls  ");
-    printTiered(console, orderCountTiers, m.initialOrders);
-    console.print("  orders.");
-    console.endLine();
+    sink.print(" percent pulls  ");
+    printTiered(sink, orderCountTiers, m.initialOrders);
+    sink.print("  orders.");
+    sink.endLine();
 }
 
-void printGrossSalesAndPaidOrders(Console& console, const MailingAnalysis& m) {
-    console.print(" Gross sales before unpaid and returns adjustments:");
-    printTiered(console, grossSalesTiers, m.grossSales);
-    console.endLine();
-    console.print(" After deducting unpaids and returns, ");
-    console.print(" the net number of paid orders");
-    console.endLine();
-    console.print(" is ");
-    printTiered(console, paidOrderTiers, m.paidOrders);
-    console.print(", netting a paid response of");
-    console.printPlain(m.paidResponsePct);
-    console.print("  percent.");
-    console.endLine();
-    console.endLine();
+void printGrossSalesAndPaidOrders(LineSink& sink, const MailingAnalysis& m) {
+    sink.print(" Gross sales before unpaid and returns adjustments:");
+    printTiered(sink, grossSalesTiers, m.grossSales);
+    sink.endLine();
+    sink.print(" After deducting unpaids and returns, ");
+    sink.print(" the net number of paid orders");
+    sink.endLine();
+    sink.print(" is ");
+    printTiered(sink, paidOrderTiers, m.paidOrders);
+    sink.print(", netting a paid response of");
+    sink.printPlain(m.paidResponsePct);
+    sink.print("  percent.");
+    sink.endLine();
+    sink.endLine();
 }
 
-void printReturnAndUnpaidCosts(Console& console, const MailingAnalysis& m) {
-    printTiered(console, returnedOrderTiers, m.returnedOrders);
-    console.printPicture(" returns cost  $$#.## ", m.returnOrderCost);
+void printReturnAndUnpaidCosts(LineSink& sink, const MailingAnalysis& m) {
+    printTiered(sink, returnedOrderTiers, m.returnedOrders);
+    sink.printPicture(" returns cost  $$#.## ", m.returnOrderCost);
     if (m.unpaidRatePct == 0) {
-        console.print(" each.");
-        console.endLine();
+        sink.print(" each.");
+        sink.endLine();
     } else {
-        console.print(" each. ");
-        printTiered(console, unpaidOrderTiers, m.unpaidOrders);
-        console.print(" unpaid orders cost ");
-        console.printPicture("$$#,###.##  ", m.unpaidOrderCost);
-        console.endLine();
-        console.print(" each.");
+        sink.print(" each. ");
+        printTiered(sink, unpaidOrderTiers, m.unpaidOrders);
+        sink.print(" unpaid orders cost ");
+        sink.printPicture("$$#,###.##  ", m.unpaidOrderCost);
+        sink.endLine();
+        sink.print(" each.");
     }
-    console.printPicture("    You collect and keep ###.###", m.paidRatePct);
-    console.print("  percent of the initial sales.");
-    console.endLine();
+    sink.printPicture("    You collect and keep ###.###", m.paidRatePct);
+    sink.print("  percent of the initial sales.");
+    sink.endLine();
 }
 
-void printTotalsAndProfit(Console& console, const MailingAnalysis& m) {
-    console.endLine();
-    console.print(" Total paid revenue: ");
-    printTiered(console, paidRevenueTiers, m.paidRevenue);
-    console.print("          Total Costs: ");
-    printTiered(console, totalCostTiers, m.totalCosts);
-    console.endLine();
+void printTotalsAndProfit(LineSink& sink, const MailingAnalysis& m) {
+    sink.endLine();
+    sink.print(" Total paid revenue: ");
+    printTiered(sink, paidRevenueTiers, m.paidRevenue);
+    sink.print("          Total Costs: ");
+    printTiered(sink, totalCostTiers, m.totalCosts);
+    sink.endLine();
 
     if (m.netProfit >= 0) {
-        console.print(" Total Profit: ");
-        printTiered(console, profitTiers, m.netProfit);
-        console.printPicture("         Profit per piece mailed: $$###.##", m.profitPerPiece);
+        sink.print(" Total Profit: ");
+        printTiered(sink, profitTiers, m.netProfit);
+        sink.printPicture("         Profit per piece mailed: $$###.##", m.profitPerPiece);
     } else {
-        console.print(" Total Loss is: ");
-        printTiered(console, lossTiers, m.profitMagnitude);
-        console.print("  ");
-        console.print("             Loss per piece mailed: ");
-        console.printPicture("($$###.##  )", m.lossPerPiece);
+        sink.print(" Total Loss is: ");
+        printTiered(sink, lossTiers, m.profitMagnitude);
+        sink.print("  ");
+        sink.print("             Loss per piece mailed: ");
+        sink.printPicture("($$###.##  )", m.lossPerPiece);
     }
-    console.endLine();
+    sink.endLine();
 
-    console.print(" Media cost - initial order: ");
-    console.printPicture("$$###.##", m.mediaCostPerOrder);
-    console.print("    Media cost - paid order: ");
-    console.printPicture("$$###.##", m.mediaCostPerPaidOrder);
-    console.endLine();
+    sink.print(" Media cost - initial order: ");
+    sink.printPicture("$$###.##", m.mediaCostPerOrder);
+    sink.print("    Media cost - paid order: ");
+    sink.printPicture("$$###.##", m.mediaCostPerPaidOrder);
+    sink.endLine();
 
     if (m.profitPerPaidOrder > 0) {
-        console.print(" Profit per paid order: ");
-        console.printPicture("$$###.##", m.profitPerPaidOrder);
+        sink.print(" Profit per paid order: ");
+        sink.printPicture("$$###.##", m.profitPerPaidOrder);
         // The leading full stop closes the sentence of the amount.
-        console.printPicture(".             R.O.I.: ###.###%", m.roiPct);
+        sink.printPicture(".             R.O.I.: ###.###%", m.roiPct);
     } else {
-        console.print(" Loss per paid order: ");
-        console.printPicture("$$###.##", m.lossPerPaidOrder);
-        console.printPicture("        R.O.I.:  (###.###%)", m.roiPct);
+        sink.print(" Loss per paid order: ");
+        sink.printPicture("$$###.##", m.lossPerPaidOrder);
+        sink.printPicture("        R.O.I.:  (###.###%)", m.roiPct);
     }
-    console.endLine();
+    sink.endLine();
+}
+
+// Below the fulfillment cost the gross sales keep the value they already hold; with no
+// unpaids or returns they are not shown.
+void prepareProfitLines(MailingAnalysis& m) {
+    const bool noUnpaidsOrReturns = m.unpaidRatePct == 0 && m.returnRatePct == 0;
+    if (m.priceBelowFulfillment != 1 && !noUnpaidsOrReturns) {
+        m.grossSales = Ext(m.paidRevenue) / (Ext(m.paidRatePct) / 100);
+    }
+}
+
+void printProfitLines(LineSink& sink, const MailingAnalysis& m) {
+    printResponseLine(sink, m);
+    const bool priceBelowFulfillment = m.priceBelowFulfillment == 1;
+    const bool noUnpaidsOrReturns = m.unpaidRatePct == 0 && m.returnRatePct == 0;
+    if (priceBelowFulfillment || !noUnpaidsOrReturns) {
+        printGrossSalesAndPaidOrders(sink, m);
+        const bool fewReturnsAndUnpaids = m.returnedOrders < 1 && m.unpaidOrders < 1;
+        // The cost totals show a breakdown of their own in place of these lines.
+        const bool costTotals = m.optionChoice == MailingOption::CostTotals;
+        if (!priceBelowFulfillment && !costTotals && !fewReturnsAndUnpaids) {
+            printReturnAndUnpaidCosts(sink, m);
+        }
+    }
+    printTotalsAndProfit(sink, m);
 }
 
 } // namespace
@@ -166,38 +194,32 @@ void printTotalsAndProfit(Console& console, const MailingAnalysis& m) {
 Step showResults(Session& session) {
     Console& console = session.console;
     MailingAnalysis& m = session.analysis;
+    const BreakevenCase breakeven = prepareBreakevenLines(m);
+    const bool firstScreen =
+        statesBreakeven(breakeven) && m.firstResultsShown != FirstResults::Shown;
+    if (firstScreen) {
+        m.firstResultsShown = code(FirstResults::Shown);
+    }
+
     console.clear();
     printOfferLines(console, m);
-    setBreakevenCountsForDisplay(m);
-    if (printBreakevenLines(session) == BreakevenShown::NoneReachable ||
-        m.firstResultsShown == FirstResults::Shown) {
+    console.locate(3, marginColumn(m));
+    printMargin(console, m);
+    printBreakevenLines(console, m, breakeven);
+    if (breakeven == BreakevenCase::Hopeless) {
+        console.pause(HopelessPause);
+    }
+    if (!firstScreen) {
         return Step::ShowProfitLines;
     }
-    m.firstResultsShown = code(FirstResults::Shown);
     printBreakevenTotals(console, m);
     return Step::ResponsePrompt;
 }
 
 Step showProfitLines(Session& session) {
-    Console& console = session.console;
     MailingAnalysis& m = session.analysis;
-    printResponseLine(console, m);
-
-    const bool priceBelowFulfillment = m.priceBelowFulfillment == 1;
-    const bool noUnpaidsOrReturns = m.unpaidRatePct == 0 && m.returnRatePct == 0;
-    if (priceBelowFulfillment || !noUnpaidsOrReturns) {
-        // Below the fulfillment cost the gross sales keep the value they already hold.
-        if (!priceBelowFulfillment) {
-            m.grossSales = Ext(m.paidRevenue) / (Ext(m.paidRatePct) / 100);
-        }
-        printGrossSalesAndPaidOrders(console, m);
-        const bool fewReturnsAndUnpaids = m.returnedOrders < 1 && m.unpaidOrders < 1;
-        if (!priceBelowFulfillment && m.optionChoice != MailingOption::CostTotals &&
-            !fewReturnsAndUnpaids) {
-            printReturnAndUnpaidCosts(console, m);
-        }
-    }
-    printTotalsAndProfit(console, m);
+    prepareProfitLines(m);
+    printProfitLines(session.console, m);
     return m.optionChoice == MailingOption::CostTotals ? Step::ShowCostTotals
                                                        : Step::ResponsePrompt;
 }

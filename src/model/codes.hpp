@@ -95,7 +95,6 @@ enum class SpaceAdOption {
     CardSalesShare = 13,
     CardPremium = 14,
 };
-inline constexpr SpaceAdOption LastSpaceAdOption = SpaceAdOption::CardPremium;
 
 // What the space ad analyses, kept in inquiryAdFlag.
 enum class AdKind {

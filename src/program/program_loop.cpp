@@ -1,7 +1,7 @@
 #include "program/program_loop.hpp"
 
-#include "defaults/load_error.hpp"
 #include "core/figure.hpp"
+#include "defaults/load_error.hpp"
 
 #include <stdexcept>
 #include <string_view>
@@ -39,13 +39,16 @@ Step recover(Session& session, const std::exception& failure) {
 
 } // namespace
 
-int runProgram(Session& session, Step first) {
+int runProgram(Session& session, Step first, const StepObserver& observe) {
     const StepTable& steps = programSteps();
     Step step = first;
     while (step != Step::EndProgram) {
         const StepFunction run = steps[static_cast<std::size_t>(step)];
         if (run == nullptr) {
             throw std::logic_error("step without a screen");
+        }
+        if (observe) {
+            observe(step, session);
         }
         try {
             step = run(session);

@@ -1,10 +1,10 @@
 #include "spacead/reorder.hpp"
 
+#include "analysis/figure_tiers.hpp"
 #include "console/answers.hpp"
 #include "model/codes.hpp"
 #include "spacead/space_ad_codes.hpp"
 #include "spacead/space_ad_tiers.hpp"
-#include "spacead/tiered_picture.hpp"
 
 namespace responda {
 

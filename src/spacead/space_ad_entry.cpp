@@ -1,6 +1,7 @@
 #include "spacead/space_ad_entry.hpp"
 
 #include "analysis/breakeven_lines.hpp"
+#include "analysis/figure_tiers.hpp"
 #include "console/answers.hpp"
 #include "console/screen_page.hpp"
 #include "model/codes.hpp"
@@ -8,7 +9,6 @@
 #include "spacead/space_ad_codes.hpp"
 #include "spacead/space_ad_solve.hpp"
 #include "spacead/space_ad_tiers.hpp"
-#include "spacead/tiered_picture.hpp"
 
 #include <string>
 

@@ -4,9 +4,8 @@
 #include "console/answers.hpp"
 #include "console/screen_page.hpp"
 #include "model/codes.hpp"
+#include "model/relations.hpp"
 #include "spacead/space_ad_solve.hpp"
-
-#include <cmath>
 
 namespace responda {
 
@@ -36,18 +35,11 @@ constexpr PageLine costChangePage[] = {
     {5, 3, " Enter 1 to change Unpaid cost, enter 2 to change Return cost"},
 };
 
-void askUnpaidRate(Session& session) {
-    session.analysis.unpaidRatePct =
-        askOptionQuestion(session.console, " What is the new unpaid rate ");
-}
-
-void askReturnRate(Session& session) {
-    session.analysis.returnRatePct =
-        askOptionQuestion(session.console, " What is the new returned for refund rate ");
-}
+constexpr std::string_view UnpaidRateQuestion = " What is the new unpaid rate ";
+constexpr std::string_view ReturnRateQuestion = " What is the new returned for refund rate ";
 
 // A new price makes the ad a priced ad, whatever it was.
-void changeSellingPrice(Session& session) {
+Step changeSellingPrice(Session& session) {
     Console& console = session.console;
     MailingAnalysis& m = session.analysis;
     m.spaceAd.inquiryAdFlag = code(AdKind::Priced);
@@ -59,10 +51,18 @@ void changeSellingPrice(Session& session) {
     if (isYes(askText(console, "> "))) {
         m.fulfillmentCost = Ext(m.sellingPrice) * session.defaults.fulfillmentPctOfPrice;
     }
+    return Step::RecomputeSpaceAd;
+}
+
+Step changeBothRates(Session& session) {
+    MailingAnalysis& m = session.analysis;
+    m.unpaidRatePct = askOptionQuestion(session.console, UnpaidRateQuestion);
+    m.returnRatePct = askOptionQuestion(session.console, ReturnRateQuestion);
+    return Step::RecomputeSpaceAd;
 }
 
 // The only place the space ad sets the cost of an unpaid order.
-void changeUnpaidOrReturnCost(Session& session) {
+Step changeAdUnpaidOrReturnCost(Session& session) {
     Console& console = session.console;
     MailingAnalysis& m = session.analysis;
     console.clear();
@@ -71,79 +71,68 @@ void changeUnpaidOrReturnCost(Session& session) {
     if (m.costChangeChoice == CostChange::ReturnCost) {
         m.returnOrderCost =
             askOptionQuestion(console, " Enter new out-of-pocket cost for a returned order: ");
-        return;
+        return Step::RecomputeSpaceAd;
     }
     m.collectionCost =
         askOptionQuestion(console, " Enter new cost of trying to collect an unpaid order: ");
-    m.unpaidOrderCost = Ext(m.fulfillmentCost) + m.collectionCost;
+    updateUnpaidOrderCost(m);
+    return Step::RecomputeSpaceAd;
 }
 
-// The questions of the choices that change a figure; each is followed by the
-// recomputation.
-void askForChange(Session& session, SpaceAdOption choice) {
-    Console& console = session.console;
-    MailingAnalysis& m = session.analysis;
-    switch (choice) {
-    case SpaceAdOption::FulfillmentCost:
-        m.fulfillmentCost = askOptionQuestion(console, "  What is new cost of goods ");
-        return;
-    case SpaceAdOption::SellingPrice:
-        changeSellingPrice(session);
-        return;
-    case SpaceAdOption::CostOfSpace:
-        m.mediaCost = askOptionQuestion(console, " Enter new cost of space ");
-        m.costPerThousand = Ext(m.mediaCost) / 100;
-        return;
-    case SpaceAdOption::UnpaidRate:
-        askUnpaidRate(session);
-        return;
-    case SpaceAdOption::ReturnRate:
-        askReturnRate(session);
-        return;
-    case SpaceAdOption::BothRates:
-        askUnpaidRate(session);
-        askReturnRate(session);
-        return;
-    case SpaceAdOption::UnpaidOrReturnCost:
-        changeUnpaidOrReturnCost(session);
-        return;
-    case SpaceAdOption::CardSalesShare:
-        m.cardSalesPctSet = 1;
-        m.cardSalesShare =
-            askOptionQuestion(console, " Enter new percent of sales paid by credit card");
-        m.cardSalesShare = Ext(m.cardSalesShare) / 100;
-        return;
-    case SpaceAdOption::CardPremium:
-        m.cardPremiumPctSet = 1;
-        m.cardPremiumShare =
-            askOptionQuestion(console, " Enter new percent premium paid on credit card sales");
-        m.cardPremiumShare = Ext(m.cardPremiumShare) / 100;
-        return;
-    default:
-        return;
-    }
+void updateCostPerThousandFromSpace(MailingAnalysis& m) {
+    m.costPerThousand = Ext(m.mediaCost) / 100;
 }
 
-Step dispatch(Session& session, SpaceAdOption choice) {
-    switch (choice) {
-    case SpaceAdOption::None:
-        return Step::ShowSpaceAdResults;
-    case SpaceAdOption::Report:
-        // No report is written yet: the results are shown again as they stand.
-        session.analysis.optionChoice = code(SpaceAdOption::None);
-        return Step::ShowSpaceAdResults;
-    case SpaceAdOption::MainMenu:
-        return Step::ReturnToMainMenu;
-    case SpaceAdOption::FollowUpMailing:
-    case SpaceAdOption::FollowUpMailingToo:
-        return Step::FollowUpMailing;
-    case SpaceAdOption::ReorderAnalysis:
-        return Step::ReorderAnalysis;
-    default:
-        askForChange(session, choice);
-        return Step::RecomputeSpaceAd;
-    }
+// No report is written yet: the results are shown again as they stand.
+void clearReportChoice(MailingAnalysis& m) {
+    m.optionChoice = code(SpaceAdOption::None);
 }
+
+using Row = OptionRow<SpaceAdOption>;
+using enum SpaceAdOption;
+using M = MailingAnalysis;
+
+// In the order the choices are tested; 10 is not on the menu and acts as 9.
+constexpr Row optionRows[] = {
+    {.choice = None, .next = Step::ShowSpaceAdResults},
+    {.choice = CardPremium,
+     .question = " Enter new percent premium paid on credit card sales",
+     .figure = &M::cardPremiumShare,
+     .unit = AnswerUnit::Percent,
+     .next = Step::RecomputeSpaceAd,
+     .effect = markCardPremiumShareSet},
+    {.choice = CardSalesShare,
+     .question = " Enter new percent of sales paid by credit card",
+     .figure = &M::cardSalesShare,
+     .unit = AnswerUnit::Percent,
+     .next = Step::RecomputeSpaceAd,
+     .effect = markCardSalesShareSet},
+    {.choice = Report, .next = Step::ShowSpaceAdResults, .effect = clearReportChoice},
+    {.choice = MainMenu, .next = Step::ReturnToMainMenu},
+    {.choice = FollowUpMailingToo, .next = Step::FollowUpMailing},
+    {.choice = FollowUpMailing, .next = Step::FollowUpMailing},
+    {.choice = UnpaidOrReturnCost, .dialogue = changeAdUnpaidOrReturnCost},
+    {.choice = BothRates, .dialogue = changeBothRates},
+    {.choice = ReturnRate,
+     .question = ReturnRateQuestion,
+     .figure = &M::returnRatePct,
+     .next = Step::RecomputeSpaceAd},
+    {.choice = UnpaidRate,
+     .question = UnpaidRateQuestion,
+     .figure = &M::unpaidRatePct,
+     .next = Step::RecomputeSpaceAd},
+    {.choice = SpaceAdOption::ReorderAnalysis, .next = Step::ReorderAnalysis},
+    {.choice = CostOfSpace,
+     .question = " Enter new cost of space ",
+     .figure = &M::mediaCost,
+     .next = Step::RecomputeSpaceAd,
+     .effect = updateCostPerThousandFromSpace},
+    {.choice = SellingPrice, .dialogue = changeSellingPrice},
+    {.choice = FulfillmentCost,
+     .question = "  What is new cost of goods ",
+     .figure = &M::fulfillmentCost,
+     .next = Step::RecomputeSpaceAd},
+};
 
 } // namespace
 
@@ -153,12 +142,9 @@ Step spaceAdOptionsMenu(Session& session) {
     console.clear();
     printPage(console, menuPage);
     m.optionChoice = askNumber(console, "> ");
-    const float choice = m.optionChoice.value();
-    // Anything but a whole choice from 0 to 14 draws the menu again.
-    if (choice < 0 || choice > code(LastSpaceAdOption).value() || std::trunc(choice) != choice) {
-        return Step::SpaceAdOptionsMenu;
-    }
-    return dispatch(session, static_cast<SpaceAdOption>(static_cast<int>(choice)));
+    // Anything but one of the menu's choices, a fraction included, draws the menu again.
+    const Row* row = findOption(optionRows, m.optionChoice);
+    return row != nullptr ? takeOption(session, *row) : Step::SpaceAdOptionsMenu;
 }
 
 Step recomputeSpaceAd(Session& session) {

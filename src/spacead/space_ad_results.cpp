@@ -2,6 +2,7 @@
 
 #include "analysis/breakeven_lines.hpp"
 #include "analysis/computation.hpp"
+#include "analysis/figure_tiers.hpp"
 #include "console/answers.hpp"
 #include "model/codes.hpp"
 #include "spacead/reorder.hpp"
@@ -9,7 +10,6 @@
 #include "spacead/space_ad_codes.hpp"
 #include "spacead/space_ad_solve.hpp"
 #include "spacead/space_ad_tiers.hpp"
-#include "spacead/tiered_picture.hpp"
 
 #include <string>
 

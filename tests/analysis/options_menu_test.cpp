@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace responda::testing {
 namespace {
 
@@ -35,6 +37,38 @@ TEST_F(OptionsMenu, EnterAloneOrF1AtTheResponsePromptOpensTheMenu) {
         h.keys.press(key);
         EXPECT_FALSE(h.run(Step::ResponsePrompt));
         expectScreen(h, menuScreen);
+    }
+}
+
+// A response cannot be negative: the prompt is drawn again below the answer, with
+// nothing evaluated or changed, and the next answer is taken as usual.
+TEST(ResponsePrompt, NegativeResponseDrawsThePromptAgain) {
+    ProgramHarness atPrompt;
+    typeQuickCheck(atPrompt);
+    EXPECT_FALSE(atPrompt.run());
+    ProgramHarness atTwo;
+    typeQuickCheck(atTwo);
+    atTwo.keys.line("2");
+    EXPECT_FALSE(atTwo.run());
+
+    for (const char* negative : {"-2", "-0.5"}) {
+        SCOPED_TRACE(negative);
+        ProgramHarness refused;
+        typeQuickCheck(refused);
+        refused.keys.line(negative);
+        EXPECT_FALSE(refused.run());
+        const int prompt = refused.screen.row();
+        expectRows(refused, prompt - 3,
+                   {std::string("> ") + negative, PromptLine1, PromptLine2, "> "});
+        EXPECT_EQ(std::memcmp(&refused.session.analysis, &atPrompt.session.analysis,
+                              sizeof(MailingAnalysis)),
+                  0);
+
+        ProgramHarness then;
+        typeQuickCheck(then);
+        then.keys.line(negative).line("2");
+        EXPECT_FALSE(then.run());
+        EXPECT_EQ(then.rows(), atTwo.rows());
     }
 }
 
