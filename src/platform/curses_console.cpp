@@ -34,9 +34,35 @@ bool tooSmall() {
 
 } // namespace
 
-CursesConsole::CursesConsole() {
+CursesConsole::CursesConsole() : ownTerminal_(true) {
     saveTerminalSettings();
-    if (newterm(nullptr, stdout, stdin) == nullptr) {
+    start(TerminalDevice{nullptr, stdout, stdin});
+    armTerminalRestore();
+    // After curses has started, so this handler, not curses' own, answers Ctrl+C.
+    installBreakHandler();
+}
+
+CursesConsole::CursesConsole(TerminalDevice device) {
+    start(device);
+}
+
+CursesConsole::~CursesConsole() {
+    if (active_) {
+        endwin();
+        if (ownTerminal_) {
+            restoreTerminalSettings();
+            disarmTerminalRestore();
+        }
+    }
+    if (!ownTerminal_ && terminal_ != nullptr) {
+        delscreen(terminal_);
+    }
+}
+
+void CursesConsole::start(const TerminalDevice& device) {
+    display_ = device.display;
+    terminal_ = newterm(device.type, device.display, device.keyboard);
+    if (terminal_ == nullptr) {
         throw std::runtime_error("cannot start the full-screen display on this terminal");
     }
     active_ = true;
@@ -50,17 +76,6 @@ CursesConsole::CursesConsole() {
     colours_.start();
     wbkgd(stdscr, colours_.attributes(PageForeground, PageBackground) | ' ');
     curs_set(1);
-    armTerminalRestore();
-    // After curses has started, so this handler, not curses' own, answers Ctrl+C.
-    installBreakHandler();
-}
-
-CursesConsole::~CursesConsole() {
-    if (active_) {
-        endwin();
-        restoreTerminalSettings();
-        disarmTerminalRestore();
-    }
 }
 
 void CursesConsole::show(const ScreenModel& screen) {
@@ -73,7 +88,7 @@ Key CursesConsole::readKey() {
     for (;;) {
         const int code = nextCode();
         if (code == KEY_RESIZE) {
-            repaint();
+            repaint(shown_);
             continue;
         }
         return keyFromCurses(code);
@@ -86,10 +101,12 @@ void CursesConsole::finish(const ScreenModel& screen) {
     }
     active_ = false;
     endwin();
-    restoreTerminalSettings();
-    disarmTerminalRestore();
-    std::fputs(plainScreenText(screen).c_str(), stdout);
-    std::fflush(stdout);
+    if (ownTerminal_) {
+        restoreTerminalSettings();
+        disarmTerminalRestore();
+    }
+    std::fputs(plainScreenText(screen).c_str(), display_);
+    std::fflush(display_);
 }
 
 // Only the cells that changed since the last refresh reach the terminal.
@@ -101,8 +118,8 @@ void CursesConsole::present() {
     wrefresh(stdscr);
 }
 
-// After a resize the terminal's contents are unknown: everything is sent again.
-void CursesConsole::repaint() {
+void CursesConsole::repaint(const ScreenModel& screen) {
+    shown_ = screen;
     wclear(stdscr);
     present();
 }

@@ -3,21 +3,39 @@
 // The real terminal: mirrors the screen model with ncurses and reads the keyboard
 // through terminfo. Bright white on blue, restored on every way out.
 
-#include "platform/curses_colours.hpp"
 #include "console/keyboard.hpp"
 #include "console/terminal.hpp"
+#include "platform/curses_colours.hpp"
+
+#include <cstdio>
+
+struct screen; // curses' own terminal record
 
 namespace responda {
 
+// A terminal other than the program's own, such as a pseudo-terminal, named by its
+// terminfo type.
+struct TerminalDevice {
+    const char* type;
+    std::FILE* display;
+    std::FILE* keyboard;
+};
+
 class CursesConsole : public Terminal, public Keyboard {
   public:
+    // The program's own terminal, restored on every way out, Ctrl+C answered.
     // Throws std::runtime_error when the terminal cannot be used.
     CursesConsole();
+    // Another terminal: the program's own terminal and signals are left alone.
+    explicit CursesConsole(TerminalDevice device);
     ~CursesConsole() override;
     CursesConsole(const CursesConsole&) = delete;
     CursesConsole& operator=(const CursesConsole&) = delete;
 
     void show(const ScreenModel& screen) override;
+    // Sends the whole screen again, as after a resize, when the terminal's contents
+    // are unknown.
+    void repaint(const ScreenModel& screen);
     Key readKey() override;
 
     // Leaves curses, restores the terminal and prints the last screen on the normal
@@ -25,8 +43,8 @@ class CursesConsole : public Terminal, public Keyboard {
     void finish(const ScreenModel& screen);
 
   private:
+    void start(const TerminalDevice& device);
     void present();
-    void repaint();
     void draw();
     void waitForRoom();
     void drawSizeNotice();
@@ -34,6 +52,9 @@ class CursesConsole : public Terminal, public Keyboard {
 
     ScreenModel shown_; // what the terminal mirrors, kept for repainting after a resize
     ColourPairs colours_;
+    ::screen* terminal_ = nullptr;
+    std::FILE* display_ = nullptr;
+    bool ownTerminal_ = false;
     bool active_ = false;
 };
 

@@ -44,9 +44,6 @@ int runProgram(Session& session, Step first, const StepObserver& observe) {
     Step step = first;
     while (step != Step::EndProgram) {
         const StepFunction run = steps[static_cast<std::size_t>(step)];
-        if (run == nullptr) {
-            throw std::logic_error("step without a screen");
-        }
         if (observe) {
             observe(step, session);
         }

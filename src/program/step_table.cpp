@@ -23,50 +23,78 @@ namespace responda {
 
 namespace {
 
-StepTable buildSteps() {
+struct StepEntry {
+    Step step;
+    StepFunction run;
+};
+
+constexpr StepEntry stepEntries[] = {
+    {Step::StartProgram, startProgram},
+    {Step::RestartStartUp, restartStartUp},
+    {Step::ReturnToMainMenu, returnToMainMenu},
+    {Step::ShowMainMenu, showMainMenu},
+    {Step::ShowHelp, showHelp},
+    {Step::ShowClosingNotice, showClosingNotice},
+    {Step::GeneralError, showGeneralError},
+    {Step::SpaceAd, spaceAdAnalysis},
+    {Step::SpaceAdFirstScreen, showSpaceAdFirstScreen},
+    {Step::SetUpInquiryAd, setUpInquiryAd},
+    {Step::AskOrdersReceived, askOrdersReceived},
+    {Step::EvaluateSpaceAdResults, evaluateSpaceAdResults},
+    {Step::ShowSpaceAdResults, showSpaceAdResults},
+    {Step::SpaceAdOptionsMenu, spaceAdOptionsMenu},
+    {Step::RecomputeSpaceAd, recomputeSpaceAd},
+    {Step::ReorderAnalysis, reorderAnalysis},
+    {Step::FollowUpMailing, followUpMailing},
+    {Step::DefaultsQuestionnaire, runDefaultsQuestionnaire},
+    {Step::MultipleMailing, multipleMailingEntry},
+    {Step::QuickCheck, quickCheckEntry},
+    {Step::CatalogCash, catalogCashEntry},
+    {Step::PrepareFromPrice, prepareFromPrice},
+    {Step::Recalculate, recalculate},
+    {Step::RefreshResults, refreshResults},
+    {Step::RefreshResultsEvaluate, refreshResultsEvaluate},
+    {Step::ShowResults, showResults},
+    {Step::ShowProfitLines, showProfitLines},
+    {Step::ResponsePrompt, responsePrompt},
+    {Step::OptionsMenu, optionsMenu},
+    {Step::ShowCurrentValues, showCurrentValues},
+    {Step::ShowCostTotals, showCostTotals},
+};
+
+constexpr std::size_t indexOf(Step step) {
+    return static_cast<std::size_t>(step);
+}
+
+// A step named twice does not compile: the throw is not a constant expression.
+constexpr StepTable buildSteps() {
     StepTable table{};
-    auto set = [&table](Step step, StepFunction run) {
-        table[static_cast<std::size_t>(step)] = run;
-    };
-    set(Step::StartProgram, startProgram);
-    set(Step::RestartStartUp, restartStartUp);
-    set(Step::ReturnToMainMenu, returnToMainMenu);
-    set(Step::ShowMainMenu, showMainMenu);
-    set(Step::ShowHelp, showHelp);
-    set(Step::ShowClosingNotice, showClosingNotice);
-    set(Step::GeneralError, showGeneralError);
-    set(Step::SpaceAd, spaceAdAnalysis);
-    set(Step::SpaceAdFirstScreen, showSpaceAdFirstScreen);
-    set(Step::SetUpInquiryAd, setUpInquiryAd);
-    set(Step::AskOrdersReceived, askOrdersReceived);
-    set(Step::EvaluateSpaceAdResults, evaluateSpaceAdResults);
-    set(Step::ShowSpaceAdResults, showSpaceAdResults);
-    set(Step::SpaceAdOptionsMenu, spaceAdOptionsMenu);
-    set(Step::RecomputeSpaceAd, recomputeSpaceAd);
-    set(Step::ReorderAnalysis, reorderAnalysis);
-    set(Step::FollowUpMailing, followUpMailing);
-    set(Step::DefaultsQuestionnaire, runDefaultsQuestionnaire);
-    set(Step::MultipleMailing, multipleMailingEntry);
-    set(Step::QuickCheck, quickCheckEntry);
-    set(Step::CatalogCash, catalogCashEntry);
-    set(Step::PrepareFromPrice, prepareFromPrice);
-    set(Step::Recalculate, recalculate);
-    set(Step::RefreshResults, refreshResults);
-    set(Step::RefreshResultsEvaluate, refreshResultsEvaluate);
-    set(Step::ShowResults, showResults);
-    set(Step::ShowProfitLines, showProfitLines);
-    set(Step::ResponsePrompt, responsePrompt);
-    set(Step::OptionsMenu, optionsMenu);
-    set(Step::ShowCurrentValues, showCurrentValues);
-    set(Step::ShowCostTotals, showCostTotals);
+    for (const StepEntry& entry : stepEntries) {
+        if (table[indexOf(entry.step)] != nullptr) {
+            throw "a step with two functions";
+        }
+        table[indexOf(entry.step)] = entry.run;
+    }
     return table;
 }
+
+constexpr StepTable steps = buildSteps();
+
+// The end of the program is the one step without a function: the loop stops there.
+constexpr bool everyStepHasAFunction() {
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if ((steps[i] == nullptr) != (i == indexOf(Step::EndProgram))) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(everyStepHasAFunction(), "every step but the end of the program has a function");
 
 } // namespace
 
 const StepTable& programSteps() {
-    static const StepTable table = buildSteps();
-    return table;
+    return steps;
 }
 
 } // namespace responda

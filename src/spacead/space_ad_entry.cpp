@@ -5,6 +5,7 @@
 #include "console/answers.hpp"
 #include "console/screen_page.hpp"
 #include "model/codes.hpp"
+#include "model/relations.hpp"
 #include "spacead/round_orders.hpp"
 #include "spacead/space_ad_codes.hpp"
 #include "spacead/space_ad_solve.hpp"
@@ -35,7 +36,7 @@ void setUpPricedAd(MailingAnalysis& m, const DefaultValues& defaults) {
     m.fulfillmentCost = Ext(m.sellingPrice) * defaults.fulfillmentPctOfPrice;
     m.unpaidRatePct = 0;
     m.returnRatePct = 0;
-    m.marginPerOrder = Ext(m.sellingPrice) - m.fulfillmentCost;
+    updateMarginPerOrder(m);
 }
 
 } // namespace
@@ -132,7 +133,7 @@ Step setUpInquiryAd(Session& session) {
     m.responsePct = Ext(m.mediaCost) / OrdersPerResponsePoint;
     m.unpaidRatePct = 0;
     m.returnRatePct = 0;
-    m.marginPerOrder = Ext(m.sellingPrice) - m.fulfillmentCost;
+    updateMarginPerOrder(m);
     return Step::EvaluateSpaceAdResults;
 }
 

@@ -2,6 +2,7 @@
 
 #include "analysis/breakeven_lines.hpp"
 #include "analysis/computation.hpp"
+#include "analysis/count_answer.hpp"
 #include "analysis/figure_tiers.hpp"
 #include "console/answers.hpp"
 #include "model/codes.hpp"
@@ -189,27 +190,20 @@ Step askOrdersReceived(Session& session) {
     Console& console = session.console;
     MailingAnalysis& m = session.analysis;
     console.locate(OrdersQuestionRow, 1);
-    for (;;) {
-        printOrdersQuestion(console);
-        const std::string answer = askText(console, "> ");
-        const Figure orders = answerValue(answer);
-        if (answer == RESTORE_ANSWER) {
-            m.responsePct =
-                m.breakevenResponsePct != 0 ? m.breakevenResponsePct : m.spaceAd.enteredResponsePct;
-            return Step::EvaluateSpaceAdResults;
-        }
-        // A negative count of orders has no meaning: asked again below the answer.
-        if (orders < 0) {
-            continue;
-        }
-        m.responsePct = orders;
-        if (m.responsePct == 0) {
-            return Step::SpaceAdOptionsMenu;
-        }
-        m.responsePct = Ext(m.responsePct) / OrdersPerResponsePoint;
-        m.spaceAd.enteredResponsePct = m.responsePct;
+    // A negative count of orders has no meaning: asked again below the answer.
+    const std::string answer = askUnlessNegative(console, printOrdersQuestion);
+    m.responsePct = answerValue(answer);
+    if (answer == RESTORE_ANSWER) {
+        m.responsePct =
+            m.breakevenResponsePct != 0 ? m.breakevenResponsePct : m.spaceAd.enteredResponsePct;
         return Step::EvaluateSpaceAdResults;
     }
+    if (m.responsePct == 0) {
+        return Step::SpaceAdOptionsMenu;
+    }
+    m.responsePct = Ext(m.responsePct) / OrdersPerResponsePoint;
+    m.spaceAd.enteredResponsePct = m.responsePct;
+    return Step::EvaluateSpaceAdResults;
 }
 
 Step evaluateSpaceAdResults(Session& session) {

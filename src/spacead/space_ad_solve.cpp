@@ -1,6 +1,7 @@
 #include "spacead/space_ad_solve.hpp"
 
 #include "analysis/computation.hpp"
+#include "model/relations.hpp"
 
 namespace responda {
 
@@ -8,7 +9,7 @@ void solveSpaceAd(Session& session) {
     MailingAnalysis& m = session.analysis;
     // The solver brings the margin up to date too, but is not run for a price below the
     // fulfillment cost, whose margin is shown all the same.
-    m.marginPerOrder = Ext(m.sellingPrice) - m.fulfillmentCost;
+    updateMarginPerOrder(m);
     m.priceBelowFulfillment = m.sellingPrice < m.fulfillmentCost ? 1 : 0;
     if (m.priceBelowFulfillment != 1) {
         session.recovery = Recovery::General;

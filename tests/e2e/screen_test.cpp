@@ -111,5 +111,26 @@ TEST_F(RealTerminal, WaitingForAnAnswerUsesNoProcessorTime) {
     EXPECT_EQ(processState(pid), 'S');
 }
 
+TEST_F(RealTerminal, SpaceAdShowsItsResultsAtTheOrdersTyped) {
+    start();
+    ASSERT_TRUE(eventually([&] { return showsMainMenu(pane()); })) << pane().capture();
+    for (const char* answer : {"3", "1250", "50"}) {
+        pane().type(answer);
+        pane().press("Enter");
+    }
+    ASSERT_TRUE(pane().waitForText("orders to break even.")) << pane().capture();
+    pane().type("100");
+    pane().press("Enter");
+    const std::vector<std::string> expected = {
+        padded("  Cost of Space:   $1,250            Sales per order:      $50.00"),
+        padded(""),
+        padded("  Fulfillment cost:   $12.00          Margin per order:      $38.00"),
+    };
+    EXPECT_TRUE(eventually([&] { return rows(pane(), 3, 5) == expected; })) << pane().capture();
+    EXPECT_EQ(rows(pane(), 11, 11),
+              std::vector<std::string>{padded("  This ad pulls   100   orders.")})
+        << pane().capture();
+}
+
 } // namespace
 } // namespace responda::e2e
