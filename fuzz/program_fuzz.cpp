@@ -1,28 +1,36 @@
 // Arbitrary key sequences through the whole program on the scripted console: every
-// byte is one key. Nothing may escape the program loop but the end of the script,
-// and the screen never shows a character the console cannot print.
+// byte is one key. An input that starts with the byte 0xFF takes its next 88 bytes
+// as the defaults file (built-in defaults otherwise). Nothing may escape the program
+// loop but the end of the script, the program never goes 64 steps without asking for
+// a key, and no screen shows an unprintable character or a broken figure.
 
+#include "defaults/defaults_file.hpp"
 #include "program/program_loop.hpp"
 #include "support/program_harness.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
 namespace {
 
 using namespace responda;
-using responda::testing::ProgramHarness;
+using namespace responda::testing;
 
-void require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
+constexpr int StepsPerKey = 64;
+constexpr std::uint8_t DefaultsFileMark = 0xFF;
+
+[[noreturn]] void fail(const char* reason) {
+    std::fprintf(stderr, "program fuzz: %s\n", reason);
+    std::abort();
 }
 
 // Control bytes stand for the keys the program treats specially; the rest type
-// characters. Letters are limited to the ones answers use, so that a figure shown
-// as "nan" or "inf" cannot have been typed.
+// characters. Letters are limited to the ones answers use and never include "n", so
+// that a figure shown as "nan" or "inf" cannot have been typed.
 Key keyFor(std::uint8_t byte) {
     switch (byte) {
     case '\n':
@@ -48,7 +56,7 @@ Key keyFor(std::uint8_t byte) {
     default:
         break;
     }
-    static constexpr std::string_view Typed = "0123456789.-+ eEdD&hHoO%#!$,\"*[]YyNnAaBbXx";
+    static constexpr std::string_view Typed = "0123456789.-+ eEdD&hHoO%#!$,\"*[]YyAaBbXx";
     if (byte < 32) {
         return Key::of(Key::Kind::Other);
     }
@@ -57,25 +65,115 @@ Key keyFor(std::uint8_t byte) {
                                                                    : Typed[byte % Typed.size()]);
 }
 
-bool printable(const std::string& row) {
-    for (char c : row) {
-        if (c < 32 || c > 126) {
+bool isLetter(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) != 0;
+}
+
+bool wordAt(std::string_view row, std::size_t at, std::string_view lower) {
+    for (std::size_t i = 0; i < lower.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(row[at + i])) != lower[i]) {
             return false;
         }
     }
     return true;
 }
 
+// A figure that went wrong shows as a word of its own: "nan", "-inf", "INF".
+bool showsBrokenFigure(std::string_view row) {
+    for (std::size_t at = 0; at + 3 <= row.size(); ++at) {
+        const char first = row[at];
+        if (first != 'n' && first != 'N' && first != 'i' && first != 'I') {
+            continue;
+        }
+        const bool alone =
+            (at == 0 || !isLetter(row[at - 1])) && (at + 3 == row.size() || !isLetter(row[at + 3]));
+        if (alone && (wordAt(row, at, "nan") || wordAt(row, at, "inf"))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class NoTerminal : public Terminal {
+  public:
+    void show(const ScreenModel&) override {}
+};
+
+void checkScreen(const ScreenModel& screen) {
+    for (int row = 1; row <= ScreenModel::Rows; ++row) {
+        char text[ScreenModel::Columns];
+        for (int column = 1; column <= ScreenModel::Columns; ++column) {
+            const char c = screen.cell(row, column).ch;
+            if (c < 32 || c > 126) {
+                fail("an unprintable character on the screen");
+            }
+            text[column - 1] = c;
+        }
+        if (showsBrokenFigure(std::string_view(text, sizeof text))) {
+            fail("a broken figure on the screen");
+        }
+    }
+}
+
+// Counts the steps since the last key read, and checks the screen whenever it may
+// have changed by more than the echo of a typed character.
+class WatchedKeyboard : public Keyboard {
+  public:
+    WatchedKeyboard(ScriptedKeyboard& keys, const ScreenModel& screen)
+        : keys_(keys), screen_(screen) {}
+    Key readKey() override {
+        stepsSinceKey = 0;
+        if (!lastTyped_) {
+            checkScreen(screen_);
+        }
+        const Key key = keys_.readKey();
+        lastTyped_ = key.kind == Key::Kind::Character;
+        return key;
+    }
+    int stepsSinceKey = 0;
+
+  private:
+    ScriptedKeyboard& keys_;
+    const ScreenModel& screen_;
+    bool lastTyped_ = false;
+};
+
+class NoPause : public Pause {
+  public:
+    void pause(std::chrono::milliseconds) override {}
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    ProgramHarness h;
-    for (std::size_t i = 0; i < size; ++i) {
-        h.keys.key(keyFor(data[i]));
+    MemoryFileSystem files;
+    std::size_t first = 0;
+    if (size > 0 && data[0] == DefaultsFileMark) {
+        const std::size_t length = std::min(size - 1, DefaultsFileSize);
+        files.contents[DefaultsFileName].assign(data + 1, data + 1 + length);
+        first = 1 + length;
+    } else {
+        files.contents[DefaultsFileName] = builtInDefaultsFile();
     }
-    h.run();
-    for (const std::string& row : h.rows()) {
-        require(printable(row));
+    ScriptedKeyboard keys;
+    for (std::size_t i = first; i < size; ++i) {
+        keys.key(keyFor(data[i]));
     }
+
+    ScreenModel screen;
+    NoTerminal terminal;
+    WatchedKeyboard keyboard(keys, screen);
+    NoPause pause;
+    Console console(screen, terminal, keyboard, pause);
+    Session session{console, files, {}, {}};
+    try {
+        runProgram(session, Step::StartProgram, [&keyboard](Step, const Session&) {
+            if (++keyboard.stepsSinceKey > StepsPerKey) {
+                fail("steps go round without asking for a key");
+            }
+        });
+    } catch (const ScriptEnded&) {
+    }
+    checkScreen(screen);
     return 0;
 }

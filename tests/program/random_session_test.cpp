@@ -125,10 +125,8 @@ class RandomSession : public Keyboard, public Terminal, public Pause {
     }
     std::string screenText() const {
         std::string text;
-        if (screen_ != nullptr) {
-            for (const std::string& row : screen_->rowTexts()) {
-                text += "|" + row + "\n";
-            }
+        for (const std::string& row : screen_.rowTexts()) {
+            text += "|" + row + "\n";
         }
         return text;
     }
@@ -136,9 +134,8 @@ class RandomSession : public Keyboard, public Terminal, public Pause {
   private:
     // False once the session's keys are used up.
     bool runProgramOnce() {
-        ScreenModel screen;
-        screen_ = &screen;
-        Console console(screen, *this, *this, *this);
+        screen_ = ScreenModel{};
+        Console console(screen_, *this, *this, *this);
         Session session{console, files_, {}, {}};
         defaultsBytes_ = defaultsFile();
         previous_.reset();
@@ -149,6 +146,7 @@ class RandomSession : public Keyboard, public Terminal, public Pause {
         } catch (const SessionOver&) {
             return false;
         }
+        checkScreen(screen_);
         checkDefaultsFile();
         return true;
     }
@@ -227,8 +225,11 @@ class RandomSession : public Keyboard, public Terminal, public Pause {
         }
     }
 
-    // Terminal: every wait for the user shows the screen first.
-    void show(const ScreenModel& screen) override {
+    void show(const ScreenModel&) override {}
+
+    // Each question is checked as it is answered; between two answers the screen
+    // changes only by the echo of what was typed.
+    void checkScreen(const ScreenModel& screen) const {
         for (int row = 1; row <= ScreenModel::Rows; ++row) {
             const std::string text = screen.rowText(row);
             for (char c : text) {
@@ -251,6 +252,7 @@ class RandomSession : public Keyboard, public Terminal, public Pause {
             throw SessionOver{};
         }
         if (pending_.empty()) {
+            checkScreen(screen_);
             queueAnswer();
         }
         ++keysUsed_;
@@ -260,7 +262,7 @@ class RandomSession : public Keyboard, public Terminal, public Pause {
     }
 
     void queueAnswer() {
-        const ScreenModel& screen = *screen_;
+        const ScreenModel& screen = screen_;
         std::string answer;
         if (screenShows(screen, "any key")) {
             answer = random_.percent(80) ? "" : random_.pick(JunkAnswers);
@@ -327,7 +329,7 @@ class RandomSession : public Keyboard, public Terminal, public Pause {
 
     Random random_;
     MemoryFileSystem files_;
-    ScreenModel* screen_ = nullptr;
+    ScreenModel screen_; // the screen of the program run in progress, or of the last
     std::deque<Key> pending_;
     std::deque<std::string> recentAnswers_;
     int keysUsed_ = 0;

@@ -136,12 +136,16 @@ TEST(SpaceAdOptions, ChoiceTwelveShowsTheResultsAgainUnevaluated) {
     EXPECT_EQ(h.session.analysis.optionChoice.value(), 0.0f);
 }
 
-TEST(SpaceAdOptions, ChoiceElevenResetsAndShowsTheMainMenu) {
+TEST(SpaceAdOptions, ChoiceElevenResetsAllButTheReorderFigures) {
     SpaceAdHarness h;
-    h.runAd({"1250", "50", "100", "", "11"});
+    h.runAd({"1250", "50", "100", "", "4", "3000", "", "", "11"});
     EXPECT_EQ(h.row(3), ProgramHarness::full(std::string(32, ' ') + "R E S P O N D A"));
-    EXPECT_EQ(h.session.analysis.quantityMailed.value(), 0.0f);
-    EXPECT_EQ(h.session.analysis.spaceAd.enteredResponsePct.value(), 0.0f);
+    const MailingAnalysis& m = h.session.analysis;
+    EXPECT_EQ(m.quantityMailed.value(), 0.0f);
+    EXPECT_EQ(m.spaceAd.enteredResponsePct.value(), 0.0f);
+    EXPECT_EQ(m.spaceAd.initialOrdersShown.value(), 0.0f);
+    EXPECT_EQ(m.spaceAd.reorder.reorderDollars.value(), 3000.0f);
+    EXPECT_EQ(m.spaceAd.reorder.reorderProfit.value(), 1200.0f);
 }
 
 TEST(SpaceAdOptions, AnInquiryAdIgnoresChangesToItsPlaceholderFigures) {
