@@ -1,5 +1,6 @@
 #include "analysis/entry_script.hpp"
 #include "model/codes.hpp"
+#include "support/screen_rows.hpp"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,6 @@ const std::vector<std::string> questions = {
 };
 const std::string GeneralErrorRow12 =
     "     You have either made a mistake in entering your figures, or your figures";
-const std::string MenuTitle = std::string(32, ' ') + "R E S P O N D A";
 
 struct FigureCase {
     const char* name;
@@ -64,7 +64,7 @@ TEST(CatalogCashEntry, WorksOutTheRatesOrdersAndPriceFromTheDollars) {
     for (const FigureCase& f : figures) {
         EXPECT_FLOAT_EQ((m.*f.figure).value(), f.expected) << f.name;
     }
-    EXPECT_TRUE(showsRowPair(h, ResponsePromptEnd, "> "));
+    EXPECT_TRUE(showsRowPair(h, ResponsePromptLine2, "> "));
 }
 
 // The rows from the F1 line down, for answers given one after the other.
@@ -76,13 +76,6 @@ std::vector<std::string> entryRows(const std::vector<std::pair<std::size_t, std:
         rows.push_back("> " + answer);
     }
     return rows;
-}
-
-void expectRows(const ProgramHarness& h, const std::vector<std::string>& rows) {
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const int row = static_cast<int>(i) + 1;
-        EXPECT_EQ(h.row(row), ProgramHarness::full(rows[i])) << "row " << row;
-    }
 }
 
 TEST(CatalogCashEntry, F1PrintsThePreviousQuestionAgainBelow) {

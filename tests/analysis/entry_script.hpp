@@ -3,6 +3,7 @@
 // Driving an entry from the main menu: its answers, and the rows it leaves.
 
 #include "support/program_harness.hpp"
+#include "support/screen_rows.hpp"
 
 #include <initializer_list>
 #include <string>
@@ -33,8 +34,5 @@ inline bool showsRowPair(const ProgramHarness& h, const std::string& upper,
     }
     return false;
 }
-
-inline const std::string ResponsePromptEnd =
-    "                For options menu, just press enter <cr>.";
 
 } // namespace responda::testing

@@ -22,10 +22,6 @@ const std::vector<std::string> menuScreen = {
     "", "> ",
 };
 
-const std::string PromptLine1 =
-    "  Enter response rate  -- OR --  Press F2 to use last calculated response.";
-const std::string PromptLine2 = "                For options menu, just press enter <cr>.";
-
 class OptionsMenu : public ::testing::Test {
   protected:
     void SetUp() override { enterAnalysis(h); }
@@ -59,7 +55,7 @@ TEST(ResponsePrompt, NegativeResponseDrawsThePromptAgain) {
         EXPECT_FALSE(refused.run());
         const int prompt = refused.screen.row();
         expectRows(refused, prompt - 3,
-                   {std::string("> ") + negative, PromptLine1, PromptLine2, "> "});
+                   {std::string("> ") + negative, ResponsePromptLine1, ResponsePromptLine2, "> "});
         EXPECT_EQ(std::memcmp(&refused.session.analysis, &atPrompt.session.analysis,
                               sizeof(MailingAnalysis)),
                   0);
@@ -114,8 +110,8 @@ TEST_F(OptionsMenu, F2AtTheQuickCheckPromptEvaluatesAtTheBreakevenResponse) {
                    " Media cost - initial order:   $31.00    Media cost - paid order:   $35.84",
                    " Loss per paid order:    $0.00        R.O.I.:  (  0.000%)",
                    "",
-                   PromptLine1,
-                   PromptLine2,
+                   ResponsePromptLine1,
+                   ResponsePromptLine2,
                    "> ",
                });
 }
@@ -339,8 +335,8 @@ TEST_F(OptionsMenu, TargetedCostPerCustomerSearchesDownFromTheBreakevenResponse)
         " Media cost - initial order:   $39.65    Media cost - paid order:   $45.84",
         " Loss per paid order:   $10.00        R.O.I.:  ( 16.667%)",
         "",
-        PromptLine1,
-        PromptLine2,
+        ResponsePromptLine1,
+        ResponsePromptLine2,
         "> ",
     };
     expectScreen(h, top);

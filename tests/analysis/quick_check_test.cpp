@@ -1,4 +1,5 @@
 #include "analysis/entry_script.hpp"
+#include "support/screen_rows.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +13,6 @@ const std::string F1Line =
     std::string(15, ' ') + "You can press F1 to return to the previous question.";
 const std::string CostQuestion = "  Cost per thousand to mail is? ";
 const std::string PriceQuestion = "     Selling price is? ";
-const std::string MenuTitle = std::string(32, ' ') + "R E S P O N D A";
-
-void expectRows(const ProgramHarness& h, const std::vector<std::string>& rows) {
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const int row = static_cast<int>(i) + 1;
-        EXPECT_EQ(h.row(row), ProgramHarness::full(rows[i])) << "row " << row;
-    }
-}
 
 TEST(QuickCheckEntry, AsksTheCostThenThePriceOfAHundredThousandPieces) {
     ProgramHarness h;
@@ -73,7 +66,7 @@ TEST(QuickCheckEntry, HandsOverToTheAnalysisWithTheDefaults) {
     // Evaluated at the breakeven response, and waiting at the response prompt.
     EXPECT_EQ(m.responsePct.value(), m.breakevenResponsePct.value());
     EXPECT_NEAR(m.netProfit.value(), 0, 4);
-    EXPECT_TRUE(showsRowPair(h, ResponsePromptEnd, "> "));
+    EXPECT_TRUE(showsRowPair(h, ResponsePromptLine2, "> "));
 }
 
 TEST(QuickCheckEntry, NoPriceNeverBreaksEven) {

@@ -28,18 +28,4 @@ void setWorkedExample(ProgramHarness& h, float responsePct) {
     evaluateAtResponse(m);
 }
 
-void expectRows(const ProgramHarness& h, int firstRow, const std::vector<std::string>& expected) {
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        const int row = firstRow + static_cast<int>(i);
-        EXPECT_EQ(h.row(row), ProgramHarness::full(expected[i])) << "row " << row;
-    }
-}
-
-void expectScreen(const ProgramHarness& h, const std::vector<std::string>& expected) {
-    ASSERT_LE(expected.size(), static_cast<std::size_t>(ScreenModel::Rows));
-    std::vector<std::string> all = expected;
-    all.resize(ScreenModel::Rows);
-    expectRows(h, 1, all);
-}
-
 } // namespace responda::testing

@@ -1,9 +1,10 @@
 #pragma once
 
 // Helpers for the mailing results screens: a harness part-way through an analysis,
-// the worked example of the computation, and whole-screen comparisons.
+// and the worked example of the computation.
 
 #include "support/program_harness.hpp"
+#include "support/screen_rows.hpp"
 
 #include <string>
 #include <vector>
@@ -21,10 +22,5 @@ void typeQuickCheck(ProgramHarness& h);
 // cost 3, 5 percent unpaid and 4 percent returned, no card premium: solved, then
 // evaluated at `responsePct`.
 void setWorkedExample(ProgramHarness& h, float responsePct);
-
-// Every row from `firstRow` on against the texts given, each padded to a full row.
-void expectRows(const ProgramHarness& h, int firstRow, const std::vector<std::string>& expected);
-// All 25 rows: those not given are expected blank.
-void expectScreen(const ProgramHarness& h, const std::vector<std::string>& expected);
 
 } // namespace responda::testing

@@ -10,10 +10,6 @@
 namespace responda::testing {
 namespace {
 
-const std::string PromptLine1 =
-    "  Enter response rate  -- OR --  Press F2 to use last calculated response.";
-const std::string PromptLine2 = "                For options menu, just press enter <cr>.";
-
 // The offer and breakeven rows of the Quick Check with the built-in defaults.
 const std::vector<std::string> quickCheckTop = {
     " Number mailed:   100,000         In-mail cost per thousand:   $450.00",
@@ -44,8 +40,8 @@ TEST(ResultsScreen, QuickCheckFirstScreenShowsBreakevenTotalsThenThePrompt) {
                             "",
                             "    86.5   percent of the orders have been paid.",
                             "",
-                            PromptLine1,
-                            PromptLine2,
+                            ResponsePromptLine1,
+                            ResponsePromptLine2,
                             "> ",
                         }));
     EXPECT_EQ(h.session.analysis.firstResultsShown, FirstResults::Shown);
@@ -73,8 +69,8 @@ TEST(ResultsScreen, QuickCheckProfitLinesAtTwoPercent) {
                       " Media cost - initial order:   $22.50    Media cost - paid order:   $26.01",
                       " Profit per paid order:    $9.83.             R.O.I.:  24.473%",
                       "",
-                      PromptLine1,
-                      PromptLine2,
+                      ResponsePromptLine1,
+                      ResponsePromptLine2,
                       "> ",
                   }));
 }
@@ -254,8 +250,8 @@ TEST_F(ResultsFigures, FirstScreenOfEnteredResultsSummarisesTheEnteredFigures) {
                         "   85.00  percent of the initial orders have been paid, and  15.00",
                         "   percent have been returned or remain uncollected.",
                         "",
-                        PromptLine1,
-                        PromptLine2,
+                        ResponsePromptLine1,
+                        ResponsePromptLine2,
                         "> ",
                     });
     EXPECT_EQ(m.firstResultsShown, FirstResults::Shown);
@@ -286,8 +282,8 @@ TEST_F(ResultsFigures, ProfitLinesShowTheCostOfReturnsAndUnpaidsOnlyFromOneOrder
              " Media cost - initial order:    $9.00    Media cost - paid order:    $9.38",
              " Profit per paid order:   $28.00.             R.O.I.: 127.273%",
              "",
-             PromptLine1,
-             PromptLine2,
+             ResponsePromptLine1,
+             ResponsePromptLine2,
              "> ",
          }},
         {"under one return and one unpaid order",
@@ -307,8 +303,8 @@ TEST_F(ResultsFigures, ProfitLinesShowTheCostOfReturnsAndUnpaidsOnlyFromOneOrder
              " Media cost - initial order:   $45.00    Media cost - paid order:   $49.45",
              " Loss per paid order:   $13.04        R.O.I.:  ( 20.690%)",
              "",
-             PromptLine1,
-             PromptLine2,
+             ResponsePromptLine1,
+             ResponsePromptLine2,
              "> ",
          }},
     };
@@ -354,8 +350,8 @@ TEST_F(ResultsFigures, PriceBelowFulfillmentEvaluatesAndShowsALossWithoutCostLin
                      " Media cost - initial order:   $22.50    Media cost - paid order:   $24.73",
                      " Loss per paid order:   $28.32        R.O.I.:  ( 73.903%)",
                      "",
-                     PromptLine1,
-                     PromptLine2,
+                     ResponsePromptLine1,
+                     ResponsePromptLine2,
                      "> ",
                  });
     // The first screen's totals are still to come once a breakeven can be stated.
@@ -392,8 +388,8 @@ TEST_F(ResultsFigures, ImpossibleBreakevenEvaluatesAndShowsTheReturnsAndUnpaidsC
                      " Media cost - initial order:   $22.50    Media cost - paid order:  $225.00",
                      " Loss per paid order:  $301.50        R.O.I.:  ( 85.775%)",
                      "",
-                     PromptLine1,
-                     PromptLine2,
+                     ResponsePromptLine1,
+                     ResponsePromptLine2,
                      "> ",
                  });
     EXPECT_EQ(m.firstResultsShown, FirstResults::NotShown);
@@ -423,8 +419,8 @@ TEST_F(ResultsFigures, BreakevenBeyondReachPausesThenShowsTheProfitLinesAsEvalua
                      " Media cost - initial order:    $0.11    Media cost - paid order:    $0.11",
                      " Loss per paid order:    $0.01        R.O.I.:  (  0.088%)",
                      "",
-                     PromptLine1,
-                     PromptLine2,
+                     ResponsePromptLine1,
+                     ResponsePromptLine2,
                      "> ",
                  });
     EXPECT_EQ(h.pauses.pauses,

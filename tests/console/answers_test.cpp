@@ -1,5 +1,5 @@
 #include "console/answers.hpp"
-#include "support/program_harness.hpp"
+#include "support/console_harness.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +14,14 @@ constexpr int QuestionRow = 5;
 constexpr int PromptRow = QuestionRow + 1;
 
 // A question on row 5 and the prompt below it, as most screens ask.
-void askOnRow5(ProgramHarness& h) {
+void askOnRow5(ConsoleHarness& h) {
     h.console.clear();
     h.console.locate(QuestionRow, 1);
     h.console.printLine("  How many pieces did you mail? ");
 }
 
 // The rows from the prompt down, padded to full rows.
-std::vector<std::string> rowsFromPrompt(const ProgramHarness& h, int count) {
+std::vector<std::string> rowsFromPrompt(const ConsoleHarness& h, int count) {
     std::vector<std::string> rows;
     for (int r = PromptRow; r < PromptRow + count; ++r) {
         rows.push_back(h.row(r));
@@ -32,7 +32,7 @@ std::vector<std::string> rowsFromPrompt(const ProgramHarness& h, int count) {
 std::vector<std::string> fullRows(std::initializer_list<std::string> texts) {
     std::vector<std::string> rows;
     for (const std::string& text : texts) {
-        rows.push_back(ProgramHarness::full(text));
+        rows.push_back(ConsoleHarness::full(text));
     }
     return rows;
 }
@@ -46,7 +46,7 @@ class AskNumberRefusal : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(AskNumberRefusal, ShowsTheLayoutBelowTheAnswerAndAsksAgain) {
     const RefusalCase& c = GetParam();
-    ProgramHarness h;
+    ConsoleHarness h;
     h.console.assignSoftKeys();
     askOnRow5(h);
     if (c.typed == "*") {
@@ -57,7 +57,7 @@ TEST_P(AskNumberRefusal, ShowsTheLayoutBelowTheAnswerAndAsksAgain) {
     h.keys.line("7");
     EXPECT_EQ(askNumber(h.console, "> ").value(), 7.0f);
 
-    EXPECT_EQ(h.row(QuestionRow), ProgramHarness::full("  How many pieces did you mail? "));
+    EXPECT_EQ(h.row(QuestionRow), ConsoleHarness::full("  How many pieces did you mail? "));
     if (c.reason.empty()) {
         EXPECT_EQ(rowsFromPrompt(h, 5),
                   fullRows({"> " + c.typed, "", "Redo from start", "> 7", ""}));
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, AskNumberRefusal,
                                            RefusalCase{"1E40", "Overflow"}));
 
 TEST(AskNumber, RepeatedRefusalsScrollTheQuestionUpWithoutRedrawingIt) {
-    ProgramHarness h;
+    ConsoleHarness h;
     h.console.clear();
     h.console.locate(20, 1);
     h.console.printLine("Question");
@@ -91,7 +91,7 @@ TEST(AskNumber, RepeatedRefusalsScrollTheQuestionUpWithoutRedrawingIt) {
 }
 
 TEST(AskText, RefusesALineWithACommaAndAcceptsAQuotedOne) {
-    ProgramHarness h;
+    ConsoleHarness h;
     askOnRow5(h);
     h.keys.line("1,000").line("\"a, b\"");
     EXPECT_EQ(askText(h.console, "> "), "a, b");
@@ -99,7 +99,7 @@ TEST(AskText, RefusesALineWithACommaAndAcceptsAQuotedOne) {
 }
 
 TEST(AskText, SoftKeysGiveExactlyTheirAnswers) {
-    ProgramHarness h;
+    ConsoleHarness h;
     h.console.assignSoftKeys();
     h.keys.press(Key::Kind::F1).press(Key::Kind::F2).line(" * ");
     EXPECT_EQ(askText(h.console, "> "), BACK_ANSWER);

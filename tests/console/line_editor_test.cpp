@@ -1,5 +1,5 @@
 #include "console/console.hpp"
-#include "support/program_harness.hpp"
+#include "support/console_harness.hpp"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ struct EditorRig {
         console.print("> ");
     }
     std::string read() { return console.readLine(); }
-    std::string row(int r) const { return ProgramHarness::full(screen.rowText(r)); }
+    std::string row(int r) const { return ConsoleHarness::full(screen.rowText(r)); }
 
     ScreenModel screen;
     ViewRecordingTerminal terminal;
@@ -54,10 +54,10 @@ TEST(LineEditor, EchoesEachCharacterBeforeTheNextKeyIsRead) {
     EXPECT_EQ(rig.read(), "ab");
     const auto& v = rig.terminal.views;
     ASSERT_EQ(v.size(), 4u); // before each of the three keys, and after Enter
-    EXPECT_EQ(v[0].answerRow, ProgramHarness::full("> "));
-    EXPECT_EQ(v[1].answerRow, ProgramHarness::full("> a"));
+    EXPECT_EQ(v[0].answerRow, ConsoleHarness::full("> "));
+    EXPECT_EQ(v[1].answerRow, ConsoleHarness::full("> a"));
     EXPECT_EQ(v[1].column, 4);
-    EXPECT_EQ(v[2].answerRow, ProgramHarness::full("> ab"));
+    EXPECT_EQ(v[2].answerRow, ConsoleHarness::full("> ab"));
     EXPECT_EQ(v[2].column, 5);
     EXPECT_EQ(v[3].row, EditorRig::PromptRow + 1) << "Enter moves to the next row";
     EXPECT_EQ(v[3].column, 1);
@@ -88,7 +88,7 @@ TEST_P(Editing, ChangesTheAnswerAndRedrawsItsRow) {
     }
     rig.keys.press(K::Enter);
     EXPECT_EQ(rig.read(), c.answer);
-    EXPECT_EQ(rig.row(EditorRig::PromptRow), ProgramHarness::full("> " + c.answer))
+    EXPECT_EQ(rig.row(EditorRig::PromptRow), ConsoleHarness::full("> " + c.answer))
         << "no stale characters after the answer";
     const auto& views = rig.terminal.views;
     ASSERT_GE(views.size(), 2u);
@@ -119,8 +119,8 @@ TEST(LineEditor, Accepts255CharactersAndNotThe256th) {
     const std::string answer = rig.read();
     EXPECT_EQ(answer, std::string(254, 'x') + "z");
     // 78 characters on the prompt row, then 80, 80 and 17.
-    EXPECT_EQ(rig.row(13), ProgramHarness::full(std::string(16, 'x') + "z"));
-    EXPECT_EQ(rig.row(14), ProgramHarness::full(""));
+    EXPECT_EQ(rig.row(13), ConsoleHarness::full(std::string(16, 'x') + "z"));
+    EXPECT_EQ(rig.row(14), ConsoleHarness::full(""));
 }
 
 struct TwoRowCase {
@@ -142,7 +142,7 @@ TEST_P(TwoRowAnswer, RunsOnAndIsEditedAcrossTheRowBoundary) {
     const std::string expected = typed.substr(1);
     EXPECT_EQ(rig.read(), expected);
     EXPECT_EQ(rig.row(c.firstRowAfterEnter), "> " + expected.substr(0, 78));
-    EXPECT_EQ(rig.row(c.firstRowAfterEnter + 1), ProgramHarness::full(expected.substr(78)));
+    EXPECT_EQ(rig.row(c.firstRowAfterEnter + 1), ConsoleHarness::full(expected.substr(78)));
     EXPECT_EQ(rig.screen.row(), c.cursorRowAfterEnter);
     EXPECT_EQ(rig.screen.column(), 1);
 }
@@ -174,15 +174,15 @@ class PromptEndingInColumn80 : public ::testing::TestWithParam<FullPromptRowCase
 // typed character starts the next row, and Enter alone just ends the prompt's row.
 TEST_P(PromptEndingInColumn80, WrapsWithTheFirstTypedCharacterOnly) {
     const FullPromptRowCase& c = GetParam();
-    ProgramHarness h;
+    ConsoleHarness h;
     h.console.clear();
     h.console.locate(c.promptRow, 79);
     h.console.print("> ");
     h.keys.line(c.typed);
     EXPECT_EQ(h.console.readLine(), c.typed);
     const int answerRow = c.promptRowAfterEnter + 1;
-    EXPECT_EQ(h.row(c.promptRowAfterEnter), ProgramHarness::full(std::string(78, ' ') + "> "));
-    EXPECT_EQ(h.row(answerRow), ProgramHarness::full(c.typed));
+    EXPECT_EQ(h.row(c.promptRowAfterEnter), ConsoleHarness::full(std::string(78, ' ') + "> "));
+    EXPECT_EQ(h.row(answerRow), ConsoleHarness::full(c.typed));
     EXPECT_EQ(h.screen.row(), c.cursorRowAfterEnter);
     EXPECT_EQ(h.screen.column(), 1);
     EXPECT_EQ(h.screen.scrollCount(), c.scrolls);
@@ -205,7 +205,7 @@ TEST(LineEditor, EnterMovesToTheStartOfTheNextRowWhereverTheCursorStood) {
     EXPECT_EQ(rig.read(), "abc");
     EXPECT_EQ(rig.screen.row(), EditorRig::PromptRow + 1);
     EXPECT_EQ(rig.screen.column(), 1);
-    EXPECT_EQ(rig.row(EditorRig::PromptRow + 1), ProgramHarness::full(""));
+    EXPECT_EQ(rig.row(EditorRig::PromptRow + 1), ConsoleHarness::full(""));
 }
 
 struct SoftKeyCase {
@@ -228,7 +228,7 @@ TEST_P(SoftKeys, TypeTheirTextAndEnterOnceAssigned) {
     }
     rig.keys.line("rest"); // a later answer, read only if the soft key did not submit
     EXPECT_EQ(rig.read(), c.answer);
-    EXPECT_EQ(rig.row(EditorRig::PromptRow), ProgramHarness::full("> " + c.answer));
+    EXPECT_EQ(rig.row(EditorRig::PromptRow), ConsoleHarness::full("> " + c.answer));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,6 +2,7 @@
 
 #include "defaults/defaults_file.hpp"
 #include "defaults/defaults_layout.hpp"
+#include "support/screen_rows.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,6 @@ namespace {
 
 const std::string ErrorLine =
     "     You have either made a mistake in entering your figures, or your figures";
-const std::string MenuTitle = std::string(32, ' ') + "R E S P O N D A";
 
 bool showsNoInvalidNumber(const ProgramHarness& h) {
     for (const std::string& text : h.rows()) {

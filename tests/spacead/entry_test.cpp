@@ -1,4 +1,5 @@
 #include "space_ad_fixture.hpp"
+#include "support/screen_rows.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,6 @@ const std::vector<std::string> costQuestionRows = {
     "   How much did you pay to run this ad",
     "",
 };
-const std::string MenuTitle = std::string(32, ' ') + "R E S P O N D A";
 
 TEST(SpaceAdEntry, AsksTheCostOfSpaceThenTheSellingPrice) {
     SpaceAdHarness h;

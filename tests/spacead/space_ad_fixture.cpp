@@ -2,6 +2,7 @@
 
 #include "defaults/defaults_file.hpp"
 #include "defaults/defaults_layout.hpp"
+#include "support/screen_rows.hpp"
 
 #include <gtest/gtest.h>
 
@@ -49,17 +50,11 @@ void SpaceAdHarness::answer(Step waiting, std::initializer_list<std::string_view
 }
 
 void SpaceAdHarness::expectRows(int firstRow, const std::vector<std::string>& expected) const {
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        const int number = firstRow + static_cast<int>(i);
-        EXPECT_EQ(row(number), full(expected[i])) << "row " << number;
-    }
+    testing::expectRows(*this, firstRow, expected);
 }
 
 void SpaceAdHarness::expectScreen(const std::vector<std::string>& expected) const {
-    ASSERT_LE(expected.size(), static_cast<std::size_t>(ScreenModel::Rows));
-    std::vector<std::string> all = expected;
-    all.resize(ScreenModel::Rows);
-    expectRows(1, all);
+    testing::expectScreen(*this, expected);
 }
 
 } // namespace responda::testing

@@ -21,8 +21,7 @@ std::vector<std::uint8_t> builtInDefaultsFile() {
     return bytes;
 }
 
-ProgramHarness::ProgramHarness()
-    : console(screen, terminal, keys, pauses), session{console, files, {}, {}} {
+ProgramHarness::ProgramHarness() : session{console, files, {}, {}} {
     files.contents[DefaultsFileName] = builtInDefaultsFile();
 }
 
@@ -33,11 +32,6 @@ bool ProgramHarness::run(Step first) {
     } catch (const ScriptEnded&) {
         return false;
     }
-}
-
-std::string ProgramHarness::full(std::string text) {
-    text.resize(ScreenModel::Columns, ' ');
-    return text;
 }
 
 } // namespace responda::testing

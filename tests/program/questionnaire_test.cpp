@@ -1,6 +1,7 @@
 #include "defaults/defaults_file.hpp"
-#include "defaults_layout.hpp"
+#include "defaults/defaults_layout.hpp"
 #include "support/program_harness.hpp"
+#include "support/screen_rows.hpp"
 
 #include <gtest/gtest.h>
 
@@ -76,15 +77,6 @@ const std::string loadErrorLines[] = {
     "Re-start program and try again.",
 };
 
-const std::string mainMenuTitle = std::string(32, ' ') + "R E S P O N D A";
-
-void expectRows(const ProgramHarness& h, const Rows& expected) {
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        const int row = static_cast<int>(i) + 1;
-        EXPECT_EQ(h.row(row), ProgramHarness::full(expected[i])) << "row " << row;
-    }
-}
-
 void firstRun(ProgramHarness& h) {
     h.files.contents.erase(DefaultsFileName);
 }
@@ -139,7 +131,7 @@ TEST(DefaultsQuestionnaire, BuiltInValuesAreSavedAndTheMainMenuFollows) {
     }
     EXPECT_EQ(h.pauses.pauses,
               std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(500)});
-    EXPECT_EQ(h.row(3), ProgramHarness::full(mainMenuTitle));
+    EXPECT_EQ(h.row(3), ProgramHarness::full(MenuTitle));
     EXPECT_EQ(h.row(21), ProgramHarness::full("> "));
     // Loaded again and normalised by the restart.
     EXPECT_FLOAT_EQ(h.session.defaults.profitMarginPct.value(), 0.23f);
@@ -163,7 +155,7 @@ TEST(DefaultsQuestionnaire, OwnAnswersAreStoredInFileOrder) {
         EXPECT_EQ(floatAt(bytes, position), value) << "position " << position;
     }
     EXPECT_EQ(h.pauses.pauses.size(), 1u);
-    EXPECT_EQ(h.row(3), ProgramHarness::full(mainMenuTitle));
+    EXPECT_EQ(h.row(3), ProgramHarness::full(MenuTitle));
 }
 
 const std::string q1 = "  On average, your profit margin equals what percent of sales?";
@@ -269,7 +261,7 @@ TEST(DefaultsQuestionnaire, NewCostsReachTheWorkingFiguresOnTheWayToTheMenu) {
     choose(h, "1");
     answerAll(h, {"23", "24", "11.75", "11", "7.25", "2.5", "3.5", "450", "48", "55", "4"});
     EXPECT_FALSE(h.run());
-    EXPECT_EQ(h.row(3), ProgramHarness::full(mainMenuTitle));
+    EXPECT_EQ(h.row(3), ProgramHarness::full(MenuTitle));
     EXPECT_EQ(h.session.analysis.returnOrderCost.value(), 7.25f);
     EXPECT_EQ(h.session.analysis.collectionCost.value(), 3.5f);
 }
@@ -278,7 +270,7 @@ TEST(DefaultsQuestionnaire, ReadOnlyFileLoadsButSavingIntoItEndsTheProgram) {
     ProgramHarness menu;
     menu.files.readOnly.insert(DefaultsFileName);
     EXPECT_FALSE(menu.run());
-    EXPECT_EQ(menu.row(3), ProgramHarness::full(mainMenuTitle));
+    EXPECT_EQ(menu.row(3), ProgramHarness::full(MenuTitle));
     EXPECT_FLOAT_EQ(menu.session.defaults.profitMarginPct.value(), 0.23f);
 
     ProgramHarness h;
@@ -327,7 +319,7 @@ TEST(DefaultsQuestionnaire, AverageOrderAloneIsNotAFirstRun) {
     bytes.assign(88, 0);
     putFloat(bytes, 61, 48.0f);
     EXPECT_FALSE(h.run());
-    EXPECT_EQ(h.row(3), ProgramHarness::full(mainMenuTitle));
+    EXPECT_EQ(h.row(3), ProgramHarness::full(MenuTitle));
     EXPECT_EQ(h.row(21), ProgramHarness::full("> "));
     EXPECT_EQ(h.session.defaults.averageOrder.value(), 48.0f);
 }
