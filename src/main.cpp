@@ -1,7 +1,8 @@
+#include "console/program_break.hpp"
 #include "platform/curses_console.hpp"
 #include "platform/posix_files.hpp"
-#include "console/program_break.hpp"
 #include "platform/sleep_pause.hpp"
+#include "platform/terminal_check.hpp"
 #include "program/program_loop.hpp"
 
 #include <cstdio>
@@ -10,6 +11,12 @@
 
 int main() {
     using namespace responda;
+    // Before anything is drawn or any file opened: without a terminal the program can
+    // only say why it cannot run.
+    if (const std::optional<std::string> problem = whyNoTerminal()) {
+        std::fprintf(stderr, "responda: %s\n", problem->c_str());
+        return 2;
+    }
     std::optional<CursesConsole> terminal;
     try {
         terminal.emplace();

@@ -81,7 +81,7 @@ BreakevenCase prepareBreakevenLines(MailingAnalysis& m) {
 void printBreakevenLines(LineSink& sink, const MailingAnalysis& m, BreakevenCase c) {
     switch (c) {
     case BreakevenCase::PriceBelowFulfillment:
-        // The misspelling is the program's own (docs/behaviour.md, Mailing results).
+        // Kept on purpose: docs/behaviour.md, Mailing results and options.
         sink.printLine(" With selling price below fulfiilment cost, you'll never break even.");
         return;
     case BreakevenCase::Impossible:
@@ -106,6 +106,7 @@ void printBreakevenLines(LineSink& sink, const MailingAnalysis& m, BreakevenCase
         return;
     case BreakevenCase::UnpaidsOnly:
         sink.printPicture(" With ##.##", m.unpaidRatePct);
+        // Kept on purpose: docs/behaviour.md, Mailing results and options.
         sink.print(" percent unpaid and no returns, breakeven reseponse");
         sink.endLine();
         printResponseAndOrders(sink, m, " is: ###.####");

@@ -89,6 +89,8 @@ Step catalogCashEntry(Session& session) {
     Console& console = session.console;
     MailingAnalysis& m = session.analysis;
     console.clear();
+    // The only basis the program has ever run; no basis question.
+    // Kept on purpose: docs/behaviour.md, Catalog Cash.
     m.entryBasis = code(EntryBasis::NumberOfOrders);
     console.locate(3, 16);
     console.printLine("You can press F1 to return to the previous question.");

@@ -50,6 +50,7 @@ Step multipleMailingEntry(Session& session) {
     MailingAnalysis& m = session.analysis;
     // The running totals survive every restart below; this says whether they hold a
     // mailing of this visit (a cost per thousand may be left from an earlier analysis).
+    // Kept on purpose: docs/behaviour.md, Multiple Mailing.
     bool mailingEntered = false;
     Stage stage = Stage::Start;
     for (;;) {
@@ -89,7 +90,7 @@ Step multipleMailingEntry(Session& session) {
             switch (askClosing(console, m)) {
             case ClosingAnswer::MainMenu:
                 return Step::ReturnToMainMenu;
-            case ClosingAnswer::BackToBasis:
+            case ClosingAnswer::BackToBasis: // the totals stay
                 stage = Stage::Basis;
                 break;
             case ClosingAnswer::RunAnalysis:

@@ -123,6 +123,8 @@ using M = MailingAnalysis;
 using MM = MultipleMailingFigures;
 using enum Question;
 
+// F1 at the cost question goes to the pieces question with the totals note, even for the
+// first mailing. Kept on purpose: docs/behaviour.md, Multiple Mailing.
 // clang-format off
 constexpr QuestionRow questionRows[] = {
     {FirstPieces, Prelude::ClearedScreen, PiecesText, mailingFigure(&MM::mmPieces),
@@ -175,6 +177,8 @@ bool ask(Console& console, const QuestionRow& row, MailingAnalysis& m) {
     }
     console.endLine();
     console.print(row.text);
+    // The note does not fit after the question and starts the next row.
+    // Kept on purpose: docs/behaviour.md, Multiple Mailing.
     if (row.prelude == Prelude::TotalsNote) {
         console.print(" (To run totals through analysis, just hit enter.)");
     }

@@ -42,6 +42,7 @@ void splitByReturnedOrders(MailingAnalysis& m) {
 // The dollar rates stay. paidRevenue is whatever the last evaluation of the run left
 // (0 in a fresh run) and initialOrders is 0 after the reset; the evaluations of this
 // analysis then leave grossSales alone.
+// Kept on purpose: docs/behaviour.md, Multiple Mailing.
 void prepareForPercentBasis(MailingAnalysis& m) {
     updateMarginPerOrder(m);
     m.keepGrossSales = 1;
@@ -128,9 +129,11 @@ void handOffTotals(MailingAnalysis& m, const DefaultValues& defaults) {
     updateMarginPerOrder(m);
 
     // Only a basis of exactly 1 counts as the percent basis here.
+    // Kept on purpose: docs/behaviour.md, Multiple Mailing (basis exactly 1).
     if (m.entryBasis == EntryBasis::PercentResponse) {
         prepareForPercentBasis(m);
     } else if (m.returnedOrderCount != 0) {
+        // A count of 1 is no exception: docs/behaviour.md, Multiple Mailing.
         splitByReturnedOrders(m);
     } else {
         splitByDefaultShares(m, defaults);

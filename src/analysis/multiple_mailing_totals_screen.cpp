@@ -45,6 +45,7 @@ void carryTotals(MailingAnalysis& m) {
 
 // Only a basis of exactly 1 shows the paid dollars in place of the paid orders.
 void prepareMailingTotals(MailingAnalysis& m) {
+    // Kept on purpose: docs/behaviour.md, Multiple Mailing (basis exactly 1).
     if (m.entryBasis == EntryBasis::PercentResponse) {
         m.multiple.mmPaidOrdersPct = m.paidDollarPct;
     }

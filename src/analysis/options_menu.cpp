@@ -102,6 +102,8 @@ Step searchForTargetCost(Session& session) {
     return searchTargetOrRestore(session, before);
 }
 
+// The third text does not fit after the first two and starts the next row whole.
+// Kept on purpose: docs/behaviour.md, Catalog Cash.
 void printResponseQuestion(Console& console) {
     console.print("  Enter response rate  -- OR -- ");
     console.print(" Press F2 to use last calculated response.");
@@ -191,7 +193,8 @@ Step optionsMenu(Session& session) {
     console.clear();
     printPage(console, menuPage);
     m.optionChoice = askNumber(console, "> ");
-    // Anything but one of the menu's choices draws the menu again.
+    // Anything but one of the menu's choices draws the menu again: a choice left open,
+    // docs/behaviour.md, Mailing results and options.
     const Row* row = findOption(optionRows, m.optionChoice);
     return row != nullptr ? takeOption(session, *row) : Step::OptionsMenu;
 }

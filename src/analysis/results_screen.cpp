@@ -13,6 +13,7 @@ namespace {
 
 constexpr float WideMargin = 99.99f;
 // The short pause that lets the hopeless-breakeven line be read.
+// docs/behaviour.md, Mailing results and options.
 constexpr std::chrono::milliseconds HopelessPause{300};
 
 // Rows 1 to 3 as far as the margin, whose column depends on its picture.
@@ -34,6 +35,7 @@ void printOfferLines(LineSink& sink, const MailingAnalysis& m) {
 }
 
 // A wider margin picture starts one column further right.
+// Kept on purpose: docs/behaviour.md, Mailing results and options.
 int marginColumn(const MailingAnalysis& m) {
     return m.marginPerOrder > WideMargin ? 44 : 43;
 }
@@ -179,6 +181,8 @@ void printProfitLines(LineSink& sink, const MailingAnalysis& m) {
     const bool noUnpaidsOrReturns = m.unpaidRatePct == 0 && m.returnRatePct == 0;
     if (priceBelowFulfillment || !noUnpaidsOrReturns) {
         printGrossSalesAndPaidOrders(sink, m);
+        // A returned-order count of 1 is no exception: docs/behaviour.md, Mailing results and
+        // options.
         const bool fewReturnsAndUnpaids = m.returnedOrders < 1 && m.unpaidOrders < 1;
         // The cost totals show a breakdown of their own in place of these lines.
         const bool costTotals = m.optionChoice == MailingOption::CostTotals;

@@ -50,6 +50,7 @@ std::string Console::readLine() {
         refresh();
         Key key = keyboard_.readKey();
         if (key.kind == Key::Kind::F1 || key.kind == Key::Kind::F2) {
+            // Kept on purpose: docs/behaviour.md, Console and answers.
             if (!softKeysAssigned_) {
                 continue;
             }

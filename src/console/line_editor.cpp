@@ -41,7 +41,7 @@ void LineEditor::apply(const Key& key) {
         cursor_ = text_.size();
         return;
     default:
-        return; // keys without a use here are ignored
+        return; // keys without a use here are ignored: docs/behaviour.md, Console and answers
     }
 }
 

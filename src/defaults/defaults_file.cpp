@@ -102,6 +102,7 @@ void normaliseDefaults(DefaultValues& d) {
     d.creditCardSalesPct = Ext(d.creditCardSalesPct) / 100;
     d.creditCardPremiumPct = Ext(d.creditCardPremiumPct) / 100;
     // A zero rate has no share of the bad orders; nothing of an earlier load survives.
+    // Mended: docs/behaviour.md, Defaults.
     d.returnShare = 0;
     d.returnShareOver100 = 0;
     d.unpaidShare = 0;

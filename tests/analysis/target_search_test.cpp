@@ -2,6 +2,7 @@
 // it was, a reachable one shows the response found.
 
 #include "analysis/entry_script.hpp"
+#include "model/codes.hpp"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +22,8 @@ void typeWorkedExampleAtTwoPercent(ScriptedKeyboard& keys) {
 // Every working figure alike but the options menu's last answer, which the search
 // ends in any case.
 bool sameFigures(MailingAnalysis a, MailingAnalysis b) {
-    a.optionChoice = 0;
-    b.optionChoice = 0;
+    a.optionChoice = code(MailingOption::None);
+    b.optionChoice = code(MailingOption::None);
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 

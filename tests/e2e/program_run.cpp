@@ -70,8 +70,8 @@ void RealTerminal::TearDown() {
     }
 }
 
-void RealTerminal::start(int columns, int rows) {
-    launch(launchScript(shellQuoted(RESPONDA_BINARY)), columns, rows);
+void RealTerminal::start(int columns, int rows, const std::filesystem::path& program) {
+    launch(launchScript(shellQuoted(program.string())), columns, rows);
 }
 
 // The ordinary user may not reach the build tree: the program is copied next to its

@@ -27,13 +27,14 @@ class RealTerminal : public ::testing::Test {
     void TearDown() override;
 
     // Starts the program in a pane of that size; the built-in defaults are on file.
-    void start(int columns = 80, int rows = 25);
+    void start(int columns = 80, int rows = 25,
+               const std::filesystem::path& program = RESPONDA_BINARY);
     // The same, with the rights of an ordinary user even when the tests run as the
     // superuser: the directory is handed over to that user first.
     void startAsOrdinaryUser();
-    // The program's working directory, to be set up before the start.
-    const std::filesystem::path& directory() const { return directory_; }
     TmuxPane& pane() { return *pane_; }
+    // The program's working directory, removed after the test.
+    const std::filesystem::path& directory() const { return directory_; }
     // The program's process id, once it runs (0 if it never did).
     int programPid() const;
     // Once the program has ended, within the time allowed.

@@ -1,3 +1,4 @@
+#include "model/codes.hpp"
 #include "space_ad_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -133,7 +134,7 @@ TEST(SpaceAdOptions, ChoiceTwelveShowsTheResultsAgainUnevaluated) {
     SpaceAdHarness h;
     h.runAd({"1250", "50", "100", "", "12"});
     h.expectRows(16, {"  Total profit:    $2,250.00"});
-    EXPECT_EQ(h.session.analysis.optionChoice.value(), 0.0f);
+    EXPECT_EQ(h.session.analysis.optionChoice, SpaceAdOption::None);
 }
 
 TEST(SpaceAdOptions, ChoiceElevenResetsAllButTheReorderFigures) {

@@ -1,0 +1,100 @@
+// Started where it cannot draw its screen, the program says why on standard error in
+// one line and ends with status 2, touching no file. Each case runs in a tmux pane,
+// so that everything but the one thing that is missing is a real terminal.
+
+#include "e2e/tmux_pane.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+namespace responda::e2e {
+namespace {
+
+struct Start {
+    const char* name;
+    const char* command; // "$program" stands for the binary; standard error goes to a file
+    const char* reason;  // what the one line says after the common part
+};
+
+void PrintTo(const Start& start, std::ostream* out) {
+    *out << start.name;
+}
+
+const char* const NeedsTerminal =
+    "responda: needs an interactive terminal of at least 80 columns by 25 rows; ";
+
+std::string contents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class WithoutATerminal : public ::testing::TestWithParam<Start> {
+  protected:
+    void SetUp() override {
+        std::string pattern = std::filesystem::temp_directory_path() / "responda-noterm-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        directory_ = pattern;
+    }
+    void TearDown() override {
+        pane_.reset();
+        std::filesystem::remove_all(directory_);
+    }
+
+    // Runs the command in a pane; the program's exit status once it has ended.
+    std::optional<int> run(const std::string& command) {
+        std::ofstream(directory_ / "launch.sh")
+            << "program=" << shellQuoted(RESPONDA_BINARY) << "\n"
+            << "{ " << command << " 2>err.txt; echo $? > status.new; } | cat > out.txt\n"
+            << "mv status.new status\n"
+            << "exec sleep 60\n";
+        pane_.emplace(directory_, "sh launch.sh", 80, 25);
+        const auto file = directory_ / "status";
+        if (!eventually([&] { return std::filesystem::exists(file); })) {
+            return std::nullopt;
+        }
+        int status = -1;
+        std::istringstream(contents(file)) >> status;
+        return status;
+    }
+
+    std::filesystem::path directory_;
+    std::optional<TmuxPane> pane_;
+};
+
+TEST_P(WithoutATerminal, SaysWhyInOneLineAndTouchesNoFile) {
+    const Start& start = GetParam();
+    const std::optional<int> status = run(start.command);
+    ASSERT_TRUE(status.has_value()) << pane_->capture();
+    EXPECT_EQ(*status, 2);
+    EXPECT_EQ(contents(directory_ / "err.txt"), std::string(NeedsTerminal) + start.reason + "\n");
+    // Nothing drawn, no defaults file created.
+    EXPECT_EQ(contents(directory_ / "out.txt"), "");
+    EXPECT_FALSE(std::filesystem::exists(directory_ / "RSP.INI"));
+    EXPECT_FALSE(std::filesystem::exists(directory_ / "RS-REPT.TXT"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, WithoutATerminal,
+    ::testing::Values(
+        Start{"InputFromNowhere", "\"$program\" </dev/null", "standard input is not a terminal"},
+        // The output goes into the pipe of the launch script.
+        Start{"OutputIntoAPipe", "\"$program\"", "standard output is not a terminal"},
+        Start{"OutputIntoAFile", "\"$program\" >file.txt", "standard output is not a terminal"},
+        Start{"NoTermSet", "env -u TERM \"$program\" >/dev/tty", "TERM is not set"},
+        Start{"UnknownTerm", "TERM=no-such-terminal \"$program\" >/dev/tty",
+              "the terminal type TERM=no-such-terminal is unknown to this system or cannot hold "
+              "a full screen"},
+        Start{"TermThatCannotMoveTheCursor", "TERM=dumb \"$program\" >/dev/tty",
+              "the terminal type TERM=dumb is unknown to this system or cannot hold a full "
+              "screen"}),
+    [](const ::testing::TestParamInfo<Start>& started) { return std::string(started.param.name); });
+
+} // namespace
+} // namespace responda::e2e
