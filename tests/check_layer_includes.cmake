@@ -1,0 +1,21 @@
+# Fails when a source of LAYER includes a header of a layer not in REACHABLE (a comma
+# list: the layer itself and those below it).
+cmake_minimum_required(VERSION 3.25)
+
+string(REPLACE "," ";" reachable "${REACHABLE}")
+file(GLOB_RECURSE sources "${SOURCE_DIR}/${LAYER}/*.cpp" "${SOURCE_DIR}/${LAYER}/*.hpp")
+set(reaches "")
+foreach(source ${sources})
+  file(STRINGS "${source}" includes REGEX "^#include \"[a-z_]+/")
+  foreach(include ${includes})
+    string(REGEX REPLACE "^#include \"([a-z_]+)/.*" "\\1" included "${include}")
+    if(NOT included IN_LIST reachable)
+      file(RELATIVE_PATH shown "${SOURCE_DIR}" "${source}")
+      list(APPEND reaches "${shown}: ${include}")
+    endif()
+  endforeach()
+endforeach()
+if(reaches)
+  list(JOIN reaches "\n  " listed)
+  message(FATAL_ERROR "${LAYER} reaches above itself:\n  ${listed}")
+endif()
