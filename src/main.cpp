@@ -2,10 +2,12 @@
 #include "platform/curses_console.hpp"
 #include "platform/posix_files.hpp"
 #include "platform/sleep_pause.hpp"
+#include "platform/system_printer.hpp"
 #include "platform/terminal_check.hpp"
 #include "program/program_loop.hpp"
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 
@@ -27,8 +29,10 @@ int main() {
     ScreenModel screen;
     SleepPause pause;
     PosixFileSystem files;
+    const char* searchPath = std::getenv("PATH");
+    SystemPrinter printer(searchPath != nullptr ? searchPath : "", "/dev/lp0");
     Console console(screen, *terminal, *terminal, pause);
-    Session session{console, files, {}, {}};
+    Session session{console, files, printer, {}, {}};
     int status = 0;
     try {
         status = runProgram(session);

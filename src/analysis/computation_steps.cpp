@@ -55,9 +55,14 @@ Step refreshResults(Session& session) {
     MailingAnalysis& m = session.analysis;
     chooseResponse(m);
     if (m.optionChoice == MailingOption::Report) {
-        // No report is written yet: the choice is cleared and the results are shown again.
         m.optionChoice = code(MailingOption::None);
+        return Step::RunReport;
     }
+    return refreshResultsChecks(session);
+}
+
+Step refreshResultsChecks(Session& session) {
+    MailingAnalysis& m = session.analysis;
     // Whether evaluated here or by the results screen, the figures are evaluated under
     // the general error recovery.
     session.recovery = Recovery::General;

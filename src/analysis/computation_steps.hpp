@@ -12,8 +12,10 @@ namespace responda {
 Step prepareFromPrice(Session& session);
 // "P R O C E S S I N G" while the breakeven is solved; then the results.
 Step recalculate(Session& session);
-// Chooses the response to evaluate, then the results.
+// Chooses the response to evaluate; then the report, when one was asked for, or the checks.
 Step refreshResults(Session& session);
+// The price and breakeven checks, then the evaluation or the results; a report returns here.
+Step refreshResultsChecks(Session& session);
 // Evaluates at the response already chosen and names the results screen.
 Step refreshResultsEvaluate(Session& session);
 // The search for a targeted cost per customer, then the results at the response found.

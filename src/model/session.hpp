@@ -2,10 +2,12 @@
 
 // Everything one run of the program works on.
 
-#include "model/mailing_analysis.hpp"
-#include "model/default_values.hpp"
-#include "platform/files.hpp"
 #include "console/console.hpp"
+#include "model/default_values.hpp"
+#include "model/mailing_analysis.hpp"
+#include "model/report_values.hpp"
+#include "platform/files.hpp"
+#include "platform/printer.hpp"
 
 namespace responda {
 
@@ -13,14 +15,16 @@ namespace responda {
 enum class Recovery {
     Load,    // start-up and the defaults questionnaire: message, then the program ends
     General, // the analyses: the illogical-figures screen, then the main menu
-    Report,  // while a report is written
+    Report,  // from a report's destination question to its end: no failure ends the program
 };
 
 struct Session {
     Console& console;
     FileSystem& files;
+    PrinterDevice& printer;
     DefaultValues defaults;
     MailingAnalysis analysis;
+    ReportValues report{};
     Recovery recovery = Recovery::Load;
     int exitStatus = 0;
 };

@@ -25,6 +25,7 @@ enum class Step {
     PrepareFromPrice,
     Recalculate,
     RefreshResults,         // from its first step: choose the response
+    RefreshResultsChecks,   // from its price and breakeven checks, as after a report
     RefreshResultsEvaluate, // from its evaluation step
     ShowResults,
     ShowProfitLines,
@@ -42,6 +43,9 @@ enum class Step {
     RecomputeSpaceAd,
     ReorderAnalysis,
     FollowUpMailing,
+    // Reports.
+    RunReport,            // the heading question
+    AskReportDestination, // the destination question, asked again after a fault
     // The end of the program.
     EndProgram,
     Count

@@ -8,6 +8,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace responda {
@@ -33,6 +34,9 @@ class FileSystem {
     virtual ~FileSystem() = default;
     // Read and write, created empty when missing; read-only when it may not be written.
     virtual std::unique_ptr<RandomAccessFile> openRandomAccess(const std::string& name) = 0;
+    // Appends the text after the file's last byte, created when missing, and flushes it
+    // to disk; on any failure the file is left exactly as it was.
+    virtual void appendWhole(const std::string& name, std::string_view text) = 0;
 };
 
 } // namespace responda

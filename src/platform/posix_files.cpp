@@ -1,8 +1,12 @@
 #include "platform/posix_files.hpp"
 
+#include "platform/file_descriptor.hpp"
+#include "platform/ignored_signal.hpp"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace responda {
@@ -80,7 +84,60 @@ class PosixRandomAccessFile : public RandomAccessFile {
     bool writable_;
 };
 
+// Writes everything or returns the error that stopped it.
+int writeAll(int fd, std::string_view text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
+        if (put < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (put == 0) {
+            return ENOSPC;
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    return 0;
+}
+
+// A device or pipe has nothing to flush and cannot be cut back.
+int flush(int fd) {
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
+        return errno;
+    }
+    return 0;
+}
+
 } // namespace
+
+void PosixFileSystem::appendWhole(const std::string& name, std::string_view text) {
+    const int fd = ::open(name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        fail(errno);
+    }
+    const FileDescriptor file(fd);
+    struct stat before {};
+    if (::fstat(fd, &before) != 0) {
+        fail(errno);
+    }
+    // Growing past the process's file size limit must fail the write, not end the program.
+    const IgnoredSignal sizeLimitFails(SIGXFSZ);
+    int error = writeAll(fd, text);
+    if (error == 0) {
+        error = flush(fd);
+    }
+    if (error != 0) {
+        if (S_ISREG(before.st_mode)) {
+            // Best effort: the failure reported is the write's, not the repair's.
+            [[maybe_unused]] const int cut = ::ftruncate(fd, before.st_size);
+            [[maybe_unused]] const int synced = ::fsync(fd);
+        }
+        fail(error);
+    }
+}
 
 std::unique_ptr<RandomAccessFile> PosixFileSystem::openRandomAccess(const std::string& name) {
     int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);

@@ -8,6 +8,9 @@ namespace responda {
 class PosixFileSystem : public FileSystem {
   public:
     std::unique_ptr<RandomAccessFile> openRandomAccess(const std::string& name) override;
+    // Written whole and flushed with fsync; a write or flush that fails is cut back to
+    // the file's old length.
+    void appendWhole(const std::string& name, std::string_view text) override;
 };
 
 } // namespace responda

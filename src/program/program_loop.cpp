@@ -4,21 +4,10 @@
 #include "defaults/load_error.hpp"
 
 #include <stdexcept>
-#include <string_view>
 
 namespace responda {
 
 namespace {
-
-// A failure no recovery handles: its standard text on its own line, and the end.
-void showFatalFailure(Session& session, std::string_view failure) {
-    Console& console = session.console;
-    if (console.screen().column() != 1) {
-        console.endLine();
-    }
-    console.printLine(failure);
-    session.exitStatus = 1;
-}
 
 // The recovery in force decides where a failure leads.
 Step recover(Session& session, const std::exception& failure) {
@@ -27,12 +16,11 @@ Step recover(Session& session, const std::exception& failure) {
         showLoadError(session, failure.what());
         return Step::EndProgram;
     case Recovery::General:
-        return Step::GeneralError;
     case Recovery::Report:
-        // The report itself recovers from the printer's faults; anything else that
-        // fails while its recovery is in force ends the program.
-        showFatalFailure(session, failure.what());
-        return Step::EndProgram;
+        // The report answers its printer's and its file's faults itself; any other
+        // failure while it is written ends that report unsent, and no report failure
+        // ends the program.
+        return Step::GeneralError;
     }
     return Step::GeneralError;
 }

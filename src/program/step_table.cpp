@@ -13,6 +13,7 @@
 #include "program/main_menu.hpp"
 #include "program/program_loop.hpp"
 #include "program/start_up.hpp"
+#include "report/run_report.hpp"
 #include "spacead/follow_up.hpp"
 #include "spacead/reorder.hpp"
 #include "spacead/space_ad_entry.hpp"
@@ -56,6 +57,7 @@ constexpr StepEntry stepEntries[] = {
     {Step::PrepareFromPrice, prepareFromPrice},
     {Step::Recalculate, recalculate},
     {Step::RefreshResults, refreshResults},
+    {Step::RefreshResultsChecks, refreshResultsChecks},
     {Step::RefreshResultsEvaluate, refreshResultsEvaluate},
     {Step::ShowResults, showResults},
     {Step::ShowProfitLines, showProfitLines},
@@ -63,6 +65,8 @@ constexpr StepEntry stepEntries[] = {
     {Step::OptionsMenu, optionsMenu},
     {Step::ShowCurrentValues, showCurrentValues},
     {Step::ShowCostTotals, showCostTotals},
+    {Step::RunReport, runReport},
+    {Step::AskReportDestination, askReportDestination},
 };
 
 constexpr std::size_t indexOf(Step step) {

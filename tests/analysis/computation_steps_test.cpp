@@ -102,11 +102,12 @@ TEST_F(ComputationSteps, RefreshResultsShowsImpossibleCasesWithoutEvaluating) {
     EXPECT_EQ(m.priceBelowFulfillment.value(), 0.0f);
 }
 
-TEST_F(ComputationSteps, RefreshResultsClearsTheReportChoice) {
+TEST_F(ComputationSteps, RefreshResultsRunsTheReportOnceThenChecksAsUsual) {
     solvedExample();
     m.optionChoice = code(MailingOption::Report);
-    EXPECT_EQ(refreshResults(h.session), Step::RefreshResultsEvaluate);
+    EXPECT_EQ(refreshResults(h.session), Step::RunReport);
     EXPECT_EQ(m.optionChoice, MailingOption::None);
+    EXPECT_EQ(refreshResults(h.session), Step::RefreshResultsEvaluate);
 }
 
 TEST_F(ComputationSteps, EvaluateStepEvaluatesOnAClearedScreen) {

@@ -35,14 +35,12 @@ TEST(ProgramLoop, ASessionOfAnyLengthRunsInConstantStackDepth) {
 struct FailureCase {
     const char* name;
     std::exception_ptr failure;
-    std::string text; // its standard text
 };
 
 const FailureCase Failures[] = {
     {"Calculation",
-     std::make_exception_ptr(CalculationFailure(CalculationFailure::Kind::DivisionByZero)),
-     "Division by zero"},
-    {"Device", std::make_exception_ptr(PlatformError("Disk full")), "Disk full"},
+     std::make_exception_ptr(CalculationFailure(CalculationFailure::Kind::DivisionByZero))},
+    {"Device", std::make_exception_ptr(PlatformError("Disk full"))},
 };
 
 // The failure strikes while the main menu waits for its answer.
@@ -51,32 +49,32 @@ void failAtTheMenu(ProgramHarness& h, Recovery recovery, const FailureCase& c) {
     h.keys.type("1").fail(c.failure);
 }
 
-class UnderTheGeneralRecovery : public ::testing::TestWithParam<FailureCase> {};
+struct RecoveryCase {
+    const char* name;
+    Recovery recovery;
+    FailureCase failure;
+};
 
-TEST_P(UnderTheGeneralRecovery, AFailureShowsTheIllogicalFiguresScreen) {
+// Under the report's recovery too: no failure while a report is written ends the program.
+const RecoveryCase RecoveryCases[] = {
+    {"GeneralCalculation", Recovery::General, Failures[0]},
+    {"GeneralDevice", Recovery::General, Failures[1]},
+    {"ReportCalculation", Recovery::Report, Failures[0]},
+    {"ReportDevice", Recovery::Report, Failures[1]},
+};
+
+class UnderTheGeneralOrReportRecovery : public ::testing::TestWithParam<RecoveryCase> {};
+
+TEST_P(UnderTheGeneralOrReportRecovery, AFailureShowsTheIllogicalFiguresScreen) {
     ProgramHarness h;
-    failAtTheMenu(h, Recovery::General, GetParam());
+    failAtTheMenu(h, GetParam().recovery, GetParam().failure);
     EXPECT_FALSE(h.run(Step::ShowMainMenu)); // the script ends at the key wait
     EXPECT_EQ(h.row(15),
               ProgramHarness::full(std::string(24, ' ') + "   Hit any key to restart RESPONDA"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Failures, UnderTheGeneralRecovery, ::testing::ValuesIn(Failures),
-                         [](const auto& param) { return std::string(param.param.name); });
-
-class UnderTheReportRecovery : public ::testing::TestWithParam<FailureCase> {};
-
-TEST_P(UnderTheReportRecovery, AnyFailureEndsTheProgramWithItsText) {
-    const FailureCase& c = GetParam();
-    ProgramHarness h;
-    failAtTheMenu(h, Recovery::Report, c);
-    EXPECT_TRUE(h.run(Step::ShowMainMenu));
-    EXPECT_EQ(h.exitStatus, 1);
-    EXPECT_EQ(h.row(21), ProgramHarness::full("> 1")) << "nothing is cleared";
-    EXPECT_EQ(h.row(22), ProgramHarness::full(c.text));
-}
-
-INSTANTIATE_TEST_SUITE_P(Failures, UnderTheReportRecovery, ::testing::ValuesIn(Failures),
+INSTANTIATE_TEST_SUITE_P(Failures, UnderTheGeneralOrReportRecovery,
+                         ::testing::ValuesIn(RecoveryCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ProgramLoop, AFailureUnderTheLoadRecoveryEndsTheProgram) {

@@ -136,7 +136,7 @@ class RandomSession : public Keyboard, public Terminal, public Pause {
     bool runProgramOnce() {
         screen_ = ScreenModel{};
         Console console(screen_, *this, *this, *this);
-        Session session{console, files_, {}, {}};
+        Session session{console, files_, printer_, {}, {}};
         defaultsBytes_ = defaultsFile();
         previous_.reset();
         errorPhase_ = 0;
@@ -329,6 +329,7 @@ class RandomSession : public Keyboard, public Terminal, public Pause {
 
     Random random_;
     MemoryFileSystem files_;
+    FakePrinter printer_;
     ScreenModel screen_; // the screen of the program run in progress, or of the last
     std::deque<Key> pending_;
     std::deque<std::string> recentAnswers_;

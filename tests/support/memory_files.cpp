@@ -53,4 +53,25 @@ std::unique_ptr<RandomAccessFile> MemoryFileSystem::openRandomAccess(const std::
     return std::make_unique<MemoryFile>(name, contents[name], readOnly.count(name) == 0, activity);
 }
 
+void MemoryFileSystem::appendWhole(const std::string& name, std::string_view text) {
+    if (unopenable.count(name) != 0) {
+        throw PlatformError("Path not found");
+    }
+    if (readOnly.count(name) != 0) {
+        throw PlatformError("Permission denied");
+    }
+    if (const auto failure = appendFailures.find(name); failure != appendFailures.end()) {
+        throw PlatformError(failure->second);
+    }
+    std::vector<std::uint8_t>& bytes = contents[name];
+    bytes.insert(bytes.end(), text.begin(), text.end());
+    ++appends;
+}
+
+std::string MemoryFileSystem::text(const std::string& name) const {
+    const auto found = contents.find(name);
+    return found == contents.end() ? std::string()
+                                   : std::string(found->second.begin(), found->second.end());
+}
+
 } // namespace responda::testing

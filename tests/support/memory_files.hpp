@@ -14,6 +14,9 @@ namespace responda::testing {
 class MemoryFileSystem : public FileSystem {
   public:
     std::unique_ptr<RandomAccessFile> openRandomAccess(const std::string& name) override;
+    void appendWhole(const std::string& name, std::string_view text) override;
+
+    std::string text(const std::string& name) const;
 
     std::map<std::string, std::vector<std::uint8_t>> contents;
     std::set<std::string> readOnly;
@@ -21,6 +24,9 @@ class MemoryFileSystem : public FileSystem {
     // What was done to the files, in order: "write RSP.INI 0 88", "sync RSP.INI",
     // "close RSP.INI".
     std::vector<std::string> activity;
+    // Appending to these fails with the description given, leaving them as they were.
+    std::map<std::string, std::string> appendFailures;
+    int appends = 0; // appends that reached a file
 };
 
 } // namespace responda::testing

@@ -21,7 +21,10 @@ std::vector<std::uint8_t> builtInDefaultsFile() {
     return bytes;
 }
 
-ProgramHarness::ProgramHarness() : session{console, files, {}, {}} {
+ProgramHarness::ProgramHarness() : ProgramHarness(printer) {}
+
+ProgramHarness::ProgramHarness(PrinterDevice& printerDevice)
+    : session{console, files, printerDevice, {}, {}} {
     files.contents[DefaultsFileName] = builtInDefaultsFile();
 }
 

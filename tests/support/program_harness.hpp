@@ -5,6 +5,7 @@
 #include "model/session.hpp"
 #include "model/step.hpp"
 #include "support/console_harness.hpp"
+#include "support/fake_printer.hpp"
 #include "support/memory_files.hpp"
 
 #include <string>
@@ -18,11 +19,14 @@ std::vector<std::uint8_t> builtInDefaultsFile();
 class ProgramHarness : public ConsoleHarness {
   public:
     ProgramHarness();
+    // The session prints on this device instead of the fake printer.
+    explicit ProgramHarness(PrinterDevice& printerDevice);
     // Runs from `first` until the program ends or the script runs out.
     // Returns true when the program ended by itself.
     bool run(Step first = Step::StartProgram);
 
     MemoryFileSystem files;
+    FakePrinter printer;
     Session session;
     int exitStatus = -1;
 };

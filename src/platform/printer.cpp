@@ -1,0 +1,22 @@
+#include "platform/printer.hpp"
+
+namespace responda {
+
+namespace {
+const char* describe(PrinterCondition condition) {
+    switch (condition) {
+    case PrinterCondition::NotResponding:
+        return "Printer not responding";
+    case PrinterCondition::DeviceFault:
+        return "Printer device fault";
+    case PrinterCondition::OutOfPaper:
+        return "Printer out of paper";
+    }
+    return "Printer fault";
+}
+} // namespace
+
+PrinterFault::PrinterFault(PrinterCondition condition)
+    : PlatformError(describe(condition)), condition_(condition) {}
+
+} // namespace responda

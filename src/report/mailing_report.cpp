@@ -1,0 +1,261 @@
+#include "report/mailing_report.hpp"
+
+#include "report/mailing_report_tiers.hpp"
+
+namespace responda {
+
+namespace {
+
+namespace tiers = mailing_report;
+
+// Marks the first results screen of a visit as shown: from then on the report
+// restates the evaluation instead of the breakeven totals.
+constexpr int FirstScreenShown = 2;
+
+bool noUnpaidsOrReturns(const MailingAnalysis& m) {
+    return m.unpaidRatePct == 0 && m.returnRatePct == 0;
+}
+
+// The file writes the gross sales below the fulfillment cost unchanged, whatever the rates.
+bool fileKeepsGrossSales(const MailingAnalysis& m, ReportDestination destination) {
+    return destination == ReportDestination::File && m.priceBelowFulfillment == 1;
+}
+
+bool writesGrossSales(const MailingAnalysis& m, ReportDestination destination) {
+    return fileKeepsGrossSales(m, destination) || !noUnpaidsOrReturns(m);
+}
+
+void writeOfferLines(ReportSink& sink, const MailingAnalysis& m) {
+    if (!sink.toPrinter()) {
+        sink.endLine();
+        sink.endLine();
+    }
+    sink.writeText(" Number mailed:  ");
+    writeTiered(sink, tiers::quantity, m.quantityMailed);
+    sink.writeText("         In-mail cost per thousand: ");
+    writeTiered(sink, tiers::costPerThousand, m.costPerThousand);
+    // The printer's line is ended by the next text, which never fits after it.
+    if (!sink.toPrinter()) {
+        sink.endLine();
+    }
+
+    sink.writeText(" Total in-mail cost: ");
+    writeTiered(sink, tiers::mediaCost, m.mediaCost);
+    sink.writeText("             Sales per order: ");
+    writeTiered(sink, tiers::price, m.sellingPrice);
+    sink.endLine();
+
+    sink.writeText(" Fulfillment cost per order: ");
+    writeTiered(sink, tiers::fulfillmentCost, m.fulfillmentCost);
+    if (!sink.toPrinter()) {
+        sink.writeText("  ");
+        sink.nextZone();
+    }
+    sink.writeText(" Margin per order: ");
+    writeTiered(sink, tiers::margin, m.marginPerOrder);
+    sink.endLine();
+    sink.endLine();
+}
+
+// Returns false for the short statement, which has no initial and net orders lines.
+bool writeBreakevenStatement(ReportSink& sink, const MailingAnalysis& m) {
+    if (noUnpaidsOrReturns(m)) {
+        sink.writePicture(" With no unpaids or returns, breakeven response is: ###.####",
+                          m.breakevenResponsePct);
+        sink.writeText(" percent.");
+        sink.endLine();
+        sink.writePicture(" Number of orders at breakeven: ###,###,###", m.breakevenOrders);
+        sink.endLine();
+        return false;
+    }
+    if (m.unpaidRatePct == 0 && m.returnRatePct > 0) {
+        sink.writePicture(" With no unpaid orders, but with ###.## ", m.returnRatePct);
+        sink.writeText(" percent returned, breakeven");
+        sink.endLine();
+        sink.writePicture(" is ###.####", m.breakevenResponsePct);
+    } else if (m.unpaidRatePct > 0 && m.returnRatePct == 0) {
+        sink.writePicture(" With ##.##", m.unpaidRatePct);
+        sink.writeText(" percent unpaid and no returns, breakeven response");
+        sink.endLine();
+        sink.writePicture(" is ####.####", m.breakevenResponsePct);
+    } else {
+        sink.writePicture(" With ##.##", m.unpaidRatePct);
+        sink.writePicture(" percent unpaid and  ##.##", m.returnRatePct);
+        sink.writeText(" percent returned, breakeven");
+        sink.endLine();
+        sink.writePicture(" is ####.####", m.breakevenResponsePct);
+    }
+    sink.writeText(" percent.   Initial orders at breakeven: ");
+    return true;
+}
+
+void writeBreakevenOrders(ReportSink& sink, const MailingAnalysis& m) {
+    writeTiered(sink, orderCountTiers, m.breakevenOrders);
+    sink.endLine();
+    sink.writeText(" Net orders at breakeven: ");
+    writeTiered(sink, orderCountTiers, m.breakevenPaidOrders);
+    sink.endLine();
+}
+
+void writeBreakevenTotals(ReportSink& sink, const MailingAnalysis& m) {
+    const bool printer = sink.toPrinter();
+    sink.endLine();
+    sink.writeText(" Total paid revenue: ");
+    writeTiered(sink, tiers::breakevenRevenue, m.breakevenPaidRevenue);
+    sink.writeText("          Total Costs: ");
+    sink.writePicture(" $$###,###,###", m.breakevenTotalCosts);
+    sink.endLine();
+    sink.writePicture(" Contribution or Loss is: $$##", m.solverProfit);
+    sink.writePicture(printer ? "         Profit per piece mailed: $$##"
+                              : "                Profit per piece mailed: $$##",
+                      m.breakevenProfitPerPiece);
+    sink.endLine();
+    sink.endLine();
+    if (m.ordersReceived == 0) {
+        sink.writePlain(m.paidRatePct);
+        sink.writeText(" percent of the orders have been paid.");
+        sink.endLine();
+        return;
+    }
+    sink.writeText(printer ? " Using the figures entered, initial response is "
+                           : " Using the figures entered, the initial response is ");
+    sink.writePlain(m.actualResponsePct);
+    sink.writeText(" percent.");
+    sink.endLine();
+    sink.endLine();
+    sink.writePicture("###.##", m.paidRatePct);
+    sink.writePicture(" percent of the initial orders have been paid, and ###.##",
+                      m.unpaidReturnedPct);
+    // Too long for the printer's line, so the printer gives it a line of its own.
+    sink.writeText(" percent have been returned or remain unpaid.");
+    sink.endLine();
+}
+
+void writeResponseLine(ReportSink& sink, const MailingAnalysis& m) {
+    sink.endLine();
+    sink.writeText(" An initial response of ");
+    sink.writePlain(m.responsePct);
+    sink.writeText(" percent pulls  ");
+    writeTiered(sink, tiers::initialOrders, m.initialOrders);
+    sink.writeText("  orders.");
+    sink.endLine();
+}
+
+void writeGrossSalesAndPaidOrders(ReportSink& sink, const MailingAnalysis& m) {
+    sink.writeText(" Gross sales before unpaid and returns adjustments:");
+    writeTiered(sink, tiers::grossSales, m.grossSales);
+    sink.endLine();
+    sink.writeText(" After deducting unpaids and returns, ");
+    sink.writeText(" the net number of paid orders");
+    sink.endLine();
+    sink.writeText(" is ");
+    writeTiered(sink, tiers::paidOrders, m.paidOrders);
+    sink.writeText(", netting a paid response of");
+    sink.writePlain(m.paidResponsePct);
+    sink.writeText("  percent.");
+    sink.endLine();
+    sink.endLine();
+}
+
+void writeReturnAndUnpaidCosts(ReportSink& sink, const MailingAnalysis& m) {
+    writeTiered(sink, tiers::returnedOrders, m.returnedOrders);
+    sink.writePicture(" returns cost  $$#.## ", m.returnOrderCost);
+    if (m.unpaidRatePct == 0) {
+        sink.writeText(" each.");
+        sink.endLine();
+    } else {
+        sink.writeText(" each. ");
+        writeTiered(sink, tiers::unpaidOrders, m.unpaidOrders);
+        sink.writeText(" unpaid orders cost");
+        sink.writePicture("$$#,###.##  ", m.unpaidOrderCost);
+        sink.endLine();
+        sink.writeText(" each.");
+    }
+    sink.writePicture(sink.toPrinter() ? "     You collect and keep ###.###"
+                                       : "    You collect and keep ###.###",
+                      m.paidRatePct);
+    sink.writeText("  percent of initial sales.");
+    sink.endLine();
+}
+
+void writeTotals(ReportSink& sink, const MailingAnalysis& m) {
+    sink.endLine();
+    sink.writeText(" Total paid revenue: ");
+    writeTiered(sink, tiers::paidRevenue, m.paidRevenue);
+    sink.writeText("          Total Costs: ");
+    writeTiered(sink, tiers::totalCosts, m.totalCosts);
+    sink.endLine();
+}
+
+void writeProfitOrLoss(ReportSink& sink, const MailingAnalysis& m) {
+    const bool printer = sink.toPrinter();
+    if (m.netProfit >= 0) {
+        // With the wider template the printer's line is 81 characters: the last wraps.
+        sink.writeText(printer ? " Profit from this mailing: " : " Total Profit: ");
+        writeTiered(sink, tiers::profit, m.netProfit);
+        sink.writePicture(printer ? "        Profit per piece mailed: $$###.##"
+                                  : "             Profit per piece mailed: $$###.##",
+                          m.profitPerPiece);
+    } else {
+        sink.writeText(" Total Loss: ");
+        writeTiered(sink, tiers::loss, m.profitMagnitude);
+        sink.writeText("             Loss per piece mailed: ");
+        sink.writePicture("($$###.##  )", m.lossPerPiece);
+    }
+    sink.endLine();
+}
+
+void writePerOrderLines(ReportSink& sink, const MailingAnalysis& m) {
+    sink.writeText(" Media cost - initial order: ");
+    sink.writePicture("$$###.##", m.mediaCostPerOrder);
+    sink.writeText("    Media cost - paid order: ");
+    sink.writePicture("$$###.##", m.mediaCostPerPaidOrder);
+    sink.endLine();
+    if (m.profitPerPaidOrder > 0) {
+        sink.writeText(" Profit per paid order: ");
+        sink.writePicture("$$###.##", m.profitPerPaidOrder);
+        sink.writePicture(".             R.O.I.: ###.###%", m.roiPct);
+    } else {
+        sink.writeText(" Loss per paid order: ");
+        sink.writePicture("$$###.##", m.lossPerPaidOrder);
+        sink.writePicture("        R.O.I.:  (###.###%)", m.roiPct);
+    }
+    sink.endLine();
+}
+
+void writeEvaluation(ReportSink& sink, const MailingAnalysis& m) {
+    writeResponseLine(sink, m);
+    if (writesGrossSales(m, sink.destination())) {
+        writeGrossSalesAndPaidOrders(sink, m);
+        const bool fewReturnsAndUnpaids = m.returnedOrders < 1 && m.unpaidOrders < 1;
+        if (m.priceBelowFulfillment != 1 && !fewReturnsAndUnpaids) {
+            writeReturnAndUnpaidCosts(sink, m);
+        }
+    }
+    writeTotals(sink, m);
+    writeProfitOrLoss(sink, m);
+    writePerOrderLines(sink, m);
+}
+
+} // namespace
+
+void prepareMailingReport(MailingAnalysis& m, ReportDestination destination) {
+    if (m.firstResultsShown == FirstScreenShown && writesGrossSales(m, destination) &&
+        !fileKeepsGrossSales(m, destination)) {
+        m.grossSales = Ext(m.paidRevenue) / (Ext(m.paidRatePct) / 100);
+    }
+}
+
+void writeMailingReport(ReportSink& sink, const MailingAnalysis& m) {
+    writeOfferLines(sink, m);
+    if (writeBreakevenStatement(sink, m)) {
+        writeBreakevenOrders(sink, m);
+    }
+    if (m.firstResultsShown == FirstScreenShown) {
+        writeEvaluation(sink, m);
+    } else {
+        writeBreakevenTotals(sink, m);
+    }
+}
+
+} // namespace responda

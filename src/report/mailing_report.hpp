@@ -1,0 +1,17 @@
+#pragma once
+
+// The report of a mailing analysis: the results screen restated line by line, with
+// the printer's narrower templates and the file's wider ones.
+
+#include "model/mailing_analysis.hpp"
+#include "report/report_sink.hpp"
+
+namespace responda {
+
+// The one figure the report works out itself: the gross sales, as the results
+// screen does at the same point. No paid orders at all is a calculation failure.
+void prepareMailingReport(MailingAnalysis& m, ReportDestination destination);
+
+void writeMailingReport(ReportSink& sink, const MailingAnalysis& m);
+
+} // namespace responda

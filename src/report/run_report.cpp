@@ -1,0 +1,114 @@
+#include "report/run_report.hpp"
+
+#include "console/answers.hpp"
+#include "report/mailing_report.hpp"
+#include "report/report_heading.hpp"
+#include "report/report_sink.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace responda {
+
+namespace {
+
+constexpr int PrinterAnswer = 1;
+constexpr int FileAnswer = 2;
+
+constexpr std::string_view PressAnyKey = "       Press any key to continue.";
+
+struct FaultMessage {
+    PrinterCondition condition;
+    std::string_view firstLine;
+    std::string_view secondLine;
+};
+
+constexpr FaultMessage printerMessages[] = {
+    {PrinterCondition::NotResponding, "Your Printer is not turned on.  Turn it on.", PressAnyKey},
+    {PrinterCondition::DeviceFault, "Your Printer is not turned on.  Turn it on.", PressAnyKey},
+    {PrinterCondition::OutOfPaper, "Printer is out of paper.  Insert",
+     "paper, then press any key to continue."},
+};
+
+// 2 is the file, anything from 1 up to 2 the printer, the rest is asked again.
+std::optional<ReportDestination> destinationFor(Figure answer) {
+    if (answer == FileAnswer) {
+        return ReportDestination::File;
+    }
+    if (answer < PrinterAnswer || answer > FileAnswer) {
+        return std::nullopt;
+    }
+    return ReportDestination::Printer;
+}
+
+// The whole report in memory: a calculation failure leaves nothing half-sent.
+std::string writeReport(Session& session, ReportDestination destination) {
+    ReportSink sink(destination);
+    writeHeadingBlock(sink, session.report.heading, session.report.headingTabColumn);
+    prepareMailingReport(session.analysis, destination);
+    writeMailingReport(sink, session.analysis);
+    return sink.bytes();
+}
+
+void send(Session& session, ReportDestination destination, std::string_view report) {
+    if (destination == ReportDestination::File) {
+        session.files.appendWhole(ReportFileName, report);
+    } else {
+        session.printer.print(report);
+    }
+}
+
+// Two lines below the answer, then a key; the caller asks the destination again.
+void acknowledge(Console& console, std::string_view firstLine, std::string_view secondLine) {
+    console.printLine(firstLine);
+    console.printLine(secondLine);
+    (void)console.waitOneKey();
+}
+
+void acknowledge(Console& console, PrinterCondition condition) {
+    for (const FaultMessage& message : printerMessages) {
+        if (message.condition == condition) {
+            acknowledge(console, message.firstLine, message.secondLine);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+Step runReport(Session& session) {
+    Console& console = session.console;
+    console.clear();
+    console.endLine();
+    console.printLine("  Enter a report heading or tile of 75 characters or less:");
+    session.report.heading = askText(console, "> ");
+    session.report.headingTabColumn = headingTabColumn(session.report.heading);
+    return Step::AskReportDestination;
+}
+
+Step askReportDestination(Session& session) {
+    Console& console = session.console;
+    session.recovery = Recovery::Report;
+    console.endLine();
+    console.printLine("  Enter 1 to send report to printer; enter 2 to save to disk.");
+    console.printLine("         (Report will be sent to file RS-REPT.TXT)");
+    const std::optional<ReportDestination> destination = destinationFor(askNumber(console, "> "));
+    if (!destination) {
+        return Step::AskReportDestination;
+    }
+    const std::string report = writeReport(session, *destination);
+    try {
+        send(session, *destination, report);
+    } catch (const PrinterFault& fault) {
+        acknowledge(console, fault.condition());
+        return Step::AskReportDestination;
+    } catch (const PlatformError& failure) {
+        acknowledge(console, failure.what(), PressAnyKey);
+        return Step::AskReportDestination;
+    }
+    session.recovery = Recovery::General;
+    return Step::RefreshResultsChecks;
+}
+
+} // namespace responda

@@ -1,0 +1,437 @@
+#include "platform/system_printer.hpp"
+#include "report/report_script.hpp"
+#include "support/fake_lp.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace responda::testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines operator+(Lines first, const Lines& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+// The heading block for "Spring catalog test": 19 characters, so column 29.5, rounded to 30.
+const Lines heading = {"", "", std::string(29, ' ') + "Spring catalog test", ""};
+const Lines fileOpening = {"", ""};
+
+// Quick Check of 100000 pieces at 450 per thousand and 50, with the built-in defaults.
+const Lines quickCheckPrinterOffer = {
+    " Number mailed:   100,000         In-mail cost per thousand:   $450.00",
+    " Total in-mail cost:   $45,000             Sales per order:   $50.00,",
+    " Fulfillment cost per order:   $12.00 Margin per order:   $38.00.",
+    "",
+};
+const Lines quickCheckFileOffer = {
+    " Number mailed:      100,000         In-mail cost per thousand:     $450.00",
+    " Total in-mail cost:       $45,000             Sales per order:   $50.00",
+    " Fulfillment cost per order:   $12.00      Margin per order:   $38.00.",
+    "",
+};
+const Lines quickCheckBreakeven = {
+    " With  2.50 percent unpaid and  11.00 percent returned, breakeven",
+    " is    1.4514 percent.   Initial orders at breakeven:  1,451",
+    " Net orders at breakeven:  1,256",
+};
+const Lines quickCheckPrinter = heading + quickCheckPrinterOffer + quickCheckBreakeven;
+const Lines quickCheckFile = heading + fileOpening + quickCheckFileOffer + quickCheckBreakeven;
+
+// Catalog Cash: 1000 pieces at 450, 40 orders, $1000 ordered, $850 paid, $50 returned.
+const Lines catalogCashBreakeven = {
+    " With 10.00 percent unpaid and   5.00 percent returned, breakeven",
+    " is    3.0880 percent.   Initial orders at breakeven:   31",
+    " Net orders at breakeven:   26",
+};
+const Lines catalogCashPrinter =
+    heading +
+    Lines{
+        " Number mailed:    1,000         In-mail cost per thousand:   "
+        "$450.00",
+        " Total in-mail cost:     $450             Sales per order:   "
+        "$25.00,",
+        " Fulfillment cost per order:    $6.00 Margin per order:   $19.00.",
+        "",
+    } +
+    catalogCashBreakeven;
+const Lines catalogCashFile =
+    heading + fileOpening +
+    Lines{
+        " Number mailed:        1,000         In-mail cost per thousand:  "
+        "   $450.00",
+        " Total in-mail cost:          $450             Sales per order: "
+        "  $25.00",
+        " Fulfillment cost per order:    $6.00      Margin per order:   "
+        "$19.00.",
+        "",
+    } +
+    catalogCashBreakeven;
+
+struct GoldenCase {
+    const char* name;
+    std::vector<std::string> answers; // from the main menu to the response prompt
+    Lines printer, file;
+};
+
+const GoldenCase goldenCases[] = {
+    {"QuickCheckAtItsFirstResults",
+     {"1", "450", "50"},
+     quickCheckPrinter +
+         Lines{
+             "",
+             " An initial response of  1.451449  percent pulls   1,451  orders.",
+             " Gross sales before unpaid and returns adjustments:  $72,572",
+             " After deducting unpaids and returns,  the net number of paid orders",
+             " is  1,256, netting a paid response of 1.255503   percent.",
+             "",
+             " 160 returns cost   $5.00  each.   36 unpaid orders cost    $14.60  ",
+             " each.     You collect and keep  86.500  percent of initial sales.",
+             "",
+             " Total paid revenue:   $62,775          Total Costs:    $62,775",
+             " Profit from this mailing:        $0        Profit per piece mailed:    $0.00",
+             " Media cost - initial order:   $31.00    Media cost - paid order:   $35.84",
+             " Loss per paid order:    $0.00        R.O.I.:  (  0.000%)",
+         },
+     quickCheckFile +
+         Lines{
+             "",
+             " An initial response of  1.451449  percent pulls       1,451  orders.",
+             " Gross sales before unpaid and returns adjustments:       $72,572",
+             " After deducting unpaids and returns,  the net number of paid orders",
+             " is       1,256, netting a paid response of 1.255503   percent.",
+             "",
+             "     160 returns cost   $5.00  each.       36 unpaid orders cost    $14.60  ",
+             " each.    You collect and keep  86.500  percent of initial sales.",
+             "",
+             " Total paid revenue:        $62,775          Total Costs:       $62,775",
+             " Total Profit:            $0             Profit per piece mailed:    $0.00",
+             " Media cost - initial order:   $31.00    Media cost - paid order:   $35.84",
+             " Loss per paid order:    $0.00        R.O.I.:  (  0.000%)",
+         }},
+    {"QuickCheckAtTwoPercent",
+     {"1", "450", "50", "2"},
+     quickCheckPrinter +
+         Lines{
+             "",
+             " An initial response of  2  percent pulls   2,000  orders.",
+             " Gross sales before unpaid and returns adjustments:  $100,000",
+             " After deducting unpaids and returns,  the net number of paid orders",
+             " is  1,730, netting a paid response of 1.73   percent.",
+             "",
+             " 220 returns cost   $5.00  each.   50 unpaid orders cost    $14.60  ",
+             " each.     You collect and keep  86.500  percent of initial sales.",
+             "",
+             " Total paid revenue:   $86,500          Total Costs:    $69,493",
+             " Profit from this mailing:   $17,007        Profit per piece mailed:    $0.17",
+             " Media cost - initial order:   $22.50    Media cost - paid order:   $26.01",
+             " Profit per paid order:    $9.83.             R.O.I.:  24.473%",
+         },
+     quickCheckFile +
+         Lines{
+             "",
+             " An initial response of  2  percent pulls       2,000  orders.",
+             " Gross sales before unpaid and returns adjustments:      $100,000",
+             " After deducting unpaids and returns,  the net number of paid orders",
+             " is       1,730, netting a paid response of 1.73   percent.",
+             "",
+             "     220 returns cost   $5.00  each.       50 unpaid orders cost    $14.60  ",
+             " each.    You collect and keep  86.500  percent of initial sales.",
+             "",
+             " Total paid revenue:        $86,500          Total Costs:       $69,493",
+             " Total Profit:       $17,007             Profit per piece mailed:    $0.17",
+             " Media cost - initial order:   $22.50    Media cost - paid order:   $26.01",
+             " Profit per paid order:    $9.83.             R.O.I.:  24.473%",
+         }},
+    {"QuickCheckAtALoss",
+     {"1", "450", "50", "1"},
+     quickCheckPrinter +
+         Lines{
+             "",
+             " An initial response of  1  percent pulls   1,000  orders.",
+             " Gross sales before unpaid and returns adjustments:  $50,000",
+             " After deducting unpaids and returns,  the net number of paid orders",
+             " is  865, netting a paid response of .865   percent.",
+             "",
+             " 110 returns cost   $5.00  each.   25 unpaid orders cost    $14.60  ",
+             " each.     You collect and keep  86.500  percent of initial sales.",
+             "",
+             " Total paid revenue:   $43,250          Total Costs:    $57,247",
+             " Total Loss:  ( $13,997 )             Loss per piece mailed: (   $0.14  )",
+             " Media cost - initial order:   $45.00    Media cost - paid order:   $52.02",
+             " Loss per paid order:   $16.18        R.O.I.:  ( 24.450%)",
+         },
+     quickCheckFile +
+         Lines{
+             "",
+             " An initial response of  1  percent pulls       1,000  orders.",
+             " Gross sales before unpaid and returns adjustments:       $50,000",
+             " After deducting unpaids and returns,  the net number of paid orders",
+             " is         865, netting a paid response of .865   percent.",
+             "",
+             "     110 returns cost   $5.00  each.       25 unpaid orders cost    $14.60  ",
+             " each.    You collect and keep  86.500  percent of initial sales.",
+             "",
+             " Total paid revenue:        $43,250          Total Costs:       $57,247",
+             " Total Loss:  (     $13,997 )             Loss per piece mailed: (   $0.14  )",
+             " Media cost - initial order:   $45.00    Media cost - paid order:   $52.02",
+             " Loss per paid order:   $16.18        R.O.I.:  ( 24.450%)",
+         }},
+    // The printer's profit line is 81 characters: its last one starts the next line.
+    {"ProfitAboveNinetyNineThousand",
+     {"1", "450", "50", "10"},
+     quickCheckPrinter +
+         Lines{
+             "",
+             " An initial response of  10  percent pulls   10,000  orders.",
+             " Gross sales before unpaid and returns adjustments:  $500,000",
+             " After deducting unpaids and returns,  the net number of paid orders",
+             " is  8,650, netting a paid response of 8.65   percent.",
+             "",
+             " 1,100 returns cost   $5.00  each.  250 unpaid orders cost    $14.60  ",
+             " each.     You collect and keep  86.500  percent of initial sales.",
+             "",
+             " Total paid revenue:   $432,500          Total Costs:   $167,465",
+             " Profit from this mailing:      $265,035        Profit per piece mailed:    $2.6",
+             "5",
+             " Media cost - initial order:    $4.50    Media cost - paid order:    $5.20",
+             " Profit per paid order:   $30.64.             R.O.I.: 158.263%",
+         },
+     quickCheckFile +
+         Lines{
+             "",
+             " An initial response of  10  percent pulls      10,000  orders.",
+             " Gross sales before unpaid and returns adjustments:      $500,000",
+             " After deducting unpaids and returns,  the net number of paid orders",
+             " is       8,650, netting a paid response of 8.65   percent.",
+             "",
+             "   1,100 returns cost   $5.00  each.      250 unpaid orders cost    $14.60  ",
+             " each.    You collect and keep  86.500  percent of initial sales.",
+             "",
+             " Total paid revenue:       $432,500          Total Costs:      $167,465",
+             " Total Profit:      $265,035             Profit per piece mailed:    $2.65",
+             " Media cost - initial order:    $4.50    Media cost - paid order:    $5.20",
+             " Profit per paid order:   $30.64.             R.O.I.: 158.263%",
+         }},
+    {"ReturnsOnly",
+     {"1", "450", "50", "", "5", "0"},
+     heading + quickCheckPrinterOffer +
+         Lines{
+             " With no unpaid orders, but with  11.00  percent returned, breakeven",
+             " is   1.3936 percent.   Initial orders at breakeven:  1,394",
+             " Net orders at breakeven:  1,240",
+             "",
+             " An initial response of  1.393577  percent pulls   1,394  orders.",
+             " Gross sales before unpaid and returns adjustments:  $69,679",
+             " After deducting unpaids and returns,  the net number of paid orders",
+             " is  1,240, netting a paid response of 1.240284   percent.",
+             "",
+             " 153 returns cost   $5.00  each.",
+             "     You collect and keep  89.000  percent of initial sales.",
+             "",
+             " Total paid revenue:   $62,014          Total Costs:    $62,014",
+             " Profit from this mailing:        $0        Profit per piece mailed:    $0.00",
+             " Media cost - initial order:   $32.29    Media cost - paid order:   $36.28",
+             " Loss per paid order:    $0.00        R.O.I.:  (  0.000%)",
+         },
+     heading + fileOpening + quickCheckFileOffer +
+         Lines{
+             " With no unpaid orders, but with  11.00  percent returned, breakeven",
+             " is   1.3936 percent.   Initial orders at breakeven:  1,394",
+             " Net orders at breakeven:  1,240",
+             "",
+             " An initial response of  1.393577  percent pulls       1,394  orders.",
+             " Gross sales before unpaid and returns adjustments:       $69,679",
+             " After deducting unpaids and returns,  the net number of paid orders",
+             " is       1,240, netting a paid response of 1.240284   percent.",
+             "",
+             "     153 returns cost   $5.00  each.",
+             "    You collect and keep  89.000  percent of initial sales.",
+             "",
+             " Total paid revenue:        $62,014          Total Costs:       $62,014",
+             " Total Profit:            $0             Profit per piece mailed:    $0.00",
+             " Media cost - initial order:   $32.29    Media cost - paid order:   $36.28",
+             " Loss per paid order:    $0.00        R.O.I.:  (  0.000%)",
+         }},
+    {"NoUnpaidsOrReturns",
+     {"1", "450", "50", "", "7", "0", "0", "3"},
+     heading + quickCheckPrinterOffer +
+         Lines{
+             " With no unpaids or returns, breakeven response is:   1.2195 percent.",
+             " Number of orders at breakeven:       1,220",
+             "",
+             " An initial response of  3  percent pulls   3,000  orders.",
+             "",
+             " Total paid revenue:   $150,000          Total Costs:    $84,300",
+             " Profit from this mailing:   $65,700        Profit per piece mailed:    $0.66",
+             " Media cost - initial order:   $15.00    Media cost - paid order:   $15.00",
+             " Profit per paid order:   $21.90.             R.O.I.:  77.936%",
+         },
+     heading + fileOpening + quickCheckFileOffer +
+         Lines{
+             " With no unpaids or returns, breakeven response is:   1.2195 percent.",
+             " Number of orders at breakeven:       1,220",
+             "",
+             " An initial response of  3  percent pulls       3,000  orders.",
+             "",
+             " Total paid revenue:       $150,000          Total Costs:       $84,300",
+             " Total Profit:       $65,700             Profit per piece mailed:    $0.66",
+             " Media cost - initial order:   $15.00    Media cost - paid order:   $15.00",
+             " Profit per paid order:   $21.90.             R.O.I.:  77.936%",
+         }},
+    {"CatalogCash",
+     {"2", "1000", "450", "40", "1000", "850", "50"},
+     catalogCashPrinter +
+         Lines{
+             "",
+             " An initial response of  4  percent pulls      40  orders.",
+             " Gross sales before unpaid and returns adjustments:   $1,000",
+             " After deducting unpaids and returns,  the net number of paid orders",
+             " is   34, netting a paid response of 3.4   percent.",
+             "",
+             "   2 returns cost   $5.00  each.    4 unpaid orders cost     $8.60  ",
+             " each.     You collect and keep  85.000  percent of initial sales.",
+             "",
+             " Total paid revenue:     $850          Total Costs:     $717",
+             " Profit from this mailing:      $133        Profit per piece mailed:    $0.13",
+             " Media cost - initial order:   $11.25    Media cost - paid order:   $13.24",
+             " Profit per paid order:    $3.91.             R.O.I.:  18.533%",
+         },
+     catalogCashFile +
+         Lines{
+             "",
+             " An initial response of  4  percent pulls          40  orders.",
+             " Gross sales before unpaid and returns adjustments:        $1,000",
+             " After deducting unpaids and returns,  the net number of paid orders",
+             " is          34, netting a paid response of 3.4   percent.",
+             "",
+             "       2 returns cost   $5.00  each.        4 unpaid orders cost     $8.60  ",
+             " each.    You collect and keep  85.000  percent of initial sales.",
+             "",
+             " Total paid revenue:           $850          Total Costs:          $717",
+             " Total Profit:          $133             Profit per piece mailed:    $0.13",
+             " Media cost - initial order:   $11.25    Media cost - paid order:   $13.24",
+             " Profit per paid order:    $3.91.             R.O.I.:  18.533%",
+         }},
+};
+
+class MailingReport : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(MailingReport, PrintedAndSavedByteForByte) {
+    const GoldenCase& c = GetParam();
+    for (const char* destination : {"1", "2"}) {
+        ProgramHarness h;
+        for (const std::string& text : c.answers) {
+            h.keys.line(text);
+        }
+        askForReport(h, "Spring catalog test", destination);
+        EXPECT_FALSE(h.run());
+        if (destination == std::string("1")) {
+            EXPECT_EQ(h.printer.paper, reportText(c.printer));
+        } else {
+            EXPECT_EQ(h.files.text(ReportFile), reportText(c.file));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Analyses, MailingReport, ::testing::ValuesIn(goldenCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST(MailingReportOnLp, ThePrintQueueReceivesThePrintersBytes) {
+    const GoldenCase& c = goldenCases[1];
+    const FakeLp lp;
+    SystemPrinter printer(lp.folder(), "/nonexistent/lp0");
+    ProgramHarness h(printer);
+    for (const std::string& text : c.answers) {
+        h.keys.line(text);
+    }
+    askForReport(h, "Spring catalog test", "1");
+    EXPECT_FALSE(h.run());
+    EXPECT_EQ(lp.received(), reportText(c.printer));
+    EXPECT_EQ(lp.arguments(), "-s\n");
+}
+
+// Until the results screen has shown its breakeven totals, the report ends with them.
+struct BreakevenBlockCase {
+    const char* name;
+    std::vector<std::string> answers;
+    Lines printer, file;
+};
+
+const BreakevenBlockCase breakevenBlockCases[] = {
+    {"NoOrdersEntered",
+     {"1", "450", "50"},
+     quickCheckPrinter +
+         Lines{
+             "",
+             " Total paid revenue:   $62,775          Total Costs:        $62,775",
+             " Contribution or Loss is:   $0         Profit per piece mailed:   $0",
+             "",
+             " 86.5  percent of the orders have been paid.",
+         },
+     quickCheckFile +
+         Lines{
+             "",
+             " Total paid revenue:        $62,775          Total Costs:        $62,775",
+             " Contribution or Loss is:   $0                Profit per piece mailed:   $0",
+             "",
+             " 86.5  percent of the orders have been paid.",
+         }},
+    // The last line is one of 108 characters in the file, two lines on the printer.
+    {"OrdersEntered",
+     {"2", "1000", "450", "40", "1000", "850", "50"},
+     catalogCashPrinter +
+         Lines{
+             "",
+             " Total paid revenue:      $656          Total Costs:           $656",
+             " Contribution or Loss is:   $0         Profit per piece mailed:   $0",
+             "",
+             " Using the figures entered, initial response is  4  percent.",
+             "",
+             " 85.00 percent of the initial orders have been paid, and  15.00",
+             " percent have been returned or remain unpaid.",
+         },
+     catalogCashFile +
+         Lines{
+             "",
+             " Total paid revenue:           $656          Total Costs:           $656",
+             " Contribution or Loss is:   $0                Profit per piece mailed:   $0",
+             "",
+             " Using the figures entered, the initial response is  4  percent.",
+             "",
+             " 85.00 percent of the initial orders have been paid, and  15.00 percent "
+             "have been returned or remain unpaid.",
+         }},
+};
+
+class MailingReportBreakevenBlock : public ::testing::TestWithParam<BreakevenBlockCase> {};
+
+TEST_P(MailingReportBreakevenBlock, EndsTheReportWithoutEvaluationLines) {
+    const BreakevenBlockCase& c = GetParam();
+    for (const char* destination : {"1", "2"}) {
+        ProgramHarness h;
+        for (const std::string& text : c.answers) {
+            h.keys.line(text);
+        }
+        EXPECT_FALSE(h.run());
+        h.session.analysis.firstResultsShown = 0;
+        answer(h, {"Spring catalog test", destination});
+        EXPECT_FALSE(h.run(Step::RunReport));
+        if (destination == std::string("1")) {
+            EXPECT_EQ(h.printer.paper, reportText(c.printer));
+        } else {
+            EXPECT_EQ(h.files.text(ReportFile), reportText(c.file));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Analyses, MailingReportBreakevenBlock,
+                         ::testing::ValuesIn(breakevenBlockCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+} // namespace
+} // namespace responda::testing

@@ -1,0 +1,288 @@
+#include "report/report_script.hpp"
+#include "report/report_sink.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace responda::testing {
+namespace {
+
+const std::string HeadingQuestion = "  Enter a report heading or tile of 75 characters or less:";
+const std::string DestinationQuestion =
+    "  Enter 1 to send report to printer; enter 2 to save to disk.";
+const std::string FileNote = "         (Report will be sent to file RS-REPT.TXT)";
+const std::string PressAnyKey = "       Press any key to continue.";
+const std::string ResultsPromptEnd = "                For options menu, just press enter <cr>.";
+const std::string Earlier = "an earlier report\r\n";
+
+// A Quick Check of 100000 pieces at 450 per thousand and 50 a piece, at its first results.
+void quickCheck(ProgramHarness& h) {
+    answer(h, {"1", "450", "50"});
+}
+
+// The report the analysis above writes to the file under a heading.
+std::string savedReport(const std::string& heading) {
+    ProgramHarness h;
+    quickCheck(h);
+    askForReport(h, heading, "2");
+    h.run();
+    return h.files.text(ReportFile);
+}
+
+std::string printedReport(const std::string& heading) {
+    ProgramHarness h;
+    quickCheck(h);
+    askForReport(h, heading, "1");
+    h.run();
+    return h.printer.paper;
+}
+
+bool showsRow(const ProgramHarness& h, const std::string& text) {
+    for (int row = 1; row <= ScreenModel::Rows; ++row) {
+        if (h.row(row) == ProgramHarness::full(text)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void expectRows(const ProgramHarness& h, int firstRow, const std::vector<std::string>& rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int row = firstRow + static_cast<int>(i);
+        EXPECT_EQ(h.row(row), ProgramHarness::full(rows[i])) << "row " << row;
+    }
+}
+
+TEST(RunReport, AsksTheHeadingThenTheDestinationOnAClearedScreen) {
+    ProgramHarness h;
+    quickCheck(h);
+    answer(h, {"", "12", "Spring test"});
+    EXPECT_FALSE(h.run());
+    expectRows(h, 1,
+               {"", HeadingQuestion, "> Spring test", "", DestinationQuestion, FileNote, "> ", ""});
+    EXPECT_EQ(h.session.recovery, Recovery::Report);
+}
+
+TEST(RunReport, SavingAppendsTheReportAndShowsTheResultsAgain) {
+    ProgramHarness h;
+    quickCheck(h);
+    h.files.contents[ReportFile].assign(Earlier.begin(), Earlier.end());
+    askForReport(h, "Spring test", "2");
+    EXPECT_FALSE(h.run());
+    const std::string report = h.files.text(ReportFile);
+    ASSERT_GT(report.size(), Earlier.size());
+    EXPECT_EQ(report.substr(0, Earlier.size()), Earlier) << "never truncated";
+    EXPECT_EQ(report.substr(Earlier.size(), 4), "\r\n\r\n");
+    EXPECT_EQ(h.printer.reports, 0);
+    EXPECT_EQ(h.session.recovery, Recovery::General);
+    EXPECT_EQ(h.row(1).substr(0, 16), " Number mailed: ") << "the results from the top";
+    EXPECT_TRUE(showsRow(h, ResultsPromptEnd));
+}
+
+TEST(RunReport, TwoSavesAppendTwoCompleteReports) {
+    ProgramHarness h;
+    quickCheck(h);
+    askForReport(h, "First", "2");
+    askForReport(h, "Second", "2");
+    EXPECT_FALSE(h.run());
+    EXPECT_EQ(h.files.text(ReportFile), savedReport("First") + savedReport("Second"));
+    EXPECT_EQ(h.files.appends, 2);
+}
+
+TEST(RunReport, PrintingHandsTheWholeReportToThePrinter) {
+    ProgramHarness h;
+    quickCheck(h);
+    askForReport(h, "Spring test", "1");
+    EXPECT_FALSE(h.run());
+    EXPECT_EQ(h.printer.reports, 1);
+    EXPECT_EQ(h.printer.paper, printedReport("Spring test"));
+    EXPECT_NE(h.printer.paper, savedReport("Spring test")) << "the printer has its own layout";
+    EXPECT_EQ(h.files.contents.count(ReportFile), 0u);
+    EXPECT_TRUE(showsRow(h, ResultsPromptEnd));
+}
+
+struct DestinationCase {
+    const char* answer;
+    std::optional<ReportDestination> destination; // none: asked again
+};
+
+class DestinationAnswer : public ::testing::TestWithParam<DestinationCase> {};
+
+TEST_P(DestinationAnswer, TwoIsTheFileOneUpToTwoThePrinterAnythingElseIsAskedAgain) {
+    const DestinationCase& c = GetParam();
+    ProgramHarness h;
+    quickCheck(h);
+    askForReport(h, "Head", c.answer);
+    EXPECT_FALSE(h.run());
+    EXPECT_EQ(h.files.appends, c.destination == ReportDestination::File ? 1 : 0);
+    EXPECT_EQ(h.printer.reports, c.destination == ReportDestination::Printer ? 1 : 0);
+    if (!c.destination) {
+        // Below the answer, without a message or a cleared screen.
+        expectRows(h, 7, {std::string("> ") + c.answer, "", DestinationQuestion, FileNote, "> "});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, DestinationAnswer,
+    ::testing::Values(DestinationCase{"2", ReportDestination::File},
+                      DestinationCase{"2.0", ReportDestination::File},
+                      DestinationCase{"1", ReportDestination::Printer},
+                      DestinationCase{"1.5", ReportDestination::Printer},
+                      DestinationCase{"0", std::nullopt}, DestinationCase{"", std::nullopt},
+                      DestinationCase{"0.5", std::nullopt}, DestinationCase{"2.5", std::nullopt},
+                      DestinationCase{"3", std::nullopt}, DestinationCase{"-1", std::nullopt}));
+
+TEST(RunReport, TextAtTheDestinationIsRefusedAndAskedAtTheSamePrompt) {
+    ProgramHarness h;
+    quickCheck(h);
+    askForReport(h, "Head", "two");
+    EXPECT_FALSE(h.run());
+    expectRows(h, 7, {"> two", "", "Redo from start", "> "});
+}
+
+TEST(RunReport, TheHeadingIsTakenAsAskTextReturnsItAndCentred) {
+    struct Case {
+        std::vector<std::string> typed; // the answers at the heading prompt
+        std::string heading;
+        std::size_t leadingBlanks;
+    };
+    const Case cases[] = {
+        {{"\"Spring, summer\""}, "Spring, summer", 31},
+        {{"Spring, summer", "Spring"}, "Spring", 35}, // refused, then typed again
+        {{""}, "", 38},
+    };
+    for (const Case& c : cases) {
+        ProgramHarness h;
+        quickCheck(h);
+        answer(h, {"", "12"});
+        for (const std::string& typed : c.typed) {
+            h.keys.line(typed);
+        }
+        h.keys.line("2");
+        EXPECT_FALSE(h.run());
+        EXPECT_EQ(h.session.report.heading, c.heading);
+        const std::string block =
+            "\r\n\r\n" + std::string(c.leadingBlanks, ' ') + c.heading + "\r\n\r\n";
+        EXPECT_EQ(h.files.text(ReportFile).substr(0, block.size()), block);
+    }
+}
+
+TEST(RunReport, FunctionKeysAtTheHeadingGiveTheirTexts) {
+    const std::pair<Key::Kind, std::string> cases[] = {{Key::Kind::F1, "*"}, {Key::Kind::F2, "[]"}};
+    for (const auto& [key, heading] : cases) {
+        ProgramHarness h;
+        quickCheck(h);
+        answer(h, {"", "12"});
+        h.keys.press(key).line("2");
+        EXPECT_FALSE(h.run());
+        EXPECT_EQ(h.session.report.heading, heading);
+        EXPECT_EQ(h.files.appends, 1);
+    }
+}
+
+struct FaultCase {
+    const char* name;
+    void (*inject)(ProgramHarness&);
+    std::string firstLine, secondLine;
+};
+
+const FaultCase faultCases[] = {
+    {"ReadOnlyFile", [](ProgramHarness& h) { h.files.readOnly.insert(ReportFile); },
+     "Permission denied", PressAnyKey},
+    {"FolderOrNameUnusable", [](ProgramHarness& h) { h.files.unopenable.insert(ReportFile); },
+     "Path not found", PressAnyKey},
+    {"DiskFull",
+     [](ProgramHarness& h) { h.files.appendFailures[ReportFile] = "No space left on device"; },
+     "No space left on device", PressAnyKey},
+};
+
+class ReportFileFault : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(ReportFileFault, ShowsTheFailureKeepsTheFileAndAsksAgain) {
+    const FaultCase& c = GetParam();
+    ProgramHarness h;
+    quickCheck(h);
+    h.files.contents[ReportFile].assign(Earlier.begin(), Earlier.end());
+    c.inject(h);
+    askForReport(h, "Head", "2");
+    h.keys.key(Key::character('x'));
+    EXPECT_FALSE(h.run());
+    expectRows(h, 7, {"> 2", c.firstLine, c.secondLine, "", DestinationQuestion, FileNote, "> "});
+    EXPECT_EQ(h.files.text(ReportFile), Earlier);
+    EXPECT_EQ(h.session.recovery, Recovery::Report);
+
+    // The printer still takes the report.
+    h.keys.line("1");
+    EXPECT_FALSE(h.run(Step::AskReportDestination));
+    EXPECT_EQ(h.printer.paper, printedReport("Head"));
+    EXPECT_EQ(h.files.text(ReportFile), Earlier);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ReportFileFault, ::testing::ValuesIn(faultCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+struct PrinterCase {
+    const char* name;
+    void (*inject)(FakePrinter&);
+    std::string firstLine, secondLine;
+};
+
+const std::string NotOn = "Your Printer is not turned on.  Turn it on.";
+
+const PrinterCase printerCases[] = {
+    {"NotResponding", [](FakePrinter& p) { p.failWith(PrinterCondition::NotResponding); }, NotOn,
+     PressAnyKey},
+    {"DeviceFault", [](FakePrinter& p) { p.failWith(PrinterCondition::DeviceFault); }, NotOn,
+     PressAnyKey},
+    {"OutOfPaperHalfWay", [](FakePrinter& p) { p.failWith(PrinterCondition::OutOfPaper, 300); },
+     "Printer is out of paper.  Insert", "paper, then press any key to continue."},
+    {"NoPermission", [](FakePrinter& p) { p.failWith("Permission denied"); }, "Permission denied",
+     PressAnyKey},
+};
+
+class PrinterFaultAnswer : public ::testing::TestWithParam<PrinterCase> {};
+
+TEST_P(PrinterFaultAnswer, ShowsItsLinesThenAsksTheDestinationAgain) {
+    const PrinterCase& c = GetParam();
+    ProgramHarness h;
+    quickCheck(h);
+    c.inject(h.printer);
+    askForReport(h, "Head", "1");
+    h.keys.key(Key::of(Key::Kind::F1));
+    EXPECT_FALSE(h.run());
+    expectRows(h, 7, {"> 1", c.firstLine, c.secondLine, "", DestinationQuestion, FileNote, "> "});
+    const std::string partial = h.printer.paper;
+
+    // Saved instead, the report is whole from its heading; printed again, too.
+    answer(h, {"2"});
+    askForReport(h, "Head", "1");
+    EXPECT_FALSE(h.run(Step::AskReportDestination));
+    EXPECT_EQ(h.files.text(ReportFile), savedReport("Head"));
+    EXPECT_EQ(h.printer.paper, partial + printedReport("Head"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Conditions, PrinterFaultAnswer, ::testing::ValuesIn(printerCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST(RunReport, ACalculationFailureInTheLayoutSendsNothingAndShowsTheErrorScreen) {
+    ProgramHarness h;
+    quickCheck(h);
+    EXPECT_FALSE(h.run());
+    // Every initial order unpaid or returned: the gross sales have no value.
+    MailingAnalysis& m = h.session.analysis;
+    m.unpaidRatePct = 60;
+    m.returnRatePct = 40;
+    m.paidRatePct = 0;
+    askForReport(h, "Head", "2");
+    EXPECT_FALSE(h.run(Step::ResponsePrompt));
+    EXPECT_EQ(h.files.contents.count(ReportFile), 0u);
+    EXPECT_EQ(h.row(15),
+              ProgramHarness::full(std::string(24, ' ') + "   Hit any key to restart RESPONDA"))
+        << "the script ends at its key";
+}
+
+} // namespace
+} // namespace responda::testing

@@ -1,0 +1,45 @@
+#include "support/fake_lp.hpp"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace responda::testing {
+
+namespace {
+std::string contents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+} // namespace
+
+FakeLp::FakeLp(const std::string& body) {
+    std::string pattern = std::filesystem::temp_directory_path() / "responda-lp-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("no folder for the fake lp");
+    }
+    folder_ = pattern;
+    const std::filesystem::path script = folder_ / "lp";
+    // The script runs in the test's folder, so it is told where it lives.
+    std::ofstream(script) << "#!/bin/sh\ncd '" << folder_.string() << "' || exit 2\n" << body;
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+}
+
+FakeLp::~FakeLp() {
+    std::filesystem::remove_all(folder_);
+}
+
+std::string FakeLp::keepEverything() {
+    return "echo \"$@\" > arguments\ncat > received\n";
+}
+
+std::string FakeLp::received() const {
+    return contents(folder_ / "received");
+}
+
+std::string FakeLp::arguments() const {
+    return contents(folder_ / "arguments");
+}
+
+} // namespace responda::testing
