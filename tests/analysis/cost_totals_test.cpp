@@ -64,8 +64,8 @@ TEST_F(CostTotals, EnterRedrawsTheResultsWithTheReturnsAndUnpaidsCostsAgain) {
                      " Media cost - initial order:   $22.50    Media cost - paid order:   $24.73",
                      " Profit per paid order:   $11.68.             R.O.I.:  30.485%",
                      "",
-                     "  Enter response rate  -- OR --  Press F2 to use last calculated response.",
-                     "                For options menu, just press enter <cr>.",
+                     ResponsePromptLine1,
+                     ResponsePromptLine2,
                      "> ",
                  });
 }

@@ -1,6 +1,7 @@
 #include "analysis/multiple_mailing.hpp"
 #include "model/codes.hpp"
 #include "support/program_harness.hpp"
+#include "support/screen_rows.hpp"
 
 #include <gtest/gtest.h>
 
@@ -508,7 +509,7 @@ TEST(MultipleMailingProgram, NoOrdersShowTheGeneralErrorScreen) {
     queue(after.keys, noOrders);
     after.keys.press(Key::Kind::Enter);
     EXPECT_FALSE(after.run());
-    EXPECT_EQ(trimmed(after.row(3)), std::string(32, ' ') + "R E S P O N D A");
+    EXPECT_EQ(trimmed(after.row(3)), MenuTitle);
     EXPECT_EQ(after.session.analysis.multiple.mmPieces.value(), 0.0f);
     EXPECT_EQ(after.session.analysis.multiple.mmMailingCost.value(), 0.0f);
 }

@@ -1,5 +1,6 @@
 #include "analysis/results_fixture.hpp"
 #include "model/codes.hpp"
+#include "support/screen_rows.hpp"
 
 #include <gtest/gtest.h>
 
@@ -347,7 +348,7 @@ TEST_F(OptionsMenu, ReturnToMainMenuResetsTheFigures) {
     typeQuickCheck(h);
     h.keys.line("").line("11");
     EXPECT_FALSE(h.run());
-    EXPECT_EQ(h.row(3), ProgramHarness::full(std::string(32, ' ') + "R E S P O N D A"));
+    EXPECT_EQ(h.row(3), ProgramHarness::full(MenuTitle));
     EXPECT_EQ(h.session.analysis.sellingPrice, 0);
     EXPECT_EQ(h.session.analysis.firstResultsShown, FirstResults::NotShown);
 }
@@ -367,7 +368,7 @@ TEST_F(OptionsMenu, NoPiecesMailedEndsInTheGeneralErrorScreenAndTheReset) {
                });
     h.keys.press(Key::Kind::Enter);
     EXPECT_FALSE(h.run(Step::GeneralError));
-    EXPECT_EQ(h.row(3), ProgramHarness::full(std::string(32, ' ') + "R E S P O N D A"));
+    EXPECT_EQ(h.row(3), ProgramHarness::full(MenuTitle));
     EXPECT_EQ(h.session.analysis.sellingPrice, 0);
     EXPECT_EQ(h.session.analysis.fulfillmentCost, 0);
 }

@@ -1,5 +1,6 @@
 #include "model/codes.hpp"
 #include "space_ad_fixture.hpp"
+#include "support/screen_rows.hpp"
 
 #include <gtest/gtest.h>
 
@@ -140,7 +141,7 @@ TEST(SpaceAdOptions, ChoiceTwelveShowsTheResultsAgainUnevaluated) {
 TEST(SpaceAdOptions, ChoiceElevenResetsAllButTheReorderFigures) {
     SpaceAdHarness h;
     h.runAd({"1250", "50", "100", "", "4", "3000", "", "", "11"});
-    EXPECT_EQ(h.row(3), ProgramHarness::full(std::string(32, ' ') + "R E S P O N D A"));
+    EXPECT_EQ(h.row(3), ProgramHarness::full(MenuTitle));
     const MailingAnalysis& m = h.session.analysis;
     EXPECT_EQ(m.quantityMailed.value(), 0.0f);
     EXPECT_EQ(m.spaceAd.enteredResponsePct.value(), 0.0f);
