@@ -165,7 +165,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WatchedKeyboard keyboard(keys, screen);
     NoPause pause;
     Console console(screen, terminal, keyboard, pause);
-    Session session{console, files, {}, {}};
+    FakePrinter printer;
+    Session session{console, files, printer, {}, {}};
     try {
         runProgram(session, Step::StartProgram, [&keyboard](Step, const Session&) {
             if (++keyboard.stepsSinceKey > StepsPerKey) {

@@ -81,8 +81,7 @@ BreakevenCase prepareBreakevenLines(MailingAnalysis& m) {
 void printBreakevenLines(LineSink& sink, const MailingAnalysis& m, BreakevenCase c) {
     switch (c) {
     case BreakevenCase::PriceBelowFulfillment:
-        // Kept on purpose: docs/behaviour.md, Mailing results and options.
-        sink.printLine(" With selling price below fulfiilment cost, you'll never break even.");
+        sink.printLine(PriceBelowFulfillmentLine);
         return;
     case BreakevenCase::Impossible:
         printBreakevenImpossible(sink, m);

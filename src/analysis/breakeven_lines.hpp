@@ -5,7 +5,14 @@
 #include "console/line_sink.hpp"
 #include "model/mailing_analysis.hpp"
 
+#include <string_view>
+
 namespace responda {
+
+// Mailing and space ad alike. Kept on purpose: docs/behaviour.md, Mailing results and
+// options.
+inline constexpr std::string_view PriceBelowFulfillmentLine =
+    " With selling price below fulfiilment cost, you'll never break even.";
 
 // The statements the breakeven lines can make, in the order they are tested.
 enum class BreakevenCase {

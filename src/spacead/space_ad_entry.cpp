@@ -102,7 +102,7 @@ void printSpaceAdFirstScreen(LineSink& out, const MailingAnalysis& m) {
     out.endLine();
 
     if (m.priceBelowFulfillment == 1) {
-        out.printLine(" With selling price below fulfiilment cost, you'll never break even.");
+        out.printLine(PriceBelowFulfillmentLine);
         return;
     }
     if (m.noBreakevenFlag == 1) {

@@ -128,6 +128,7 @@ constexpr Row optionRows[] = {
      .next = Step::RecomputeSpaceAd,
      .effect = updateCostPerThousandFromSpace},
     {.choice = SellingPrice, .dialogue = changeSellingPrice},
+    // Kept on purpose: docs/behaviour.md, Space ad.
     {.choice = FulfillmentCost,
      .question = "  What is new cost of goods ",
      .figure = &M::fulfillmentCost,

@@ -48,7 +48,7 @@ void printBreakevenCounts(LineSink& out, const MailingAnalysis& m) {
 
 void printBreakevenLines(LineSink& out, const MailingAnalysis& m) {
     if (m.priceBelowFulfillment == 1) {
-        out.printLine(" With selling price below fulfiilment cost, you'll never break even.");
+        out.printLine(PriceBelowFulfillmentLine);
         return;
     }
     if (m.noBreakevenFlag == 1) {
