@@ -1,5 +1,6 @@
 #include "report/mailing_report.hpp"
 
+#include "model/codes.hpp"
 #include "report/mailing_report_tiers.hpp"
 
 namespace responda {
@@ -7,10 +8,6 @@ namespace responda {
 namespace {
 
 namespace tiers = mailing_report;
-
-// Marks the first results screen of a visit as shown: from then on the report
-// restates the evaluation instead of the breakeven totals.
-constexpr int FirstScreenShown = 2;
 
 bool noUnpaidsOrReturns(const MailingAnalysis& m) {
     return m.unpaidRatePct == 0 && m.returnRatePct == 0;
@@ -46,7 +43,7 @@ void writeOfferLines(ReportSink& sink, const MailingAnalysis& m) {
     sink.endLine();
 
     sink.writeText(" Fulfillment cost per order: ");
-    writeTiered(sink, tiers::fulfillmentCost, m.fulfillmentCost);
+    printTiered(sink, tiers::fulfillmentCost, m.fulfillmentCost);
     if (!sink.toPrinter()) {
         sink.writeText("  ");
         sink.nextZone();
@@ -90,10 +87,10 @@ bool writeBreakevenStatement(ReportSink& sink, const MailingAnalysis& m) {
 }
 
 void writeBreakevenOrders(ReportSink& sink, const MailingAnalysis& m) {
-    writeTiered(sink, orderCountTiers, m.breakevenOrders);
+    printTiered(sink, orderCountTiers, m.breakevenOrders);
     sink.endLine();
     sink.writeText(" Net orders at breakeven: ");
-    writeTiered(sink, orderCountTiers, m.breakevenPaidOrders);
+    printTiered(sink, orderCountTiers, m.breakevenPaidOrders);
     sink.endLine();
 }
 
@@ -240,7 +237,7 @@ void writeEvaluation(ReportSink& sink, const MailingAnalysis& m) {
 } // namespace
 
 void prepareMailingReport(MailingAnalysis& m, ReportDestination destination) {
-    if (m.firstResultsShown == FirstScreenShown && writesGrossSales(m, destination) &&
+    if (m.firstResultsShown == FirstResults::Shown && writesGrossSales(m, destination) &&
         !fileKeepsGrossSales(m, destination)) {
         m.grossSales = Ext(m.paidRevenue) / (Ext(m.paidRatePct) / 100);
     }
@@ -251,7 +248,7 @@ void writeMailingReport(ReportSink& sink, const MailingAnalysis& m) {
     if (writeBreakevenStatement(sink, m)) {
         writeBreakevenOrders(sink, m);
     }
-    if (m.firstResultsShown == FirstScreenShown) {
+    if (m.firstResultsShown == FirstResults::Shown) {
         writeEvaluation(sink, m);
     } else {
         writeBreakevenTotals(sink, m);

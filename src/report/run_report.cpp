@@ -1,9 +1,11 @@
 #include "report/run_report.hpp"
 
 #include "console/answers.hpp"
+#include "model/codes.hpp"
 #include "report/mailing_report.hpp"
 #include "report/report_heading.hpp"
 #include "report/report_sink.hpp"
+#include "report/space_ad_report.hpp"
 
 #include <optional>
 #include <string>
@@ -42,12 +44,22 @@ std::optional<ReportDestination> destinationFor(Figure answer) {
     return ReportDestination::Printer;
 }
 
+bool isSpaceAd(const MailingAnalysis& m) {
+    return m.menuChoice == MainMenuChoice::SpaceAd;
+}
+
 // The whole report in memory: a calculation failure leaves nothing half-sent.
 std::string writeReport(Session& session, ReportDestination destination) {
+    MailingAnalysis& m = session.analysis;
     ReportSink sink(destination);
     writeHeadingBlock(sink, session.report.heading, session.report.headingTabColumn);
-    prepareMailingReport(session.analysis, destination);
-    writeMailingReport(sink, session.analysis);
+    if (isSpaceAd(m)) {
+        prepareSpaceAdReport(m);
+        writeSpaceAdReport(sink, m);
+    } else {
+        prepareMailingReport(m, destination);
+        writeMailingReport(sink, m);
+    }
     return sink.bytes();
 }
 
@@ -107,8 +119,10 @@ Step askReportDestination(Session& session) {
         acknowledge(console, failure.what(), PressAnyKey);
         return Step::AskReportDestination;
     }
+    // Back in the analysis, a failure is the general recovery's again.
     session.recovery = Recovery::General;
-    return Step::RefreshResultsChecks;
+    // The space ad's results as they stand; the mailing's checks and evaluation go on.
+    return isSpaceAd(session.analysis) ? Step::ShowSpaceAdResults : Step::RefreshResultsChecks;
 }
 
 } // namespace responda

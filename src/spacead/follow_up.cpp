@@ -11,6 +11,8 @@ namespace responda {
 
 namespace {
 
+constexpr int CostQuestionRow = 13;
+
 void printIntroduction(Console& console) {
     console.clear();
     console.locate(4, 3);
@@ -21,6 +23,16 @@ void printIntroduction(Console& console) {
     // Kept on purpose: docs/behaviour.md, Space ad.
     console.printLine(
         "  This function can be most helpful in evaluting inquiry-generating programs.");
+}
+
+// Going back to the cost question leaves nothing of the answers below it: a shorter new
+// answer would otherwise show the tail of the old one ("5" typed over "300" reads 500).
+void eraseBelowCostQuestion(Console& console) {
+    const int lastRow = console.screen().row();
+    for (int row = CostQuestionRow + 1; row <= lastRow; ++row) {
+        console.locate(row, 1);
+        console.eraseToEndOfRow();
+    }
 }
 
 // The figures handed over are those at breakeven when no orders were entered.
@@ -55,7 +67,7 @@ Step followUpMailing(Session& session) {
     MailingAnalysis& m = session.analysis;
     printIntroduction(console);
     for (;;) {
-        console.locate(13, 3);
+        console.locate(CostQuestionRow, 3);
         console.printLine(
             "What is the cost per thousand to mail follow up offer to space ad names?");
         const std::string cost = askText(console, "> ");
@@ -70,6 +82,7 @@ Step followUpMailing(Session& session) {
         if (price != BACK_ANSWER) {
             break;
         }
+        eraseBelowCostQuestion(console);
     }
 
     evaluateAtBreakevenIfNoOrders(session);

@@ -83,7 +83,7 @@ void updateCostPerThousandFromSpace(MailingAnalysis& m) {
     m.costPerThousand = Ext(m.mediaCost) / 100;
 }
 
-// No report is written yet: the results are shown again as they stand.
+// The report, once taken, leaves no choice behind it.
 void clearReportChoice(MailingAnalysis& m) {
     m.optionChoice = code(SpaceAdOption::None);
 }
@@ -107,7 +107,7 @@ constexpr Row optionRows[] = {
      .unit = AnswerUnit::Percent,
      .next = Step::RecomputeSpaceAd,
      .effect = markCardSalesShareSet},
-    {.choice = Report, .next = Step::ShowSpaceAdResults, .effect = clearReportChoice},
+    {.choice = Report, .next = Step::RunReport, .effect = clearReportChoice},
     {.choice = MainMenu, .next = Step::ReturnToMainMenu},
     {.choice = FollowUpMailingToo, .next = Step::FollowUpMailing},
     {.choice = FollowUpMailing, .next = Step::FollowUpMailing},

@@ -131,11 +131,13 @@ TEST(SpaceAdOptions, ChoicesTenAndNineStartTheFollowUpMailing) {
     }
 }
 
-TEST(SpaceAdOptions, ChoiceTwelveShowsTheResultsAgainUnevaluated) {
+TEST(SpaceAdOptions, ChoiceTwelveReportsThenShowsTheResultsAgainUnevaluated) {
     SpaceAdHarness h;
-    h.runAd({"1250", "50", "100", "", "12"});
+    h.runAd({"1250", "50", "100", "", "12", "Spring ad", "2"});
+    EXPECT_EQ(h.files.appends, 1);
     h.expectRows(16, {"  Total profit:    $2,250.00"});
     EXPECT_EQ(h.session.analysis.optionChoice, SpaceAdOption::None);
+    EXPECT_EQ(h.session.recovery, Recovery::General);
 }
 
 TEST(SpaceAdOptions, ChoiceElevenResetsAllButTheReorderFigures) {

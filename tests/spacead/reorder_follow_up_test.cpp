@@ -96,28 +96,35 @@ TEST(ReorderAnalysis, EnterThenDrawsTheResultsInFull) {
     h.expectScreen(expected);
 }
 
+// The follow-up dialogue down to its first question.
+const std::vector<std::string> followUpCostQuestion = {
+    "",
+    "",
+    "",
+    "  You can press F1 to return to the previous question.",
+    "",
+    "",
+    "  This function will carry over the loss from your space ad response",
+    "  to a mailing of a follow-up offer to the space ad respondents.",
+    "  This function can be most helpful in evaluting inquiry-generating programs.",
+    "",
+    "",
+    "",
+    "  What is the cost per thousand to mail follow up offer to space ad names?",
+};
+const std::string FollowUpPriceQuestion =
+    "  What is the selling price of the offer mailed to space ad names?";
+
+std::vector<std::string> followUpScreen(std::initializer_list<std::string> below) {
+    std::vector<std::string> rows = followUpCostQuestion;
+    rows.insert(rows.end(), below);
+    return rows;
+}
+
 TEST(FollowUpMailing, AsksTheFollowUpCostAndPriceUnderItsExplanation) {
     SpaceAdHarness h;
     runLosingAd(h, {"9", "300"});
-    h.expectScreen({
-        "",
-        "",
-        "",
-        "  You can press F1 to return to the previous question.",
-        "",
-        "",
-        "  This function will carry over the loss from your space ad response",
-        "  to a mailing of a follow-up offer to the space ad respondents.",
-        "  This function can be most helpful in evaluting inquiry-generating programs.",
-        "",
-        "",
-        "",
-        "  What is the cost per thousand to mail follow up offer to space ad names?",
-        "> 300",
-        "",
-        "  What is the selling price of the offer mailed to space ad names?",
-        "> ",
-    });
+    h.expectScreen(followUpScreen({"> 300", "", FollowUpPriceQuestion, "> "}));
 }
 
 TEST(FollowUpMailing, CarriesTheLossOverToAQuickCheckMailing) {
@@ -159,14 +166,16 @@ TEST(FollowUpMailing, WithoutOrdersTheFiguresAtBreakevenAreHandedOver) {
 }
 
 TEST(FollowUpMailing, F1AtThePriceAsksTheCostAgainOnTheSameScreen) {
+    SpaceAdHarness back;
+    runLosingAd(back, {"9", "300", "F1"});
+    // The explanation and the question stay; the answers below them are gone.
+    back.expectScreen(followUpScreen({"> "}));
+
+    // So a shorter answer reads as typed, not as the tail of the earlier one.
     SpaceAdHarness h;
-    runLosingAd(h, {"9", "300", "F1", "500"});
-    h.expectRows(7, {"  This function will carry over the loss from your space ad response"});
-    // The screen is not cleared: the earlier answer to the price stays until written over.
-    h.expectRows(13, {"  What is the cost per thousand to mail follow up offer to space ad names?",
-                      "> 500", "",
-                      "  What is the selling price of the offer mailed to space ad names?", "> *"});
-    EXPECT_EQ(h.session.analysis.spaceAd.followUpCostPerThousand.value(), 500.0f);
+    runLosingAd(h, {"9", "300", "F1", "5"});
+    h.expectScreen(followUpScreen({"> 5", "", FollowUpPriceQuestion, "> "}));
+    EXPECT_EQ(h.session.analysis.spaceAd.followUpCostPerThousand.value(), 5.0f);
 }
 
 TEST(FollowUpMailing, F1AtTheCostReturnsToTheOptionsMenu) {

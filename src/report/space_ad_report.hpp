@@ -1,0 +1,17 @@
+#pragma once
+
+// The report of a space ad: the ad's results restated, with the few texts in which the
+// printer and the file have always differed.
+
+#include "model/mailing_analysis.hpp"
+#include "report/report_sink.hpp"
+
+namespace responda {
+
+// The one figure the report changes: a breakeven of a fraction of an order counts as
+// one order, as on the results screen.
+void prepareSpaceAdReport(MailingAnalysis& m);
+
+void writeSpaceAdReport(ReportSink& sink, const MailingAnalysis& m);
+
+} // namespace responda

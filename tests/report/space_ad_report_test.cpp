@@ -1,0 +1,389 @@
+#include "report/report_script.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace responda::testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines operator+(Lines first, const Lines& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+// "Spring ad" is 9 characters: column 34.5, rounded to 34.
+const Lines heading = {"", "", std::string(33, ' ') + "Spring ad", ""};
+
+// 1250 for the space, a price of 50 and the built-in defaults.
+const Lines pricedOffer = {
+    "", "  Cost of Space:    $1,250            Sales per order:      $50.00",
+    "", "  Fulfillment cost:      $12.00       Margin per order:      $38.00",
+    "",
+};
+const Lines inquiryOffer = {
+    "", "  Cost of Space:    $2,500            Sales per order:       $0.00",
+    "", "  Fulfillment cost:       $0.00       Margin per order:       $0.00",
+    "",
+};
+// Without unpaids or returns the sentence takes two lines on both destinations.
+const Lines printerBreakeven = {
+    "",
+    "  With no unpaid orders or requests for refunds, you need   34 ",
+    "  orders to break even.",
+};
+const Lines fileBreakeven = {
+    "",
+    "  With no unpaid orders and no requests for refunds, you need   34 ",
+    "  orders to break even.",
+};
+const Lines hundredOrders = {
+    "",
+    "",
+    " Total paid revenue:   $5,000.00          Total Costs:   $2,560.00",
+    "",
+    "  Total profit:    $2,440.00",
+    "",
+    "   Media cost per paid order:     $12.50",
+    "",
+    "  Profit per order is:     $24.40",
+};
+const Lines printerHundredOrders = heading + pricedOffer + printerBreakeven +
+                                   Lines{"", " This ad pulls   100   orders."} + hundredOrders;
+const Lines fileHundredOrders = heading + pricedOffer + fileBreakeven +
+                                Lines{"", "  This ad pulls   100   orders."} + hundredOrders;
+
+struct GoldenCase {
+    const char* name;
+    std::vector<std::string> answers; // from the main menu to the orders question
+    Lines printer, file;
+};
+
+const GoldenCase goldenCases[] = {
+    {"PricedAtAHundredOrders", {"3", "1250", "50", "100"}, printerHundredOrders, fileHundredOrders},
+    {"RightAfterReorderAnalysis",
+     {"3", "1250", "50", "100", "", "4", "3000", ""},
+     printerHundredOrders,
+     fileHundredOrders},
+    {"InquiryAdAtItsFirstResults",
+     {"3", "2500", ""},
+     heading + inquiryOffer +
+         Lines{
+             "",
+             " This ad pulls  2,500  inquiries.",
+             "",
+             "",
+             " Total paid revenue:       $0.00          Total Costs:   $2,500.00",
+             "",
+             " Total Loss: (  $2,500.00 )",
+             "",
+             "    Cost per inquiry name is:     $1.00",
+         },
+     heading + inquiryOffer +
+         Lines{
+             "",
+             "  This ad pulls  2,500  inquiries.",
+             "",
+             "",
+             " Total paid revenue:       $0.00          Total Costs:   $2,500.00",
+             "",
+             " Total Loss: (  $2,500.00 )",
+             "",
+             "   Cost per inquiry name is:     $1.00",
+         }},
+    {"InquiryAdAtFiveHundredInquiries",
+     {"3", "2500", "", "500"},
+     heading + inquiryOffer +
+         Lines{
+             "",
+             " This ad pulls    500  inquiries.",
+             "",
+             "",
+             " Total paid revenue:       $0.00          Total Costs:   $2,500.00",
+             "",
+             " Total Loss: (  $2,500.00 )",
+             "",
+             "    Cost per inquiry name is:     $5.00",
+         },
+     heading + inquiryOffer +
+         Lines{
+             "",
+             "  This ad pulls    500  inquiries.",
+             "",
+             "",
+             " Total paid revenue:       $0.00          Total Costs:   $2,500.00",
+             "",
+             " Total Loss: (  $2,500.00 )",
+             "",
+             "   Cost per inquiry name is:     $5.00",
+         }},
+    {"UnpaidsAndReturns",
+     {"3", "1250", "50", "", "7", "10", "5", "200"},
+     heading + pricedOffer +
+         Lines{
+             "  With 10  percent unpaid and 5  percent returns, you need   40",
+             "  initial orders to net the   34  paid orders you need to break even.",
+             "",
+             " This ad pulls   200   orders.   After deducting unpaids and returns, ",
+             " the net number of paid orders is:        170 ",
+             "     10 orders are returned for refund and    20  are unpaid.",
+             "",
+             " Total paid revenue:   $8,500.00          Total Costs:   $3,527.00",
+             "",
+             "  Total profit:    $4,973.00",
+             "",
+             "  Media cost per order:  $6.25      Media cost per paid order:      $7.35",
+             "",
+             "  Profit per order is:     $29.25",
+         },
+     heading + pricedOffer +
+         Lines{
+             "  With 10  percent unpaid and 5  percent returns, you need  40",
+             "  initial orders to net the   34  paid orders you need to break even.",
+             "",
+             "  This ad pulls   200   orders.   After deducting unpaids and returns, ",
+             "  the net number of paid orders is:        170 ",
+             "     10 orders are returned for refund and    20  are unpaid.",
+             "",
+             " Total paid revenue:   $8,500.00          Total Costs:   $3,527.00",
+             "",
+             "  Total profit:    $4,973.00",
+             "",
+             " Media cost per order:  $6.25       Media cost per paid order:      $7.35",
+             "",
+             "  Profit per order is:     $29.25",
+         }},
+    {"UnpaidsOnly",
+     {"3", "1250", "50", "", "5", "5", "200"},
+     heading + pricedOffer +
+         Lines{
+             "  With 5  percent unpaid and no requests for returns, you need   36",
+             "  initial orders to net the   34  paid orders you need to break even.",
+             "",
+             " This ad pulls   200   orders.   After deducting unpaids and returns, ",
+             " the net number of paid orders is:        190 ",
+             "      0 orders are returned for refund and    10  are unpaid.",
+             "",
+             " Total paid revenue:   $9,500.00          Total Costs:   $3,739.00",
+             "",
+             "  Total profit:    $5,761.00",
+             "",
+             "  Media cost per order:  $6.25      Media cost per paid order:      $6.58",
+             "",
+             "  Profit per order is:     $30.32",
+         },
+     heading + pricedOffer +
+         Lines{
+             "  With 5  percent unpaid and no returns, you need  36",
+             "  initial orders to net the   34  paid orders you need to break even.",
+             "",
+             "  This ad pulls   200   orders.   After deducting unpaids and returns, ",
+             "  the net number of paid orders is:        190 ",
+             "      0 orders are returned for refund and    10  are unpaid.",
+             "",
+             " Total paid revenue:   $9,500.00          Total Costs:   $3,739.00",
+             "",
+             "  Total profit:    $5,761.00",
+             "",
+             " Media cost per order:  $6.25       Media cost per paid order:      $6.58",
+             "",
+             "  Profit per order is:     $30.32",
+         }},
+    {"Loss",
+     {"3", "1250", "50", "10"},
+     heading + pricedOffer + printerBreakeven +
+         Lines{
+             "",
+             " This ad pulls    10   orders.",
+             "",
+             "",
+             " Total paid revenue:     $500.00          Total Costs:   $1,381.00",
+             "",
+             " Total Loss: (    $881.00 )",
+             "",
+             "   Media cost per paid order:    $125.00",
+             "",
+             "   Loss per paid order: (     $88.10 )",
+         },
+     heading + pricedOffer + fileBreakeven +
+         Lines{
+             "",
+             "  This ad pulls    10   orders.",
+             "",
+             "",
+             " Total paid revenue:     $500.00          Total Costs:   $1,381.00",
+             "",
+             " Total Loss: (    $881.00 )",
+             "",
+             "   Media cost per paid order:    $125.00",
+             "",
+             "   Loss per paid order: (     $88.10 )",
+         }},
+    // The widest pull template has a trailing blank in the file only.
+    {"WidestPull",
+     {"3", "150000", "50", "150000"},
+     heading +
+         Lines{
+             "",
+             "  Cost of Space:  $150,000            Sales per order:      $50.00",
+             "",
+             "  Fulfillment cost:      $12.00       Margin per order:      $38.00",
+             "",
+             "",
+             "  With no unpaid orders or requests for refunds, you need  4,065 ",
+             "  orders to break even.",
+             "",
+             " This ad pulls      150,000  orders.",
+             "",
+             "",
+             " Total paid revenue:  $7,500,000.00          Total Costs:  $2,115,000.00",
+             "",
+             "  Total profit:    $5,385,000.00",
+             "",
+             "   Media cost per paid order:      $1.00",
+             "",
+             "  Profit per order is:     $35.90",
+         },
+     heading +
+         Lines{
+             "",
+             "  Cost of Space:  $150,000            Sales per order:      $50.00",
+             "",
+             "  Fulfillment cost:      $12.00       Margin per order:      $38.00",
+             "",
+             "",
+             "  With no unpaid orders and no requests for refunds, you need  4,065 ",
+             "  orders to break even.",
+             "",
+             "  This ad pulls      150,000   orders.",
+             "",
+             "",
+             " Total paid revenue:  $7,500,000.00          Total Costs:  $2,115,000.00",
+             "",
+             "  Total profit:    $5,385,000.00",
+             "",
+             "   Media cost per paid order:      $1.00",
+             "",
+             "  Profit per order is:     $35.90",
+         }},
+    // As on the results screen, no order count is given for a breakeven that cannot be.
+    {"BreakevenImpossible",
+     {"3", "1250", "50", "", "7", "60", "39"},
+     heading + pricedOffer +
+         Lines{
+             "  With 60.00 percent unpaid, 39.00 returned, breakeven is impossible. ",
+             "  Keep more of your sales, increase your margin, or play the state lottery.",
+             "",
+             " This ad pulls   2,007   orders.   After deducting unpaids and returns, ",
+             " the net number of paid orders is:         20 ",
+             "    783 orders are returned for refund and 1,204  are unpaid.",
+             "",
+             " Total paid revenue:   $1,003.45          Total Costs:   $5,426.36",
+             "",
+             " Total Loss: (  $4,422.91 )",
+             "",
+             "  Media cost per order:  $0.62      Media cost per paid order:     $62.29",
+             "",
+             "   Loss per paid order: (    $220.38 )",
+         },
+     heading + pricedOffer +
+         Lines{
+             "  With 60.00 percent unpaid, 39.00 returned, breakeven is impossible. ",
+             "  Keep more of your sales, increase your margin, or play the state lottery.",
+             "",
+             "  This ad pulls   2,007   orders.   After deducting unpaids and returns, ",
+             "  the net number of paid orders is:         20 ",
+             "    783 orders are returned for refund and 1,204  are unpaid.",
+             "",
+             " Total paid revenue:   $1,003.45          Total Costs:   $5,426.36",
+             "",
+             " Total Loss: (  $4,422.91 )",
+             "",
+             " Media cost per order:  $0.62       Media cost per paid order:     $62.29",
+             "",
+             "   Loss per paid order: (    $220.38 )",
+         }},
+};
+
+class SpaceAdReport : public ::testing::TestWithParam<GoldenCase> {};
+
+// The results as option 0 of the options menu draws them: as they stand, not evaluated.
+std::vector<std::string> resultsAsTheyStand(const GoldenCase& c) {
+    ProgramHarness h;
+    for (const std::string& text : c.answers) {
+        h.keys.line(text);
+    }
+    answer(h, {"", "0"});
+    EXPECT_FALSE(h.run());
+    return h.rows();
+}
+
+TEST_P(SpaceAdReport, PrintedAndSavedByteForByteThenTheResultsAsTheyStand) {
+    const GoldenCase& c = GetParam();
+    for (const char* destination : {"1", "2"}) {
+        ProgramHarness h;
+        for (const std::string& text : c.answers) {
+            h.keys.line(text);
+        }
+        answer(h, {"", "12", "Spring ad", destination});
+        EXPECT_FALSE(h.run());
+        if (destination == std::string("1")) {
+            EXPECT_EQ(h.printer.paper, reportText(c.printer));
+        } else {
+            EXPECT_EQ(h.files.text(ReportFile), reportText(c.file));
+        }
+        EXPECT_EQ(h.rows(), resultsAsTheyStand(c));
+        EXPECT_EQ(h.session.recovery, Recovery::General);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, SpaceAdReport, ::testing::ValuesIn(goldenCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// The report of the ad as it stands, from the heading question on.
+std::string reportNow(ProgramHarness& h) {
+    answer(h, {"Spring ad", "2"});
+    EXPECT_FALSE(h.run(Step::RunReport));
+    return h.files.text(ReportFile);
+}
+
+TEST(SpaceAdReportAlone, AtTheBreakevenResponseThePullHasNoBlanksAround) {
+    ProgramHarness h;
+    answer(h, {"3", "1250", "50", "100"});
+    EXPECT_FALSE(h.run());
+    MailingAnalysis& m = h.session.analysis;
+    m.breakevenResponsePct = m.responsePct;
+    const std::string report = reportNow(h);
+    EXPECT_NE(report.find("\r\n  This ad pulls    100  orders.\r\n"), std::string::npos) << report;
+}
+
+TEST(SpaceAdReportAlone, ABreakevenOfAFractionOfAnOrderBecomesOneOrder) {
+    struct Case {
+        float breakevenOrders, after;
+    };
+    for (const Case c : {Case{0.4f, 1.0f}, Case{0.0f, 0.0f}, Case{2.5f, 2.5f}}) {
+        ProgramHarness h;
+        answer(h, {"3", "1250", "50", "100"});
+        EXPECT_FALSE(h.run());
+        h.session.analysis.breakevenOrders = c.breakevenOrders;
+        reportNow(h);
+        EXPECT_EQ(h.session.analysis.breakevenOrders.value(), c.after) << c.breakevenOrders;
+    }
+}
+
+TEST(SpaceAdReportAlone, AFailureRightAfterTheReportShowsTheErrorScreen) {
+    ProgramHarness h;
+    answer(h, {"3", "1250", "50", "100", "", "12", "Spring ad", "2"});
+    h.keys.fail(
+        std::make_exception_ptr(CalculationFailure(CalculationFailure::Kind::DivisionByZero)));
+    EXPECT_FALSE(h.run()); // the script ends at the error screen's key
+    EXPECT_EQ(h.files.appends, 1);
+    EXPECT_EQ(h.row(15),
+              ProgramHarness::full(std::string(24, ' ') + "   Hit any key to restart RESPONDA"));
+}
+
+} // namespace
+} // namespace responda::testing
