@@ -1,3 +1,4 @@
+#include "model/codes.hpp"
 #include "space_ad_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -141,6 +142,26 @@ TEST(SpaceAdResults, APriceBelowTheFulfillmentCostNeverBreaksEvenAtAnyOrders) {
     h.answer(Step::AskOrdersReceived, {"200"});
     h.expectRows(7, {" With selling price below fulfiilment cost, you'll never break even.", "",
                      "  This ad pulls   200   orders."});
+}
+
+TEST(SpaceAdResults, ANewPriceOfZeroNeverBreaksEvenWhateverTheFulfillmentAnswer) {
+    const struct {
+        const char* answer;
+        const char* fulfillmentRow;
+    } cases[] = {
+        // Equal to a fulfillment cost of 0: the solver itself finds no breakeven.
+        {"Y", "  Fulfillment cost:    $0.00          Margin per order:       $0.00"},
+        {"N", "  Fulfillment cost:   $15.00          Margin per order:     -$15.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        SpaceAdHarness h;
+        h.runAd({"1250", "50", "100", "", "2", "0", c.answer});
+        h.expectRows(5, {c.fulfillmentRow, "",
+                         " With selling price below fulfiilment cost, you'll never break even.", "",
+                         "  This ad pulls   100   orders."});
+        EXPECT_EQ(h.session.analysis.spaceAd.inquiryAdFlag, AdKind::Priced);
+    }
 }
 
 } // namespace
