@@ -2,12 +2,15 @@
 // question on the screen, so the sessions reach every screen; the rest are junk. Each
 // session is watched for what must never happen: an exception out of the program
 // loop, a step path that asks nothing, a screen with "nan", "inf" or an unprintable
-// character, an error screen that does not lead to a clean main menu, or a defaults
-// file changed outside the questionnaire. A failure names its seed;
+// character, an error screen that does not lead to a clean main menu, a defaults file
+// changed outside the questionnaire, or a report file or printer that gets anything
+// but whole reports from the report's destination question. Printers and report
+// files fail now and then. A failure names its seed;
 // RESPONDA_SESSION_SEED=<seed> runs that one session alone.
 
 #include "defaults/defaults_file.hpp"
 #include "program/program_loop.hpp"
+#include "report/run_report.hpp"
 #include "support/program_harness.hpp"
 
 #include <gtest/gtest.h>
@@ -103,6 +106,7 @@ class RandomSession : public Keyboard, public Terminal, public Pause {
     // Throws SessionFault when a rule is broken; anything else thrown escaped the loop.
     void run() {
         prepareDefaultsFile();
+        prepareFaults();
         for (int runs = 0; runs < ProgramRunsPerSession; ++runs) {
             const int keysBefore = keysUsed_;
             if (!runProgramOnce()) {
@@ -169,6 +173,28 @@ class RandomSession : public Keyboard, public Terminal, public Pause {
         }
     }
 
+    // Some sessions meet a printer that fails now and then, or a report file that
+    // cannot be written at all.
+    void prepareFaults() {
+        if (random_.percent(20)) {
+            const PrinterCondition conditions[] = {PrinterCondition::NotResponding,
+                                                   PrinterCondition::DeviceFault,
+                                                   PrinterCondition::OutOfPaper};
+            for (int i = random_.below(4); i >= 0; --i) {
+                if (random_.percent(75)) {
+                    const auto printed = static_cast<std::size_t>(random_.below(400));
+                    printer_.failWith(random_.pick(conditions), printed);
+                } else {
+                    printer_.failWith("Input/output error");
+                }
+            }
+        }
+        if (random_.percent(10)) {
+            files_.appendFailures[ReportFileName] = "No space left on device";
+        }
+        printerFailures_ = printer_.failures.size();
+    }
+
     std::vector<std::uint8_t> defaultsFile() const {
         const auto found = files_.contents.find(DefaultsFileName);
         return found == files_.contents.end() ? std::vector<std::uint8_t>{} : found->second;
@@ -181,8 +207,54 @@ class RandomSession : public Keyboard, public Terminal, public Pause {
             throw SessionFault{"no key asked for in " + std::to_string(StepsPerKey) + " steps"};
         }
         checkDefaultsFile();
+        checkReports();
         checkErrorPath(step, session);
         previous_ = step;
+    }
+
+    // The report file and the paper grow only at the destination question: the file
+    // by one whole report with the heading last typed, the paper likewise unless the
+    // printer failed half-way through.
+    void checkReports() {
+        const std::string file = files_.text(ReportFileName);
+        const bool reportStep = previous_ == Step::AskReportDestination;
+        if (file.compare(0, reportFile_.size(), reportFile_) != 0) {
+            throw SessionFault{"RS-REPT.TXT lost what it held"};
+        }
+        if (file.size() > reportFile_.size()) {
+            const std::string added = file.substr(reportFile_.size());
+            if (!reportStep || files_.appends != appends_ + 1 || !isWholeReport(added)) {
+                throw SessionFault{"RS-REPT.TXT grew by something else than one whole report"};
+            }
+        }
+        reportFile_ = file;
+        appends_ = files_.appends;
+
+        if (printer_.paper.size() > paper_.size()) {
+            const std::string added = printer_.paper.substr(paper_.size());
+            const bool failed = printer_.failures.size() < printerFailures_;
+            if (!reportStep || (!failed && !isWholeReport(added))) {
+                throw SessionFault{"the printer got something else than whole reports"};
+            }
+        }
+        paper_ = printer_.paper;
+        printerFailures_ = printer_.failures.size();
+    }
+
+    // Starts as the heading block does and ends its last line; holds the heading,
+    // which the printer may have split over two lines.
+    bool isWholeReport(const std::string& added) const {
+        const bool endsLines = added.size() >= 2 && added.compare(added.size() - 2, 2, "\r\n") == 0;
+        std::string joined;
+        for (std::size_t at = 0; at < added.size(); ++at) {
+            if (added.compare(at, 2, "\r\n") == 0) {
+                ++at;
+            } else {
+                joined.push_back(added[at]);
+            }
+        }
+        return added.rfind("\r\n\r\n", 0) == 0 && endsLines &&
+               joined.find(heading_) != std::string::npos;
     }
 
     void checkDefaultsFile() {
@@ -271,11 +343,21 @@ class RandomSession : public Keyboard, public Terminal, public Pause {
             remember(answer.empty() ? "key" : answer.substr(0, 1));
             return;
         }
-        if (random_.percent(4)) {
+        if (screenShows(screen, "enter 2 to save to disk")) {
+            // Asked below the heading question, so it is looked for first.
+            answer =
+                random_.percent(85) ? (random_.percent(50) ? "1" : "2") : random_.pick(JunkAnswers);
+        } else if (screenShows(screen, "Enter a report heading")) {
+            // Each report gets a heading of its own, so that a report is known by it.
+            heading_ = "REPORT " + std::to_string(++headings_);
+            if (random_.percent(10)) {
+                heading_ += std::string(static_cast<std::size_t>(random_.below(80)), 'X');
+            }
+            answer = heading_;
+        } else if (random_.percent(4)) {
             queueSoftKey(random_.percent(50) ? Key::Kind::F1 : Key::Kind::F2);
             return;
-        }
-        if (screenShows(screen, "Enter selection from  menu below")) {
+        } else if (screenShows(screen, "Enter selection from  menu below")) {
             answer = mainMenuChoice();
         } else if (screenShows(screen, "Select variable you wish to change")) {
             answer = std::to_string(1 + random_.below(15));
@@ -329,7 +411,6 @@ class RandomSession : public Keyboard, public Terminal, public Pause {
 
     Random random_;
     MemoryFileSystem files_;
-    FakePrinter printer_;
     ScreenModel screen_; // the screen of the program run in progress, or of the last
     std::deque<Key> pending_;
     std::deque<std::string> recentAnswers_;
@@ -338,6 +419,13 @@ class RandomSession : public Keyboard, public Terminal, public Pause {
     std::set<Step> stepsSeen_;
     std::optional<Step> previous_;
     std::vector<std::uint8_t> defaultsBytes_;
+    FakePrinter printer_;
+    std::string reportFile_; // RS-REPT.TXT, paper and report counts as last checked
+    std::string paper_;
+    int appends_ = 0;
+    std::size_t printerFailures_ = 0; // failures still to come
+    std::string heading_;
+    int headings_ = 0;
     int errorPhase_ = 0; // 1 after the error screen, 2 after the return to the menu
     MailingAnalysis errorAnalysis_;
     DefaultValues errorDefaults_;
