@@ -68,6 +68,8 @@ void CursesConsole::start(const TerminalDevice& device) {
     active_ = true;
     cbreak(); // Ctrl+C still raises SIGINT
     noecho();
+    turnOffFlowControl();
+    def_prog_mode(); // so curses keeps flow control off when it resumes after Ctrl+Z
     keypad(stdscr, TRUE);
     idlok(stdscr, TRUE);
     set_escdelay(EscapeDelayMs);
@@ -79,6 +81,7 @@ void CursesConsole::start(const TerminalDevice& device) {
 void CursesConsole::show(const ScreenModel& screen) {
     shown_ = screen;
     present();
+    rememberLastScreen(plainScreenText(shown_));
 }
 
 Key CursesConsole::readKey() {

@@ -1,5 +1,6 @@
 #include "platform/terminal_restore.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -21,17 +22,20 @@ struct HandledSignal {
     // Ends the program with status 128 + the signal, as a shell reports a killed
     // program; otherwise a fault, which takes its default action (a core).
     bool ending;
+    // Prints the last screen on the normal screen, as the other ways out do. A
+    // hang-up has no terminal left to print on.
+    bool showsLastScreen;
 };
 
 constexpr std::array<HandledSignal, 8> handledSignals{{
-    {SIGTERM, true},
-    {SIGHUP, true},
-    {SIGQUIT, true},
-    {SIGSEGV, false},
-    {SIGBUS, false},
-    {SIGFPE, false},
-    {SIGILL, false},
-    {SIGABRT, false},
+    {SIGTERM, true, true},
+    {SIGHUP, true, false},
+    {SIGQUIT, true, true},
+    {SIGSEGV, false, false},
+    {SIGBUS, false, false},
+    {SIGFPE, false, false},
+    {SIGILL, false, false},
+    {SIGABRT, false, false},
 }};
 
 termios savedSettings{};
@@ -44,6 +48,16 @@ std::array<struct sigaction, handledSignals.size()> originalActions{};
 // Attributes off, default colours, cursor shown, keypad off, alternate screen left.
 std::array<char, 512> leaveSequence{};
 std::size_t leaveLength = 0;
+
+// The last screen shown, as plain text, for a handler to print. Two copies: one is
+// filled while the handler may still print the other, complete one.
+constexpr std::size_t MaxScreenText = 25 * 81;
+struct ScreenText {
+    std::array<char, MaxScreenText> text{};
+    std::size_t length = 0;
+};
+std::array<ScreenText, 2> lastScreens{};
+volatile std::sig_atomic_t lastScreenIndex = 0;
 
 void writeAll(const char* data, std::size_t length) {
     while (length > 0) {
@@ -71,8 +85,22 @@ void restoreFromHandler() {
     }
 }
 
+bool showsLastScreen(int signal) {
+    for (const HandledSignal& handled : handledSignals) {
+        if (handled.signal == signal) {
+            return handled.showsLastScreen;
+        }
+    }
+    return false;
+}
+
 void onEndingSignal(int signal) {
+    const bool wasArmed = armed != 0;
     restoreFromHandler();
+    if (wasArmed && showsLastScreen(signal)) {
+        const ScreenText& last = lastScreens[static_cast<std::size_t>(lastScreenIndex)];
+        writeAll(last.text.data(), last.length);
+    }
     _exit(128 + signal);
 }
 
@@ -153,6 +181,23 @@ void disarmTerminalRestore() {
     for (std::size_t i = 0; i < handledSignals.size(); ++i) {
         sigaction(handledSignals[i].signal, &originalActions[i], nullptr);
     }
+}
+
+void turnOffFlowControl() {
+    termios mode{};
+    if (tcgetattr(KeyboardFd, &mode) != 0) {
+        return;
+    }
+    mode.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+    tcsetattr(KeyboardFd, TCSANOW, &mode);
+}
+
+void rememberLastScreen(std::string_view text) {
+    const std::size_t next = lastScreenIndex == 0 ? 1 : 0;
+    ScreenText& copy = lastScreens[next];
+    copy.length = std::min(text.size(), copy.text.size());
+    std::memcpy(copy.text.data(), text.data(), copy.length);
+    lastScreenIndex = static_cast<std::sig_atomic_t>(next);
 }
 
 void restoreTerminalSettings() {

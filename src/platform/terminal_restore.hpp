@@ -5,17 +5,24 @@
 // changes them; the control strings that leave full-screen mode are worked out in
 // advance, so the signal handlers need nothing but tcsetattr and write.
 
+#include <string_view>
+
 namespace responda {
 
 // Before curses starts: remembers the terminal settings of the keyboard and how the
 // signals below were handled.
 void saveTerminalSettings();
 // Once curses runs: SIGTERM, SIGHUP and SIGQUIT (unless ignored) restore the terminal
-// and end the program with 128 + the signal; crash signals restore it and then take
-// their default action.
+// and end the program with 128 + the signal, SIGTERM and SIGQUIT after printing the
+// last screen remembered; crash signals restore it and then take their default action.
 void armTerminalRestore();
 // After curses has left the terminal: the signals act as they did before curses.
 void disarmTerminalRestore();
+// Ctrl+S and Ctrl+Q reach the program as keys, instead of stopping and starting its
+// output (which looks like a hang). Put back with the rest of the settings.
+void turnOffFlowControl();
+// The screen as it is now shown, as plain text, for a signal that ends the program.
+void rememberLastScreen(std::string_view text);
 // The settings taken by saveTerminalSettings, put back exactly.
 void restoreTerminalSettings();
 

@@ -20,6 +20,9 @@
 #include "spacead/space_ad_options.hpp"
 #include "spacead/space_ad_results.hpp"
 
+#include <array>
+#include <tuple>
+
 namespace responda {
 
 namespace {
@@ -70,13 +73,9 @@ constexpr std::size_t indexOf(Step step) {
     return static_cast<std::size_t>(step);
 }
 
-// A step named twice does not compile: the throw is not a constant expression.
 constexpr StepTable buildSteps() {
     StepTable table{};
     for (const StepEntry& entry : stepEntries) {
-        if (table[indexOf(entry.step)] != nullptr) {
-            throw "a step with two functions";
-        }
         table[indexOf(entry.step)] = entry.run;
     }
     return table;
@@ -84,16 +83,23 @@ constexpr StepTable buildSteps() {
 
 constexpr StepTable steps = buildSteps();
 
-// The end of the program is the one step without a function: the loop stops there.
-constexpr bool everyStepHasAFunction() {
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        if ((steps[i] == nullptr) != (i == indexOf(Step::EndProgram))) {
+// Counted by the steps named, not by comparing functions with null: a compiler that
+// checks pointers at run time (the undefined-behaviour sanitizer) cannot fold that.
+constexpr bool everyStepButTheEndHasOneFunction() {
+    std::array<int, std::tuple_size_v<StepTable>> named{};
+    for (const StepEntry& entry : stepEntries) {
+        ++named[indexOf(entry.step)];
+    }
+    for (std::size_t i = 0; i < named.size(); ++i) {
+        if (named[i] != (i == indexOf(Step::EndProgram) ? 0 : 1)) {
             return false;
         }
     }
     return true;
 }
-static_assert(everyStepHasAFunction(), "every step but the end of the program has a function");
+// The end of the program is the one step without a function: the loop stops there.
+static_assert(everyStepButTheEndHasOneFunction(),
+              "every step but the end of the program has exactly one function");
 
 } // namespace
 

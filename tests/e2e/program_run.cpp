@@ -1,5 +1,6 @@
 #include "e2e/program_run.hpp"
 
+#include "support/ordinary_user.hpp"
 #include "support/program_harness.hpp"
 
 #include <cstdlib>
@@ -10,6 +11,9 @@
 namespace responda::e2e {
 
 namespace {
+
+// Generous: a loaded machine running the sanitizer build may be slow to end.
+constexpr auto EndTimeout = 30s;
 
 // The terminal description tmux itself answers to, when it is installed.
 std::string terminalType() {
@@ -24,18 +28,26 @@ std::string contents(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Ctrl+C reaches the whole foreground group: the script waits it out, as a shell
-// prompt would. No core files from the crash tests.
-std::string launchScript(const std::filesystem::path& program) {
-    return "trap : INT\n"
+// The program runs as a job of its own (set -m): Ctrl+C and Ctrl+Z reach it alone,
+// and a stop hands the terminal back to the script, as to a shell prompt. No core
+// files from the crash tests.
+std::string launchScript(const std::string& programCommand) {
+    return "set -m\n"
            "ulimit -c 0\n"
            "settings=$(stty -g)\n"
+           "same() { if [ \"$(stty -g)\" = \"$settings\" ]; then echo 1; else echo 0; fi; }\n"
            "TERM=" +
-           terminalType() + " sh -c 'echo $$ > program.pid; exec \"$0\"' " + shellQuoted(program) +
+           terminalType() + " sh -c 'echo $$ > program.pid; exec \"$@\"' sh " + programCommand +
            "\n"
            "status=$?\n"
-           "if [ \"$(stty -g)\" = \"$settings\" ]; then same=1; else same=0; fi\n"
-           "echo \"$status $same\" > ending.new && mv ending.new ending\n"
+           "while [ \"$status\" -eq 148 ]; do\n" // stopped by SIGTSTP
+           "    echo \"$(same)\" > stopped.new && mv stopped.new stopped\n"
+           "    read -r typed\n"
+           "    rm -f stopped\n"
+           "    [ \"$typed\" = fg ] && fg\n"
+           "    status=$?\n"
+           "done\n"
+           "echo \"$status $(same)\" > ending.new && mv ending.new ending\n"
            "exec sleep 60\n";
 }
 
@@ -59,8 +71,29 @@ void RealTerminal::TearDown() {
 }
 
 void RealTerminal::start(int columns, int rows, const std::filesystem::path& program) {
-    std::ofstream(directory_ / "launch.sh") << launchScript(program);
-    pane_ = std::make_unique<TmuxPane>(directory_, "sh launch.sh", columns, rows);
+    launch(launchScript(shellQuoted(program.string())), columns, rows);
+}
+
+// The ordinary user may not reach the build tree: the program is copied next to its
+// files first.
+void RealTerminal::startAsOrdinaryUser() {
+    const std::filesystem::path program = directory_ / "responda";
+    std::filesystem::copy_file(RESPONDA_BINARY, program);
+    if (!testing::runningAsSuperuser()) {
+        launch(launchScript(shellQuoted(program.string())), 80, 25);
+        return;
+    }
+    testing::handOver(directory_);
+    const testing::UserIds ids = testing::ordinaryUser();
+    launch(launchScript("setpriv --reuid=" + std::to_string(ids.user) +
+                        " --regid=" + std::to_string(ids.group) + " --clear-groups " +
+                        shellQuoted(program.string())),
+           80, 25);
+}
+
+void RealTerminal::launch(const std::string& script, int columns, int rows) {
+    std::ofstream(directory_ / "launch.sh") << script;
+    pane_ = std::make_unique<TmuxPane>(directory_, "bash launch.sh", columns, rows);
 }
 
 int RealTerminal::programPid() const {
@@ -74,7 +107,7 @@ int RealTerminal::programPid() const {
 
 std::optional<Ending> RealTerminal::waitForEnd() const {
     const auto file = directory_ / "ending";
-    if (!eventually([&] { return std::filesystem::exists(file); })) {
+    if (!eventually([&] { return std::filesystem::exists(file); }, EndTimeout)) {
         return std::nullopt;
     }
     Ending ending;
@@ -82,6 +115,16 @@ std::optional<Ending> RealTerminal::waitForEnd() const {
     std::istringstream(contents(file)) >> ending.status >> same;
     ending.settingsRestored = same == 1;
     return ending;
+}
+
+std::optional<bool> RealTerminal::waitForStop() const {
+    const auto file = directory_ / "stopped";
+    if (!eventually([&] { return std::filesystem::exists(file); }, EndTimeout)) {
+        return std::nullopt;
+    }
+    int same = 0;
+    std::istringstream(contents(file)) >> same;
+    return same == 1;
 }
 
 } // namespace responda::e2e

@@ -1,9 +1,10 @@
 #pragma once
 
 // The real program in a tmux pane, in a working directory of its own. A small shell
-// script starts it, notes its process id and, once it has ended, its exit status and
-// whether the terminal settings ("stty -g") are as before; the pane then stays open
-// so the last screen can be read.
+// script with job control starts it, notes its process id and, once it has ended,
+// its exit status and whether the terminal settings ("stty -g") are as before; the
+// pane then stays open so the last screen can be read. Stopped by Ctrl+Z, the
+// program is brought back when "fg" is typed.
 
 #include "e2e/tmux_pane.hpp"
 
@@ -28,6 +29,9 @@ class RealTerminal : public ::testing::Test {
     // Starts the program in a pane of that size; the built-in defaults are on file.
     void start(int columns = 80, int rows = 25,
                const std::filesystem::path& program = RESPONDA_BINARY);
+    // The same, with the rights of an ordinary user even when the tests run as the
+    // superuser: the directory is handed over to that user first.
+    void startAsOrdinaryUser();
     TmuxPane& pane() { return *pane_; }
     // The program's working directory, removed after the test.
     const std::filesystem::path& directory() const { return directory_; }
@@ -35,8 +39,13 @@ class RealTerminal : public ::testing::Test {
     int programPid() const;
     // Once the program has ended, within the time allowed.
     std::optional<Ending> waitForEnd() const;
+    // Once the program has stopped (Ctrl+Z): whether the terminal settings are then
+    // as the shell had them.
+    std::optional<bool> waitForStop() const;
 
   private:
+    void launch(const std::string& script, int columns, int rows);
+
     std::filesystem::path directory_;
     std::unique_ptr<TmuxPane> pane_;
 };

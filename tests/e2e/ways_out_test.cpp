@@ -8,6 +8,9 @@ namespace {
 
 enum class Exit { CtrlC, MenuChoice7, Signal };
 
+// The end of the main menu as plain text, down to its answer prompt.
+constexpr const char* MenuPrompt = "                             7. Exit RESPONDA\n\n>\n";
+
 struct WayOut {
     const char* name;
     Exit how;
@@ -62,9 +65,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The break shows below the answer line, whose trailing blanks are trimmed.
         WayOut{"CtrlC", Exit::CtrlC, 0, 130, "\n>\n*Break*\n"},
         WayOut{"MenuChoice7", Exit::MenuChoice7, 0, 0, "Thank you for using RESPONDA."},
-        WayOut{"Terminate", Exit::Signal, SIGTERM, 128 + SIGTERM, nullptr},
+        // The last screen stays readable, as after the other ways out, except after a
+        // hang-up, which has no terminal left to print on.
+        WayOut{"Terminate", Exit::Signal, SIGTERM, 128 + SIGTERM, MenuPrompt},
         WayOut{"HangUp", Exit::Signal, SIGHUP, 128 + SIGHUP, nullptr},
-        WayOut{"Quit", Exit::Signal, SIGQUIT, 128 + SIGQUIT, nullptr},
+        WayOut{"Quit", Exit::Signal, SIGQUIT, 128 + SIGQUIT, MenuPrompt},
         WayOut{"Crash", Exit::Signal, SIGSEGV, 128 + SIGSEGV, nullptr}),
     [](const ::testing::TestParamInfo<WayOut>& way) { return std::string(way.param.name); });
 
