@@ -76,19 +76,17 @@ void RealTerminal::start(int columns, int rows, const std::filesystem::path& pro
 
 // The ordinary user may not reach the build tree: the program is copied next to its
 // files first.
-void RealTerminal::startAsOrdinaryUser() {
+void RealTerminal::startAsOrdinaryUser(const std::string& workingFolder) {
     const std::filesystem::path program = directory_ / "responda";
     std::filesystem::copy_file(RESPONDA_BINARY, program);
-    if (!testing::runningAsSuperuser()) {
-        launch(launchScript(shellQuoted(program.string())), 80, 25);
-        return;
+    std::string command = workingFolder.empty() ? "" : "env -C " + shellQuoted(workingFolder) + " ";
+    if (testing::runningAsSuperuser()) {
+        testing::handOver(directory_);
+        const testing::UserIds ids = testing::ordinaryUser();
+        command += "setpriv --reuid=" + std::to_string(ids.user) +
+                   " --regid=" + std::to_string(ids.group) + " --clear-groups ";
     }
-    testing::handOver(directory_);
-    const testing::UserIds ids = testing::ordinaryUser();
-    launch(launchScript("setpriv --reuid=" + std::to_string(ids.user) +
-                        " --regid=" + std::to_string(ids.group) + " --clear-groups " +
-                        shellQuoted(program.string())),
-           80, 25);
+    launch(launchScript(command + shellQuoted(program.string())), 80, 25);
 }
 
 void RealTerminal::launch(const std::string& script, int columns, int rows) {

@@ -30,8 +30,10 @@ class RealTerminal : public ::testing::Test {
     void start(int columns = 80, int rows = 25,
                const std::filesystem::path& program = RESPONDA_BINARY);
     // The same, with the rights of an ordinary user even when the tests run as the
-    // superuser: the directory is handed over to that user first.
-    void startAsOrdinaryUser();
+    // superuser: the directory is handed over to that user first. The program works
+    // in the given folder of the directory, if any, whose rights may then keep out
+    // even the pane's own files.
+    void startAsOrdinaryUser(const std::string& workingFolder = "");
     TmuxPane& pane() { return *pane_; }
     // The program's working directory, removed after the test.
     const std::filesystem::path& directory() const { return directory_; }

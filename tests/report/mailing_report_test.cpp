@@ -435,3 +435,34 @@ INSTANTIATE_TEST_SUITE_P(Analyses, MailingReportBreakevenBlock,
 
 } // namespace
 } // namespace responda::testing
+
+namespace responda::testing {
+namespace {
+
+// Below the fulfillment cost, with no unpaids or returns: the file still writes the
+// gross sales it holds and the paid orders, the printer goes straight to the totals.
+TEST(MailingReportBelowFulfillment, OnlyTheFileWritesTheGrossSalesAndPaidOrders) {
+    const std::string grossSales =
+        "\r\n Gross sales before unpaid and returns adjustments:      $150,000\r\n"
+        " After deducting unpaids and returns,  the net number of paid orders\r\n"
+        " is       3,000, netting a paid response of 3   percent.\r\n\r\n\r\n"
+        " Total paid revenue:";
+    std::string reports[2];
+    for (const int destination : {1, 2}) {
+        ProgramHarness h;
+        for (const char* text : {"1", "450", "50", "", "7", "0", "0", "3", "", "1", "60"}) {
+            h.keys.line(text);
+        }
+        askForReport(h, "Below", std::to_string(destination));
+        EXPECT_FALSE(h.run());
+        ASSERT_EQ(h.session.analysis.priceBelowFulfillment.value(), 1.0f);
+        reports[destination - 1] = destination == 1 ? h.printer.paper : h.files.text(ReportFile);
+    }
+    EXPECT_EQ(reports[0].find("Gross sales"), std::string::npos) << reports[0];
+    EXPECT_NE(reports[0].find("  orders.\r\n\r\n Total paid revenue:"), std::string::npos)
+        << reports[0];
+    EXPECT_NE(reports[1].find("  orders." + grossSales), std::string::npos) << reports[1];
+}
+
+} // namespace
+} // namespace responda::testing

@@ -1,0 +1,264 @@
+#include "e2e/program_run.hpp"
+
+#include "support/program_harness.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <ostream>
+#include <vector>
+
+namespace responda::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string WorkingFolder = "work";
+
+std::vector<std::uint8_t> bytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+}
+
+// One answer: the text to wait for (if any), then what is typed, with Enter or not.
+struct Answer {
+    const char* awaited;
+    const char* typed;
+    bool enter;
+};
+
+const Answer ChangeDefaults{"7. Exit RESPONDA", "5", true};
+const Answer PastExplanation{"Press any key to continue...", "x", false};
+const Answer BuiltInValues{"own average defaults, enter 2", "2", true};
+const Answer ExitAtMenu{"7. Exit RESPONDA", "7", true};
+
+struct FileFault {
+    const char* name;
+    // Prepares the working folder, which holds RSP.INI with the built-in values.
+    std::function<void(const fs::path&)> arrange;
+    std::vector<Answer> answers;
+    int status;
+    const char* shown; // on the last screen
+    // What must be as it was, or as saved, afterwards.
+    std::function<void(const fs::path&)> check;
+};
+
+void PrintTo(const FileFault& fault, std::ostream* out) {
+    *out << fault.name;
+}
+
+constexpr fs::perms ReadOnly =
+    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+constexpr fs::perms ReadAndEnter =
+    ReadOnly | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+
+// The load error's last line and the system's reason below it.
+std::string loadError(const std::string& reason) {
+    return "Re-start program and try again.\n" + reason + "\n";
+}
+
+const std::string ReadOnlyReason = loadError("Permission denied");
+const std::string DirectoryReason = loadError("Is a directory");
+const std::string DeviceFullReason = loadError("No space left on device");
+const std::string Farewell = "Thank you for using RESPONDA.";
+
+void expectBuiltInValuesIn(const fs::path& file) {
+    EXPECT_EQ(bytesOf(file), testing::builtInDefaultsFile());
+}
+
+const FileFault fileFaults[] = {
+    {"ReadOnlyFile",
+     [](const fs::path& work) { fs::permissions(work / "RSP.INI", ReadOnly); },
+     {ChangeDefaults, PastExplanation, BuiltInValues},
+     1,
+     ReadOnlyReason.c_str(),
+     [](const fs::path& work) {
+         expectBuiltInValuesIn(work / "RSP.INI");
+         EXPECT_EQ(fs::status(work / "RSP.INI").permissions(), ReadOnly);
+     }},
+    {"Directory",
+     [](const fs::path& work) {
+         fs::remove(work / "RSP.INI");
+         fs::create_directory(work / "RSP.INI");
+         std::ofstream(work / "RSP.INI" / "kept") << "kept";
+     },
+     {},
+     1,
+     DirectoryReason.c_str(),
+     [](const fs::path& work) {
+         EXPECT_TRUE(fs::is_directory(work / "RSP.INI"));
+         EXPECT_TRUE(fs::exists(work / "RSP.INI" / "kept"));
+     }},
+    {"Missing",
+     [](const fs::path& work) { fs::remove(work / "RSP.INI"); },
+     {PastExplanation, BuiltInValues, ExitAtMenu},
+     0,
+     Farewell.c_str(),
+     [](const fs::path& work) { expectBuiltInValuesIn(work / "RSP.INI"); }},
+    // Reads as zeros, so the questionnaire runs; the save finds the device full.
+    {"LinkToAFullDevice",
+     [](const fs::path& work) {
+         fs::remove(work / "RSP.INI");
+         fs::create_symlink("/dev/full", work / "RSP.INI");
+     },
+     {PastExplanation, BuiltInValues},
+     1,
+     DeviceFullReason.c_str(),
+     [](const fs::path& work) {
+         EXPECT_TRUE(fs::is_symlink(work / "RSP.INI"));
+         EXPECT_EQ(fs::read_symlink(work / "RSP.INI"), "/dev/full");
+     }},
+    {"FolderWithoutWriteRights",
+     [](const fs::path& work) {
+         fs::remove(work / "RSP.INI");
+         fs::permissions(work, ReadAndEnter);
+     },
+     {},
+     1,
+     ReadOnlyReason.c_str(),
+     [](const fs::path& work) { EXPECT_FALSE(fs::exists(work / "RSP.INI")); }},
+    // Saved in place, the file needs no new entry in its folder.
+    {"WritableFileInAFolderWithoutWriteRights",
+     [](const fs::path& work) {
+         writeBytes(work / "RSP.INI", std::vector<std::uint8_t>(88, 0));
+         fs::permissions(work, ReadAndEnter);
+     },
+     {PastExplanation, BuiltInValues, ExitAtMenu},
+     0,
+     Farewell.c_str(),
+     [](const fs::path& work) { expectBuiltInValuesIn(work / "RSP.INI"); }},
+};
+
+// The program works in a folder of its own, whose rights the tests may take away.
+class InWorkingFolder : public RealTerminal {
+  protected:
+    fs::path work() const { return directory() / WorkingFolder; }
+
+    void TearDown() override {
+        // Rights given back, so the directory can be removed whoever runs the tests.
+        if (fs::exists(work())) {
+            fs::permissions(work(), fs::perms::owner_all);
+        }
+        RealTerminal::TearDown();
+    }
+};
+
+class FileFaults : public InWorkingFolder, public ::testing::WithParamInterface<FileFault> {};
+
+TEST_P(FileFaults, GiveTheirMessageAndLoseNothing) {
+    const FileFault& fault = GetParam();
+    fs::create_directory(work());
+    writeBytes(work() / "RSP.INI", testing::builtInDefaultsFile());
+    fault.arrange(work());
+    startAsOrdinaryUser(WorkingFolder);
+
+    for (const Answer& answer : fault.answers) {
+        ASSERT_TRUE(pane().waitForText(answer.awaited)) << pane().capture();
+        pane().type(answer.typed);
+        if (answer.enter) {
+            pane().press("Enter");
+        }
+    }
+    const std::optional<Ending> ending = waitForEnd();
+    ASSERT_TRUE(ending.has_value()) << pane().capture();
+    EXPECT_EQ(ending->status, fault.status);
+    EXPECT_TRUE(ending->settingsRestored) << "stty -g differs after the program";
+    EXPECT_TRUE(pane().waitForText(fault.shown)) << pane().capture();
+    fault.check(work());
+}
+
+INSTANTIATE_TEST_SUITE_P(RealFiles, FileFaults, ::testing::ValuesIn(fileFaults),
+                         [](const ::testing::TestParamInfo<FileFault>& fault) {
+                             return std::string(fault.param.name);
+                         });
+
+// The report file: the failure is told, the destination asked again, and the file is
+// as it was.
+struct ReportFileFault {
+    const char* name;
+    std::function<void(const fs::path&)> arrange;
+    const char* reason;
+    std::function<void(const fs::path&)> check;
+};
+
+void PrintTo(const ReportFileFault& fault, std::ostream* out) {
+    *out << fault.name;
+}
+
+const std::vector<std::uint8_t> EarlierReport = {'e', 'a', 'r', 'l', 'i', 'e', 'r', '\r', '\n'};
+
+const ReportFileFault reportFileFaults[] = {
+    {"FullDisk",
+     [](const fs::path& work) { fs::create_symlink("/dev/full", work / "RS-REPT.TXT"); },
+     "No space left on device",
+     [](const fs::path& work) { EXPECT_TRUE(fs::is_symlink(work / "RS-REPT.TXT")); }},
+    {"ReadOnlyFile",
+     [](const fs::path& work) {
+         writeBytes(work / "RS-REPT.TXT", EarlierReport);
+         fs::permissions(work / "RS-REPT.TXT", ReadOnly);
+     },
+     "Permission denied",
+     [](const fs::path& work) { EXPECT_EQ(bytesOf(work / "RS-REPT.TXT"), EarlierReport); }},
+    {"FolderWithoutWriteRights", [](const fs::path& work) { fs::permissions(work, ReadAndEnter); },
+     "Permission denied",
+     [](const fs::path& work) { EXPECT_FALSE(fs::exists(work / "RS-REPT.TXT")); }},
+};
+
+class ReportFileFaults : public InWorkingFolder,
+                         public ::testing::WithParamInterface<ReportFileFault> {};
+
+TEST_P(ReportFileFaults, TellTheFailureAskTheDestinationAgainAndLoseNothing) {
+    const ReportFileFault& fault = GetParam();
+    fs::create_directory(work());
+    writeBytes(work() / "RSP.INI", testing::builtInDefaultsFile());
+    fault.arrange(work());
+    startAsOrdinaryUser(WorkingFolder);
+
+    // A Quick Check at 2 percent, its options menu, the report's heading and the file;
+    // the answers of the Quick Check typed ahead.
+    const Answer toTheReportFile[] = {{"7. Exit RESPONDA", "1", true},
+                                      {nullptr, "450", true},
+                                      {nullptr, "50", true},
+                                      {nullptr, "2", true},
+                                      {"R.O.I.:", "", true},
+                                      {"Print or save report", "12", true},
+                                      {"Enter a report heading", "Spring test", true},
+                                      {"enter 2 to save to disk.", "2", true}};
+    for (const Answer& answer : toTheReportFile) {
+        if (answer.awaited != nullptr) {
+            ASSERT_TRUE(pane().waitForText(answer.awaited)) << pane().capture();
+        }
+        pane().type(answer.typed);
+        if (answer.enter) {
+            pane().press("Enter");
+        }
+    }
+    const std::string told = std::string(fault.reason) + "\n       Press any key to continue.";
+    ASSERT_TRUE(pane().waitForText(told)) << pane().capture();
+    pane().type("x");
+    ASSERT_TRUE(pane().waitUntil([&](const std::string& screen) {
+        return screen.rfind("enter 2 to save to disk.") > screen.find(told);
+    })) << pane().capture();
+
+    pane().press("C-c");
+    const std::optional<Ending> ending = waitForEnd();
+    ASSERT_TRUE(ending.has_value()) << pane().capture();
+    EXPECT_EQ(ending->status, 130);
+    EXPECT_TRUE(ending->settingsRestored) << "stty -g differs after the program";
+    fault.check(work());
+}
+
+INSTANTIATE_TEST_SUITE_P(RealFiles, ReportFileFaults, ::testing::ValuesIn(reportFileFaults),
+                         [](const ::testing::TestParamInfo<ReportFileFault>& fault) {
+                             return std::string(fault.param.name);
+                         });
+
+} // namespace
+} // namespace responda::e2e
