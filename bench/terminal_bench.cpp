@@ -16,9 +16,9 @@ namespace responda::testing {
 namespace {
 
 // An 80x25 pseudo-terminal; its far end counts what the console sends.
-class CountingTerminal {
+class PtyByteCounter {
   public:
-    CountingTerminal() {
+    PtyByteCounter() {
         winsize size{};
         size.ws_row = ScreenModel::Rows;
         size.ws_col = ScreenModel::Columns;
@@ -30,13 +30,13 @@ class CountingTerminal {
         display_ = fdopen(slave, "w");
         keyboard_ = fdopen(dup(slave), "r");
     }
-    ~CountingTerminal() {
+    ~PtyByteCounter() {
         std::fclose(display_);
         std::fclose(keyboard_);
         close(master_);
     }
-    CountingTerminal(const CountingTerminal&) = delete;
-    CountingTerminal& operator=(const CountingTerminal&) = delete;
+    PtyByteCounter(const PtyByteCounter&) = delete;
+    PtyByteCounter& operator=(const PtyByteCounter&) = delete;
 
     TerminalDevice device() const { return {"xterm-256color", display_, keyboard_}; }
 
@@ -77,7 +77,7 @@ ScreenModel resultsAt(const std::string& responsePct) {
 void resultsRedrawAfterOneChange(benchmark::State& state) {
     const ScreenModel before = resultsAt("2");
     const ScreenModel after = resultsAt("2.5");
-    CountingTerminal pty;
+    PtyByteCounter pty;
     CursesConsole console(pty.device());
     std::size_t bytes = 0;
     for (auto _ : state) {
@@ -95,7 +95,7 @@ BENCHMARK(resultsRedrawAfterOneChange);
 // The same results sent whole, as after a resize.
 void resultsFullRepaint(benchmark::State& state) {
     const ScreenModel after = resultsAt("2.5");
-    CountingTerminal pty;
+    PtyByteCounter pty;
     CursesConsole console(pty.device());
     std::size_t bytes = 0;
     for (auto _ : state) {

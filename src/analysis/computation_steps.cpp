@@ -21,6 +21,14 @@ void chooseResponse(MailingAnalysis& m) {
     }
 }
 
+// The current values page and the report show the figures as they were last evaluated,
+// so the response stays the one they were evaluated at: after a targeted cost per
+// customer, the response found. Mended: docs/behaviour.md, Mailing results and options.
+bool showsFiguresAsEvaluated(const MailingAnalysis& m) {
+    return m.optionChoice == MailingOption::CurrentValues ||
+           m.optionChoice == MailingOption::Report;
+}
+
 } // namespace
 
 Step prepareFromPrice(Session& session) {
@@ -53,7 +61,9 @@ Step recalculate(Session& session) {
 
 Step refreshResults(Session& session) {
     MailingAnalysis& m = session.analysis;
-    chooseResponse(m);
+    if (!showsFiguresAsEvaluated(m)) {
+        chooseResponse(m);
+    }
     if (m.optionChoice == MailingOption::Report) {
         m.optionChoice = code(MailingOption::None);
         return Step::RunReport;

@@ -178,10 +178,14 @@ Step responsePrompt(Session& session) {
         m.actualResponsePct = m.typedResponsePct;
         return Step::RefreshResults;
     }
-    m.responsePct = answerValue(answer);
-    if (m.responsePct == 0) {
+    // The way to the options menu leaves the response of the figures shown as it is, for
+    // the pages that show them again without evaluating. Mended: docs/behaviour.md, Mailing
+    // results and options.
+    const Figure typed = answerValue(answer);
+    if (typed == 0) {
         return Step::OptionsMenu;
     }
+    m.responsePct = typed;
     m.typedResponsePct = m.responsePct;
     m.actualResponsePct = m.typedResponsePct;
     return Step::RefreshResultsEvaluate;

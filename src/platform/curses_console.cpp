@@ -68,7 +68,7 @@ void CursesConsole::start(const TerminalDevice& device) {
     active_ = true;
     cbreak(); // Ctrl+C still raises SIGINT
     noecho();
-    turnOffFlowControl();
+    turnOffFlowControl(fileno(device.keyboard));
     def_prog_mode(); // so curses keeps flow control off when it resumes after Ctrl+Z
     keypad(stdscr, TRUE);
     idlok(stdscr, TRUE);
@@ -81,7 +81,9 @@ void CursesConsole::start(const TerminalDevice& device) {
 void CursesConsole::show(const ScreenModel& screen) {
     shown_ = screen;
     present();
-    rememberLastScreen(plainScreenText(shown_));
+    if (ownTerminal_) {
+        rememberLastScreen(plainScreenText(shown_));
+    }
 }
 
 Key CursesConsole::readKey() {

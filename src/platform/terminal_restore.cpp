@@ -183,13 +183,13 @@ void disarmTerminalRestore() {
     }
 }
 
-void turnOffFlowControl() {
+void turnOffFlowControl(int keyboardFd) {
     termios mode{};
-    if (tcgetattr(KeyboardFd, &mode) != 0) {
+    if (tcgetattr(keyboardFd, &mode) != 0) {
         return;
     }
     mode.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
-    tcsetattr(KeyboardFd, TCSANOW, &mode);
+    tcsetattr(keyboardFd, TCSANOW, &mode);
 }
 
 void rememberLastScreen(std::string_view text) {

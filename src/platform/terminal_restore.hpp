@@ -19,8 +19,9 @@ void armTerminalRestore();
 // After curses has left the terminal: the signals act as they did before curses.
 void disarmTerminalRestore();
 // Ctrl+S and Ctrl+Q reach the program as keys, instead of stopping and starting its
-// output (which looks like a hang). Put back with the rest of the settings.
-void turnOffFlowControl();
+// output (which looks like a hang). Curses puts it back when it leaves a terminal, and
+// restoreTerminalSettings with the rest of the settings of the program's own.
+void turnOffFlowControl(int keyboardFd);
 // The screen as it is now shown, as plain text, for a signal that ends the program.
 void rememberLastScreen(std::string_view text);
 // The settings taken by saveTerminalSettings, put back exactly.

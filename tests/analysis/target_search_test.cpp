@@ -69,5 +69,37 @@ TEST(TargetSearchInTheProgram, ReachableTargetShowsTheResponseFound) {
                             " An initial response of  1.065552  percent pulls    11  orders."));
 }
 
+// The pages that show the figures without evaluating them again keep the response found
+// with them, as the results of the search showed it.
+TEST(TargetSearchInTheProgram, CurrentValuesAndAReportKeepTheResponseFound) {
+    auto typeSearch = [](ScriptedKeyboard& keys) {
+        queueAnswers(keys, {"1", "450", "50", "", "15", "10"});
+    };
+    const std::string responseFound =
+        " An initial response of  1.134819  percent pulls   1,135  orders.";
+    ProgramHarness found;
+    typeSearch(found.keys);
+    EXPECT_FALSE(found.run());
+    ASSERT_EQ(found.row(9), ProgramHarness::full(responseFound));
+
+    ProgramHarness values;
+    typeSearch(values.keys);
+    queueAnswers(values.keys, {"", "9"});
+    values.keys.press(Key::Kind::Enter);
+    EXPECT_FALSE(values.run());
+    EXPECT_EQ(values.rows(), found.rows());
+
+    ProgramHarness report;
+    typeSearch(report.keys);
+    queueAnswers(report.keys, {"", "12", "After the search", "2"});
+    EXPECT_FALSE(report.run());
+    EXPECT_EQ(report.rows(), found.rows());
+    const std::string saved = report.files.text("RS-REPT.TXT");
+    EXPECT_NE(
+        saved.find(" An initial response of  1.134819  percent pulls       1,135  orders.\r\n"),
+        std::string::npos)
+        << saved;
+}
+
 } // namespace
 } // namespace responda::testing

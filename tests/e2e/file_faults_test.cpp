@@ -27,7 +27,7 @@ void writeBytes(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
                static_cast<std::streamsize>(bytes.size()));
 }
 
-// One answer: the text to wait for, then what is typed, with Enter or not.
+// One answer: the text to wait for (if any), then what is typed, with Enter or not.
 struct Answer {
     const char* awaited;
     const char* typed;
@@ -136,7 +136,8 @@ const FileFault fileFaults[] = {
      [](const fs::path& work) { expectBuiltInValuesIn(work / "RSP.INI"); }},
 };
 
-class FileFaults : public RealTerminal, public ::testing::WithParamInterface<FileFault> {
+// The program works in a folder of its own, whose rights the tests may take away.
+class InWorkingFolder : public RealTerminal {
   protected:
     fs::path work() const { return directory() / WorkingFolder; }
 
@@ -148,6 +149,8 @@ class FileFaults : public RealTerminal, public ::testing::WithParamInterface<Fil
         RealTerminal::TearDown();
     }
 };
+
+class FileFaults : public InWorkingFolder, public ::testing::WithParamInterface<FileFault> {};
 
 TEST_P(FileFaults, GiveTheirMessageAndLoseNothing) {
     const FileFault& fault = GetParam();
@@ -173,6 +176,87 @@ TEST_P(FileFaults, GiveTheirMessageAndLoseNothing) {
 
 INSTANTIATE_TEST_SUITE_P(RealFiles, FileFaults, ::testing::ValuesIn(fileFaults),
                          [](const ::testing::TestParamInfo<FileFault>& fault) {
+                             return std::string(fault.param.name);
+                         });
+
+// The report file: the failure is told, the destination asked again, and the file is
+// as it was.
+struct ReportFileFault {
+    const char* name;
+    std::function<void(const fs::path&)> arrange;
+    const char* reason;
+    std::function<void(const fs::path&)> check;
+};
+
+void PrintTo(const ReportFileFault& fault, std::ostream* out) {
+    *out << fault.name;
+}
+
+const std::vector<std::uint8_t> EarlierReport = {'e', 'a', 'r', 'l', 'i', 'e', 'r', '\r', '\n'};
+
+const ReportFileFault reportFileFaults[] = {
+    {"FullDisk",
+     [](const fs::path& work) { fs::create_symlink("/dev/full", work / "RS-REPT.TXT"); },
+     "No space left on device",
+     [](const fs::path& work) { EXPECT_TRUE(fs::is_symlink(work / "RS-REPT.TXT")); }},
+    {"ReadOnlyFile",
+     [](const fs::path& work) {
+         writeBytes(work / "RS-REPT.TXT", EarlierReport);
+         fs::permissions(work / "RS-REPT.TXT", ReadOnly);
+     },
+     "Permission denied",
+     [](const fs::path& work) { EXPECT_EQ(bytesOf(work / "RS-REPT.TXT"), EarlierReport); }},
+    {"FolderWithoutWriteRights", [](const fs::path& work) { fs::permissions(work, ReadAndEnter); },
+     "Permission denied",
+     [](const fs::path& work) { EXPECT_FALSE(fs::exists(work / "RS-REPT.TXT")); }},
+};
+
+class ReportFileFaults : public InWorkingFolder,
+                         public ::testing::WithParamInterface<ReportFileFault> {};
+
+TEST_P(ReportFileFaults, TellTheFailureAskTheDestinationAgainAndLoseNothing) {
+    const ReportFileFault& fault = GetParam();
+    fs::create_directory(work());
+    writeBytes(work() / "RSP.INI", testing::builtInDefaultsFile());
+    fault.arrange(work());
+    startAsOrdinaryUser(WorkingFolder);
+
+    // A Quick Check at 2 percent, its options menu, the report's heading and the file;
+    // the answers of the Quick Check typed ahead.
+    const Answer toTheReportFile[] = {{"7. Exit RESPONDA", "1", true},
+                                      {nullptr, "450", true},
+                                      {nullptr, "50", true},
+                                      {nullptr, "2", true},
+                                      {"R.O.I.:", "", true},
+                                      {"Print or save report", "12", true},
+                                      {"Enter a report heading", "Spring test", true},
+                                      {"enter 2 to save to disk.", "2", true}};
+    for (const Answer& answer : toTheReportFile) {
+        if (answer.awaited != nullptr) {
+            ASSERT_TRUE(pane().waitForText(answer.awaited)) << pane().capture();
+        }
+        pane().type(answer.typed);
+        if (answer.enter) {
+            pane().press("Enter");
+        }
+    }
+    const std::string told = std::string(fault.reason) + "\n       Press any key to continue.";
+    ASSERT_TRUE(pane().waitForText(told)) << pane().capture();
+    pane().type("x");
+    ASSERT_TRUE(pane().waitUntil([&](const std::string& screen) {
+        return screen.rfind("enter 2 to save to disk.") > screen.find(told);
+    })) << pane().capture();
+
+    pane().press("C-c");
+    const std::optional<Ending> ending = waitForEnd();
+    ASSERT_TRUE(ending.has_value()) << pane().capture();
+    EXPECT_EQ(ending->status, 130);
+    EXPECT_TRUE(ending->settingsRestored) << "stty -g differs after the program";
+    fault.check(work());
+}
+
+INSTANTIATE_TEST_SUITE_P(RealFiles, ReportFileFaults, ::testing::ValuesIn(reportFileFaults),
+                         [](const ::testing::TestParamInfo<ReportFileFault>& fault) {
                              return std::string(fault.param.name);
                          });
 
