@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <type_traits>
 
@@ -179,7 +180,14 @@ std::optional<ScannedNumber> scanNumber(std::string_view text) {
 template <typename Real> Real valueOf(const ScannedNumber& number) {
     Real magnitude = 0;
     if (number.based) {
-        magnitude = static_cast<Real>(number.basedValue);
+        // A long hex or octal number can be beyond the type; converting it is then undefined,
+        // so it becomes the infinity that rounding it would give.
+        using Limits = std::numeric_limits<Real>;
+        const long double roundsToInfinity =
+            std::ldexp(1.0L, Limits::max_exponent) -
+            std::ldexp(1.0L, Limits::max_exponent - Limits::digits - 1);
+        magnitude = number.basedValue >= roundsToInfinity ? Limits::infinity()
+                                                          : static_cast<Real>(number.basedValue);
     } else if (!number.digits.empty()) {
         const std::string text = number.digits + "e" + std::to_string(number.exponent);
         if constexpr (std::is_same_v<Real, float>) {

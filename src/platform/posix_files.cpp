@@ -111,10 +111,28 @@ int flush(int fd) {
     return 0;
 }
 
+// Opens the file for appending, creating it when missing; `created` tells whether this
+// call made it.
+int openForAppend(const std::string& name, bool& created) {
+    const int existing = ::open(name.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (existing >= 0 || errno != ENOENT) {
+        return existing;
+    }
+    const int fresh =
+        ::open(name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fresh >= 0 || errno != EEXIST) {
+        created = fresh >= 0;
+        return fresh;
+    }
+    // A link to a file not there yet: created through the link, and not ours to remove.
+    return ::open(name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+}
+
 } // namespace
 
 void PosixFileSystem::appendWhole(const std::string& name, std::string_view text) {
-    const int fd = ::open(name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    bool created = false;
+    const int fd = openForAppend(name, created);
     if (fd < 0) {
         fail(errno);
     }
@@ -130,7 +148,10 @@ void PosixFileSystem::appendWhole(const std::string& name, std::string_view text
         error = flush(fd);
     }
     if (error != 0) {
-        if (S_ISREG(before.st_mode)) {
+        if (created) {
+            // A file this append made goes again, so a failure leaves no empty file behind.
+            [[maybe_unused]] const int removed = ::unlink(name.c_str());
+        } else if (S_ISREG(before.st_mode)) {
             // Best effort: the failure reported is the write's, not the repair's.
             [[maybe_unused]] const int cut = ::ftruncate(fd, before.st_size);
             [[maybe_unused]] const int synced = ::fsync(fd);

@@ -1,5 +1,6 @@
 #include "report/mailing_report.hpp"
 
+#include "analysis/breakeven_lines.hpp"
 #include "model/codes.hpp"
 #include "report/mailing_report_tiers.hpp"
 
@@ -20,6 +21,12 @@ bool fileKeepsGrossSales(const MailingAnalysis& m, ReportDestination destination
 
 bool writesGrossSales(const MailingAnalysis& m, ReportDestination destination) {
     return fileKeepsGrossSales(m, destination) || !noUnpaidsOrReturns(m);
+}
+
+// The evaluation follows once the results screen has shown its breakeven totals, and
+// wherever the screen states no breakeven: there are no breakeven totals to restate.
+bool writesEvaluation(const MailingAnalysis& m) {
+    return m.firstResultsShown == FirstResults::Shown || !statesBreakeven(breakevenCase(m));
 }
 
 void writeOfferLines(ReportSink& sink, const MailingAnalysis& m) {
@@ -54,8 +61,14 @@ void writeOfferLines(ReportSink& sink, const MailingAnalysis& m) {
     sink.endLine();
 }
 
-// Returns false for the short statement, which has no initial and net orders lines.
+// Returns false for the short statement, which has no initial and net orders lines, and
+// where no breakeven is stated.
 bool writeBreakevenStatement(ReportSink& sink, const MailingAnalysis& m) {
+    // As on the results screen: a breakeven the solver never reached is not stated.
+    if (const BreakevenCase c = breakevenCase(m); !statesBreakeven(c)) {
+        printBreakevenLines(sink, m, c);
+        return false;
+    }
     if (noUnpaidsOrReturns(m)) {
         sink.writePicture(" With no unpaids or returns, breakeven response is: ###.####",
                           m.breakevenResponsePct);
@@ -237,7 +250,7 @@ void writeEvaluation(ReportSink& sink, const MailingAnalysis& m) {
 } // namespace
 
 void prepareMailingReport(MailingAnalysis& m, ReportDestination destination) {
-    if (m.firstResultsShown == FirstResults::Shown && writesGrossSales(m, destination) &&
+    if (writesEvaluation(m) && writesGrossSales(m, destination) &&
         !fileKeepsGrossSales(m, destination)) {
         m.grossSales = Ext(m.paidRevenue) / (Ext(m.paidRatePct) / 100);
     }
@@ -248,7 +261,7 @@ void writeMailingReport(ReportSink& sink, const MailingAnalysis& m) {
     if (writeBreakevenStatement(sink, m)) {
         writeBreakevenOrders(sink, m);
     }
-    if (m.firstResultsShown == FirstResults::Shown) {
+    if (writesEvaluation(m)) {
         writeEvaluation(sink, m);
     } else {
         writeBreakevenTotals(sink, m);

@@ -119,6 +119,9 @@ TEST(NumberSyntax, CheckNumberAnswerFollowsTheNumberSyntax) {
         {"1E400", Verdict::Overflow},
         {"3.5E38", Verdict::Overflow},
         {"&H" + std::string(40, 'F'), Verdict::Overflow},
+        // A hex number at the largest float, and at the half-way point above it.
+        {"&HFFFFFF" + std::string(26, '0'), Verdict::Accepted, FLT_MAX},
+        {"&HFFFFFF8" + std::string(25, '0'), Verdict::Overflow},
         {"3.4028235E38", Verdict::Accepted, FLT_MAX},
         {"-3.4028235E38", Verdict::Accepted, -FLT_MAX},
         {"1E-50", Verdict::Accepted, 0.0f},

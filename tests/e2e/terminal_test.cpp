@@ -52,7 +52,9 @@ TEST_F(EndsNormally, CtrlZStopsWithTheShellsSettingsAndFgRedrawsTheScreenExactly
     const std::optional<bool> settingsWhileStopped = waitForStop();
     ASSERT_TRUE(settingsWhileStopped.has_value()) << pane().capture();
     EXPECT_TRUE(*settingsWhileStopped) << "stty -g differs while the program is stopped";
-    EXPECT_EQ(pane().query("#{alternate_on} #{cursor_flag}"), "0 1");
+    // tmux may still be reading what the program sent before it stopped.
+    EXPECT_TRUE(eventually([&] { return pane().query("#{alternate_on} #{cursor_flag}") == "0 1"; }))
+        << "the normal screen is not back, or the cursor is hidden";
 
     pane().type("fg");
     pane().press("Enter");

@@ -49,12 +49,16 @@ TEST_P(WaysOut, LeaveTheTerminalAsTheShellHadIt) {
     ASSERT_TRUE(ending.has_value()) << pane().capture();
     EXPECT_EQ(ending->status, way.status);
     EXPECT_TRUE(ending->settingsRestored) << "stty -g differs after the program";
-    // The normal screen is back, the cursor shown, the cursor keys in their normal mode.
-    EXPECT_EQ(pane().query("#{alternate_on} #{cursor_flag} #{keypad_cursor_flag}"), "0 1 0");
-    const std::string screen = pane().capture();
+    // The normal screen is back, the cursor shown, the cursor keys in their normal mode;
+    // tmux may still be reading the program's last output.
+    const auto modes = [&] {
+        return pane().query("#{alternate_on} #{cursor_flag} #{keypad_cursor_flag}");
+    };
+    EXPECT_TRUE(eventually([&] { return modes() == "0 1 0"; })) << modes();
     if (way.lastScreen != nullptr) {
-        EXPECT_NE(screen.find(way.lastScreen), std::string::npos) << screen;
+        EXPECT_TRUE(pane().waitForText(way.lastScreen)) << pane().capture();
     } else {
+        const std::string screen = pane().capture();
         EXPECT_EQ(screen.find("R E S P O N D A"), std::string::npos) << screen;
     }
 }

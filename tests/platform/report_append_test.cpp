@@ -94,6 +94,22 @@ TEST_F(ReportAppend, AWriteCutShortIsCutBackToTheOldLength) {
     EXPECT_EQ(textOf(file_), Earlier);
 }
 
+TEST_F(ReportAppend, AFailedFirstReportLeavesNoFileBehind) {
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit small = previous;
+    small.rlim_cur = 5;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::string failure = appendFailure();
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &previous), 0);
+    EXPECT_EQ(failure, "File too large");
+    EXPECT_FALSE(fs::exists(file_));
+
+    // The next report creates it as usual.
+    EXPECT_EQ(appendFailure(), "");
+    EXPECT_EQ(textOf(file_), Report);
+}
+
 TEST_F(ReportAppend, AReadOnlyFileOrFolderIsRefusedAndLeftAlone) {
     writeEarlier();
     fs::permissions(file_, fs::perms::owner_read);
