@@ -10,13 +10,6 @@
 namespace responda::testing {
 namespace {
 
-using Lines = std::vector<std::string>;
-
-Lines operator+(Lines first, const Lines& second) {
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
-
 // The heading block for "Spring catalog test": 19 characters, so column 29.5, rounded to 30.
 const Lines heading = {"", "", std::string(29, ' ') + "Spring catalog test", ""};
 const Lines fileOpening = {"", ""};
@@ -72,13 +65,8 @@ const Lines catalogCashFile =
     } +
     catalogCashBreakeven;
 
-struct GoldenCase {
-    const char* name;
-    std::vector<std::string> answers; // from the main menu to the response prompt
-    Lines printer, file;
-};
-
-const GoldenCase goldenCases[] = {
+// The answers run from the main menu to the response prompt.
+const ReportGolden goldenCases[] = {
     {"QuickCheckAtItsFirstResults",
      {"1", "450", "50"},
      quickCheckPrinter +
@@ -451,36 +439,27 @@ const GoldenCase goldenCases[] = {
          }},
 };
 
-class MailingReport : public ::testing::TestWithParam<GoldenCase> {};
+class MailingReport : public ::testing::TestWithParam<ReportGolden> {};
 
 TEST_P(MailingReport, PrintedAndSavedByteForByte) {
-    const GoldenCase& c = GetParam();
-    for (const char* destination : {"1", "2"}) {
+    const ReportGolden& c = GetParam();
+    for (const std::string_view destination : Destinations) {
         ProgramHarness h;
-        for (const std::string& text : c.answers) {
-            h.keys.line(text);
-        }
+        answer(h, c.answers);
         askForReport(h, "Spring catalog test", destination);
         EXPECT_FALSE(h.run());
-        if (destination == std::string("1")) {
-            EXPECT_EQ(h.printer.paper, reportText(c.printer));
-        } else {
-            EXPECT_EQ(h.files.text(ReportFile), reportText(c.file));
-        }
+        EXPECT_EQ(reportReceived(h, destination), goldenText(c, destination)) << destination;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Analyses, MailingReport, ::testing::ValuesIn(goldenCases),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Analyses, MailingReport, ::testing::ValuesIn(goldenCases), goldenName);
 
 TEST(MailingReportOnLp, ThePrintQueueReceivesThePrintersBytes) {
-    const GoldenCase& c = goldenCases[1];
+    const ReportGolden& c = goldenCases[1];
     const FakeLp lp;
     SystemPrinter printer(lp.folder(), "/nonexistent/lp0");
     ProgramHarness h(printer);
-    for (const std::string& text : c.answers) {
-        h.keys.line(text);
-    }
+    answer(h, c.answers);
     askForReport(h, "Spring catalog test", "1");
     EXPECT_FALSE(h.run());
     EXPECT_EQ(lp.received(), reportText(c.printer));
@@ -488,13 +467,7 @@ TEST(MailingReportOnLp, ThePrintQueueReceivesThePrintersBytes) {
 }
 
 // Until the results screen has shown its breakeven totals, the report ends with them.
-struct BreakevenBlockCase {
-    const char* name;
-    std::vector<std::string> answers;
-    Lines printer, file;
-};
-
-const BreakevenBlockCase breakevenBlockCases[] = {
+const ReportGolden breakevenBlockCases[] = {
     {"NoOrdersEntered",
      {"1", "450", "50"},
      quickCheckPrinter +
@@ -540,30 +513,23 @@ const BreakevenBlockCase breakevenBlockCases[] = {
          }},
 };
 
-class MailingReportBreakevenBlock : public ::testing::TestWithParam<BreakevenBlockCase> {};
+class MailingReportBreakevenBlock : public ::testing::TestWithParam<ReportGolden> {};
 
 TEST_P(MailingReportBreakevenBlock, EndsTheReportWithoutEvaluationLines) {
-    const BreakevenBlockCase& c = GetParam();
-    for (const char* destination : {"1", "2"}) {
+    const ReportGolden& c = GetParam();
+    for (const std::string_view destination : Destinations) {
         ProgramHarness h;
-        for (const std::string& text : c.answers) {
-            h.keys.line(text);
-        }
+        answer(h, c.answers);
         EXPECT_FALSE(h.run());
         h.session.analysis.firstResultsShown = 0;
         answer(h, {"Spring catalog test", destination});
         EXPECT_FALSE(h.run(Step::RunReport));
-        if (destination == std::string("1")) {
-            EXPECT_EQ(h.printer.paper, reportText(c.printer));
-        } else {
-            EXPECT_EQ(h.files.text(ReportFile), reportText(c.file));
-        }
+        EXPECT_EQ(reportReceived(h, destination), goldenText(c, destination)) << destination;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Analyses, MailingReportBreakevenBlock,
-                         ::testing::ValuesIn(breakevenBlockCases),
-                         [](const auto& param) { return std::string(param.param.name); });
+                         ::testing::ValuesIn(breakevenBlockCases), goldenName);
 
 } // namespace
 } // namespace responda::testing
@@ -580,15 +546,13 @@ TEST(MailingReportBelowFulfillment, OnlyTheFileWritesTheGrossSalesAndPaidOrders)
         " is       3,000, netting a paid response of 3   percent.\r\n\r\n\r\n"
         " Total paid revenue:";
     std::string reports[2];
-    for (const int destination : {1, 2}) {
+    for (std::size_t i = 0; i < 2; ++i) {
         ProgramHarness h;
-        for (const char* text : {"1", "450", "50", "", "7", "0", "0", "3", "", "1", "60"}) {
-            h.keys.line(text);
-        }
-        askForReport(h, "Below", std::to_string(destination));
+        answer(h, {"1", "450", "50", "", "7", "0", "0", "3", "", "1", "60"});
+        askForReport(h, "Below", Destinations[i]);
         EXPECT_FALSE(h.run());
         ASSERT_EQ(h.session.analysis.priceBelowFulfillment.value(), 1.0f);
-        reports[destination - 1] = destination == 1 ? h.printer.paper : h.files.text(ReportFile);
+        reports[i] = reportReceived(h, Destinations[i]);
     }
     EXPECT_EQ(reports[0].find("Gross sales"), std::string::npos) << reports[0];
     EXPECT_NE(reports[0].find("  orders.\r\n\r\n Total paid revenue:"), std::string::npos)

@@ -23,21 +23,21 @@ void quickCheck(ProgramHarness& h) {
     answer(h, {"1", "450", "50"});
 }
 
-// The report the analysis above writes to the file under a heading.
-std::string savedReport(const std::string& heading) {
+// The report of the analysis above under a heading, as the destination receives it.
+std::string quickCheckReport(const std::string& heading, std::string_view destination) {
     ProgramHarness h;
     quickCheck(h);
-    askForReport(h, heading, "2");
+    askForReport(h, heading, destination);
     h.run();
-    return h.files.text(ReportFile);
+    return reportReceived(h, destination);
+}
+
+std::string savedReport(const std::string& heading) {
+    return quickCheckReport(heading, "2");
 }
 
 std::string printedReport(const std::string& heading) {
-    ProgramHarness h;
-    quickCheck(h);
-    askForReport(h, heading, "1");
-    h.run();
-    return h.printer.paper;
+    return quickCheckReport(heading, PrinterAnswer);
 }
 
 bool showsRow(const ProgramHarness& h, const std::string& text) {

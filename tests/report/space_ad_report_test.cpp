@@ -8,13 +8,6 @@
 namespace responda::testing {
 namespace {
 
-using Lines = std::vector<std::string>;
-
-Lines operator+(Lines first, const Lines& second) {
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
-
 // "Spring ad" is 9 characters: column 34.5, rounded to 34.
 const Lines heading = {"", "", std::string(33, ' ') + "Spring ad", ""};
 
@@ -56,13 +49,8 @@ const Lines printerHundredOrders = heading + pricedOffer + printerBreakeven +
 const Lines fileHundredOrders = heading + pricedOffer + fileBreakeven +
                                 Lines{"", "  This ad pulls   100   orders."} + hundredOrders;
 
-struct GoldenCase {
-    const char* name;
-    std::vector<std::string> answers; // from the main menu to the orders question
-    Lines printer, file;
-};
-
-const GoldenCase goldenCases[] = {
+// The answers run from the main menu to the orders question.
+const ReportGolden goldenCases[] = {
     {"PricedAtAHundredOrders", {"3", "1250", "50", "100"}, printerHundredOrders, fileHundredOrders},
     {"RightAfterReorderAnalysis",
      {"3", "1250", "50", "100", "", "4", "3000", ""},
@@ -351,40 +339,31 @@ const GoldenCase goldenCases[] = {
          }},
 };
 
-class SpaceAdReport : public ::testing::TestWithParam<GoldenCase> {};
+class SpaceAdReport : public ::testing::TestWithParam<ReportGolden> {};
 
 // The results as option 0 of the options menu draws them: as they stand, not evaluated.
-std::vector<std::string> resultsAsTheyStand(const GoldenCase& c) {
+std::vector<std::string> resultsAsTheyStand(const ReportGolden& c) {
     ProgramHarness h;
-    for (const std::string& text : c.answers) {
-        h.keys.line(text);
-    }
+    answer(h, c.answers);
     answer(h, {"", "0"});
     EXPECT_FALSE(h.run());
     return h.rows();
 }
 
 TEST_P(SpaceAdReport, PrintedAndSavedByteForByteThenTheResultsAsTheyStand) {
-    const GoldenCase& c = GetParam();
-    for (const char* destination : {"1", "2"}) {
+    const ReportGolden& c = GetParam();
+    for (const std::string_view destination : Destinations) {
         ProgramHarness h;
-        for (const std::string& text : c.answers) {
-            h.keys.line(text);
-        }
-        answer(h, {"", "12", "Spring ad", destination});
+        answer(h, c.answers);
+        askForReport(h, "Spring ad", destination);
         EXPECT_FALSE(h.run());
-        if (destination == std::string("1")) {
-            EXPECT_EQ(h.printer.paper, reportText(c.printer));
-        } else {
-            EXPECT_EQ(h.files.text(ReportFile), reportText(c.file));
-        }
+        EXPECT_EQ(reportReceived(h, destination), goldenText(c, destination)) << destination;
         EXPECT_EQ(h.rows(), resultsAsTheyStand(c));
         EXPECT_EQ(h.session.recovery, Recovery::General);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ads, SpaceAdReport, ::testing::ValuesIn(goldenCases),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ads, SpaceAdReport, ::testing::ValuesIn(goldenCases), goldenName);
 
 // The report of the ad as it stands, from the heading question on.
 std::string reportNow(ProgramHarness& h) {
