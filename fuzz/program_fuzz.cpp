@@ -1,6 +1,8 @@
 // Arbitrary key sequences through the whole program on the scripted console: every
-// byte is one key. An input that starts with the byte 0xFF takes its next 88 bytes
-// as the defaults file (built-in defaults otherwise). Nothing may escape the program
+// byte is one key. An input may start with 0xFE and a byte of faults (bit 0: the
+// report file's disk is full; bits 1 to 6: up to three printer conditions, a pair of
+// bits each, for the first prints; bit 7: then a plain device error), then with 0xFF
+// and 88 bytes of defaults file (built-in defaults otherwise). Nothing may escape the program
 // loop but the end of the script, the program never goes 64 steps without asking for
 // a key, and no screen shows an unprintable character or a broken figure.
 
@@ -22,6 +24,7 @@ using namespace responda::testing;
 
 constexpr int StepsPerKey = 64;
 constexpr std::uint8_t DefaultsFileMark = 0xFF;
+constexpr std::uint8_t FaultsMark = 0xFE;
 
 [[noreturn]] void fail(const char* reason) {
     std::fprintf(stderr, "program fuzz: %s\n", reason);
@@ -143,15 +146,43 @@ class NoPause : public Pause {
     void pause(std::chrono::milliseconds) override {}
 };
 
+// The faults the input asks for; returns the bytes it took.
+std::size_t prepareFaults(const std::uint8_t* data, std::size_t size, MemoryFileSystem& files,
+                          FakePrinter& printer) {
+    if (size < 2 || data[0] != FaultsMark) {
+        return 0;
+    }
+    const unsigned faults = data[1];
+    if ((faults & 1) != 0) {
+        files.appendFailures["RS-REPT.TXT"] = "No space left on device";
+    }
+    const PrinterCondition conditions[] = {PrinterCondition::NotResponding,
+                                           PrinterCondition::DeviceFault,
+                                           PrinterCondition::OutOfPaper};
+    const std::size_t printedFirst = faults * 3; // how far into the report paper runs out
+    for (unsigned shift = 1; shift <= 5; shift += 2) {
+        const unsigned condition = (faults >> shift) & 3;
+        if (condition == 0) {
+            break;
+        }
+        printer.failWith(conditions[condition - 1], printedFirst);
+    }
+    if ((faults & 0x80) != 0) {
+        printer.failWith("Input/output error");
+    }
+    return 2;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     MemoryFileSystem files;
-    std::size_t first = 0;
-    if (size > 0 && data[0] == DefaultsFileMark) {
-        const std::size_t length = std::min(size - 1, DefaultsFileSize);
-        files.contents[DefaultsFileName].assign(data + 1, data + 1 + length);
-        first = 1 + length;
+    FakePrinter printer;
+    std::size_t first = prepareFaults(data, size, files, printer);
+    if (size > first && data[first] == DefaultsFileMark) {
+        const std::size_t length = std::min(size - first - 1, DefaultsFileSize);
+        files.contents[DefaultsFileName].assign(data + first + 1, data + first + 1 + length);
+        first += 1 + length;
     } else {
         files.contents[DefaultsFileName] = builtInDefaultsFile();
     }
@@ -165,7 +196,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WatchedKeyboard keyboard(keys, screen);
     NoPause pause;
     Console console(screen, terminal, keyboard, pause);
-    FakePrinter printer;
     Session session{console, files, printer, {}, {}};
     try {
         runProgram(session, Step::StartProgram, [&keyboard](Step, const Session&) {
