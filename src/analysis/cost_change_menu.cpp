@@ -2,7 +2,6 @@
 
 #include "analysis/option_row.hpp"
 #include "console/answers.hpp"
-#include "console/screen_page.hpp"
 #include "model/codes.hpp"
 
 namespace responda {
@@ -20,23 +19,32 @@ constexpr PageLine costChangePage[] = {
 
 } // namespace
 
-Step changeUnpaidOrReturnCost(Session& session) {
-    Console& console = session.console;
-    MailingAnalysis& m = session.analysis;
+bool collectionCostChosen(Console& console, MailingAnalysis& m, std::span<const PageLine> page) {
     console.clear();
-    printPage(console, costChangePage);
+    printPage(console, page);
     m.costChangeChoice = askNumber(console, "> ");
     if (m.costChangeChoice == CostChange::ReturnCost) {
         m.returnOrderCost =
             askOptionQuestion(console, " Enter new out-of-pocket cost for a returned order: ");
-        return Step::Recalculate;
+        return false;
     }
-    // The unpaid order's cost swaps the old collection cost for the new one; the solver
-    // keeps it as set here, since the option taken is 8.
-    m.unpaidOrderCost = Ext(m.unpaidOrderCost) - m.collectionCost;
-    m.collectionCost =
-        askOptionQuestion(console, " Enter new cost of trying to collect an unpaid order: ");
-    m.unpaidOrderCost = Ext(m.collectionCost) + m.unpaidOrderCost;
+    return true;
+}
+
+Figure askCollectionCost(Console& console) {
+    return askOptionQuestion(console, " Enter new cost of trying to collect an unpaid order: ");
+}
+
+Step changeUnpaidOrReturnCost(Session& session) {
+    Console& console = session.console;
+    MailingAnalysis& m = session.analysis;
+    if (collectionCostChosen(console, m, costChangePage)) {
+        // The unpaid order's cost swaps the old collection cost for the new one; the solver
+        // keeps it as set here, since the option taken is 8.
+        m.unpaidOrderCost = Ext(m.unpaidOrderCost) - m.collectionCost;
+        m.collectionCost = askCollectionCost(console);
+        m.unpaidOrderCost = Ext(m.collectionCost) + m.unpaidOrderCost;
+    }
     return Step::Recalculate;
 }
 

@@ -1,5 +1,6 @@
 #include "spacead/space_ad_options.hpp"
 
+#include "analysis/cost_change_menu.hpp"
 #include "analysis/option_row.hpp"
 #include "console/answers.hpp"
 #include "console/screen_page.hpp"
@@ -63,19 +64,11 @@ Step changeBothRates(Session& session) {
 
 // The only place the space ad sets the cost of an unpaid order.
 Step changeAdUnpaidOrReturnCost(Session& session) {
-    Console& console = session.console;
     MailingAnalysis& m = session.analysis;
-    console.clear();
-    printPage(console, costChangePage);
-    m.costChangeChoice = askNumber(console, "> ");
-    if (m.costChangeChoice == CostChange::ReturnCost) {
-        m.returnOrderCost =
-            askOptionQuestion(console, " Enter new out-of-pocket cost for a returned order: ");
-        return Step::RecomputeSpaceAd;
+    if (collectionCostChosen(session.console, m, costChangePage)) {
+        m.collectionCost = askCollectionCost(session.console);
+        updateUnpaidOrderCost(m);
     }
-    m.collectionCost =
-        askOptionQuestion(console, " Enter new cost of trying to collect an unpaid order: ");
-    updateUnpaidOrderCost(m);
     return Step::RecomputeSpaceAd;
 }
 
