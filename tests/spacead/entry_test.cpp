@@ -48,9 +48,7 @@ TEST(SpaceAdEntry, FirstScreenShowsTheOrdersNeededToBreakEven) {
         "",
         " Total paid revenue:      $1,785.71          Total Costs:      $1,785.71",
     };
-    expected.resize(21);
-    expected.insert(expected.end(), ordersQuestionRows.begin(), ordersQuestionRows.end());
-    h.expectScreen(expected);
+    h.expectScreen(withOrdersQuestion(expected));
     EXPECT_NEAR(h.session.analysis.breakevenOrders.value(), 1250.0 / 35, 1e-3);
 }
 
@@ -106,9 +104,7 @@ TEST(SpaceAdEntry, NoPriceMakesAnInquiryAdOfOneInquiryPerDollarOfSpace) {
         "",
         "    Cost per inquiry name is:     $1.00",
     };
-    expected.resize(21);
-    expected.insert(expected.end(), ordersQuestionRows.begin(), ordersQuestionRows.end());
-    h.expectScreen(expected);
+    h.expectScreen(withOrdersQuestion(expected));
 
     h.answer(Step::AskOrdersReceived, {"500"});
     h.expectRows(8, {"  This ad pulls   500   inquiries."});

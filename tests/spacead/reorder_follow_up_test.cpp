@@ -91,9 +91,7 @@ TEST(ReorderAnalysis, EnterThenDrawsTheResultsInFull) {
     SpaceAdHarness h;
     runLosingAd(h, {"4", "3000", ""});
     std::vector<std::string> expected = losingAdResults;
-    expected.resize(21);
-    expected.insert(expected.end(), ordersQuestionRows.begin(), ordersQuestionRows.end());
-    h.expectScreen(expected);
+    h.expectScreen(withOrdersQuestion(expected));
 }
 
 // The follow-up dialogue down to its first question.

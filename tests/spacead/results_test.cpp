@@ -15,12 +15,6 @@ const std::vector<std::string> offerRows = {
     "",
 };
 
-std::vector<std::string> withOrdersQuestion(std::vector<std::string> rows) {
-    rows.resize(21);
-    rows.insert(rows.end(), ordersQuestionRows.begin(), ordersQuestionRows.end());
-    return rows;
-}
-
 TEST(SpaceAdResults, HundredOrdersWithoutUnpaidsOrReturns) {
     SpaceAdHarness h;
     h.runAd({"1250", "50", "100"});

@@ -14,6 +14,12 @@ const std::vector<std::string> ordersQuestionRows = {
     "> ",
 };
 
+std::vector<std::string> withOrdersQuestion(std::vector<std::string> rows) {
+    rows.resize(21);
+    rows.insert(rows.end(), ordersQuestionRows.begin(), ordersQuestionRows.end());
+    return rows;
+}
+
 std::vector<std::uint8_t> spaceAdDefaultsFile() {
     std::vector<std::uint8_t> bytes = builtInDefaultsFile();
     putFloat(bytes, 1, 40.0f);

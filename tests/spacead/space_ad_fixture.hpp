@@ -33,5 +33,7 @@ class SpaceAdHarness : public ProgramHarness {
 
 // The orders question, as it stands on rows 22 to 24 under every results screen.
 extern const std::vector<std::string> ordersQuestionRows;
+// A results screen: its rows from the top, blank down to row 21, then the orders question.
+std::vector<std::string> withOrdersQuestion(std::vector<std::string> rows);
 
 } // namespace responda::testing
