@@ -2,6 +2,7 @@
 
 #include "analysis/breakeven_lines.hpp"
 #include "analysis/computation.hpp"
+#include "analysis/evaluation_lines.hpp"
 #include "analysis/figure_tiers.hpp"
 #include "model/codes.hpp"
 
@@ -91,22 +92,6 @@ void printResponseLine(LineSink& sink, const MailingAnalysis& m) {
     sink.endLine();
 }
 
-void printGrossSalesAndPaidOrders(LineSink& sink, const MailingAnalysis& m) {
-    sink.print(" Gross sales before unpaid and returns adjustments:");
-    printTiered(sink, grossSalesTiers, m.grossSales);
-    sink.endLine();
-    sink.print(" After deducting unpaids and returns, ");
-    sink.print(" the net number of paid orders");
-    sink.endLine();
-    sink.print(" is ");
-    printTiered(sink, paidOrderTiers, m.paidOrders);
-    sink.print(", netting a paid response of");
-    sink.printPlain(m.paidResponsePct);
-    sink.print("  percent.");
-    sink.endLine();
-    sink.endLine();
-}
-
 void printReturnAndUnpaidCosts(LineSink& sink, const MailingAnalysis& m) {
     printTiered(sink, returnedOrderTiers, m.returnedOrders);
     sink.printPicture(" returns cost  $$#.## ", m.returnOrderCost);
@@ -127,13 +112,7 @@ void printReturnAndUnpaidCosts(LineSink& sink, const MailingAnalysis& m) {
 }
 
 void printTotalsAndProfit(LineSink& sink, const MailingAnalysis& m) {
-    sink.endLine();
-    sink.print(" Total paid revenue: ");
-    printTiered(sink, paidRevenueTiers, m.paidRevenue);
-    sink.print("          Total Costs: ");
-    printTiered(sink, totalCostTiers, m.totalCosts);
-    sink.endLine();
-
+    printRevenueAndCosts(sink, m, paidRevenueTiers, totalCostTiers);
     if (m.netProfit >= 0) {
         sink.print(" Total Profit: ");
         printTiered(sink, profitTiers, m.netProfit);
@@ -147,23 +126,7 @@ void printTotalsAndProfit(LineSink& sink, const MailingAnalysis& m) {
     }
     sink.endLine();
 
-    sink.print(" Media cost - initial order: ");
-    sink.printPicture("$$###.##", m.mediaCostPerOrder);
-    sink.print("    Media cost - paid order: ");
-    sink.printPicture("$$###.##", m.mediaCostPerPaidOrder);
-    sink.endLine();
-
-    if (m.profitPerPaidOrder > 0) {
-        sink.print(" Profit per paid order: ");
-        sink.printPicture("$$###.##", m.profitPerPaidOrder);
-        // The leading full stop closes the sentence of the amount.
-        sink.printPicture(".             R.O.I.: ###.###%", m.roiPct);
-    } else {
-        sink.print(" Loss per paid order: ");
-        sink.printPicture("$$###.##", m.lossPerPaidOrder);
-        sink.printPicture("        R.O.I.:  (###.###%)", m.roiPct);
-    }
-    sink.endLine();
+    printPerOrderLines(sink, m);
 }
 
 // Below the fulfillment cost the gross sales keep the value they already hold; with no
@@ -180,7 +143,7 @@ void printProfitLines(LineSink& sink, const MailingAnalysis& m) {
     const bool priceBelowFulfillment = m.priceBelowFulfillment == 1;
     const bool noUnpaidsOrReturns = m.unpaidRatePct == 0 && m.returnRatePct == 0;
     if (priceBelowFulfillment || !noUnpaidsOrReturns) {
-        printGrossSalesAndPaidOrders(sink, m);
+        printGrossSalesAndPaidOrders(sink, m, grossSalesTiers, paidOrderTiers);
         // A returned-order count of 1 is no exception: docs/behaviour.md, Mailing results and
         // options.
         const bool fewReturnsAndUnpaids = m.returnedOrders < 1 && m.unpaidOrders < 1;

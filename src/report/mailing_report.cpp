@@ -1,6 +1,7 @@
 #include "report/mailing_report.hpp"
 
 #include "analysis/breakeven_lines.hpp"
+#include "analysis/evaluation_lines.hpp"
 #include "model/codes.hpp"
 #include "report/mailing_report_tiers.hpp"
 
@@ -151,22 +152,6 @@ void writeResponseLine(ReportSink& sink, const MailingAnalysis& m) {
     sink.endLine();
 }
 
-void writeGrossSalesAndPaidOrders(ReportSink& sink, const MailingAnalysis& m) {
-    sink.writeText(" Gross sales before unpaid and returns adjustments:");
-    writeTiered(sink, tiers::grossSales, m.grossSales);
-    sink.endLine();
-    sink.writeText(" After deducting unpaids and returns, ");
-    sink.writeText(" the net number of paid orders");
-    sink.endLine();
-    sink.writeText(" is ");
-    writeTiered(sink, tiers::paidOrders, m.paidOrders);
-    sink.writeText(", netting a paid response of");
-    sink.writePlain(m.paidResponsePct);
-    sink.writeText("  percent.");
-    sink.endLine();
-    sink.endLine();
-}
-
 void writeReturnAndUnpaidCosts(ReportSink& sink, const MailingAnalysis& m) {
     writeTiered(sink, tiers::returnedOrders, m.returnedOrders);
     sink.writePicture(" returns cost  $$#.## ", m.returnOrderCost);
@@ -188,15 +173,6 @@ void writeReturnAndUnpaidCosts(ReportSink& sink, const MailingAnalysis& m) {
     sink.endLine();
 }
 
-void writeTotals(ReportSink& sink, const MailingAnalysis& m) {
-    sink.endLine();
-    sink.writeText(" Total paid revenue: ");
-    writeTiered(sink, tiers::paidRevenue, m.paidRevenue);
-    sink.writeText("          Total Costs: ");
-    writeTiered(sink, tiers::totalCosts, m.totalCosts);
-    sink.endLine();
-}
-
 void writeProfitOrLoss(ReportSink& sink, const MailingAnalysis& m) {
     const bool printer = sink.toPrinter();
     if (m.netProfit >= 0) {
@@ -215,36 +191,19 @@ void writeProfitOrLoss(ReportSink& sink, const MailingAnalysis& m) {
     sink.endLine();
 }
 
-void writePerOrderLines(ReportSink& sink, const MailingAnalysis& m) {
-    sink.writeText(" Media cost - initial order: ");
-    sink.writePicture("$$###.##", m.mediaCostPerOrder);
-    sink.writeText("    Media cost - paid order: ");
-    sink.writePicture("$$###.##", m.mediaCostPerPaidOrder);
-    sink.endLine();
-    if (m.profitPerPaidOrder > 0) {
-        sink.writeText(" Profit per paid order: ");
-        sink.writePicture("$$###.##", m.profitPerPaidOrder);
-        sink.writePicture(".             R.O.I.: ###.###%", m.roiPct);
-    } else {
-        sink.writeText(" Loss per paid order: ");
-        sink.writePicture("$$###.##", m.lossPerPaidOrder);
-        sink.writePicture("        R.O.I.:  (###.###%)", m.roiPct);
-    }
-    sink.endLine();
-}
-
 void writeEvaluation(ReportSink& sink, const MailingAnalysis& m) {
     writeResponseLine(sink, m);
     if (writesGrossSales(m, sink.destination())) {
-        writeGrossSalesAndPaidOrders(sink, m);
+        printGrossSalesAndPaidOrders(sink, m, tiers::grossSales.of(sink),
+                                     tiers::paidOrders.of(sink));
         const bool fewReturnsAndUnpaids = m.returnedOrders < 1 && m.unpaidOrders < 1;
         if (m.priceBelowFulfillment != 1 && !fewReturnsAndUnpaids) {
             writeReturnAndUnpaidCosts(sink, m);
         }
     }
-    writeTotals(sink, m);
+    printRevenueAndCosts(sink, m, tiers::paidRevenue.of(sink), tiers::totalCosts.of(sink));
     writeProfitOrLoss(sink, m);
-    writePerOrderLines(sink, m);
+    printPerOrderLines(sink, m);
 }
 
 } // namespace

@@ -1,0 +1,52 @@
+#include "analysis/evaluation_lines.hpp"
+
+namespace responda {
+
+void printGrossSalesAndPaidOrders(LineSink& sink, const MailingAnalysis& m,
+                                  std::span<const Tier> grossSales,
+                                  std::span<const Tier> paidOrders) {
+    sink.print(" Gross sales before unpaid and returns adjustments:");
+    printTiered(sink, grossSales, m.grossSales);
+    sink.endLine();
+    sink.print(" After deducting unpaids and returns, ");
+    sink.print(" the net number of paid orders");
+    sink.endLine();
+    sink.print(" is ");
+    printTiered(sink, paidOrders, m.paidOrders);
+    sink.print(", netting a paid response of");
+    sink.printPlain(m.paidResponsePct);
+    sink.print("  percent.");
+    sink.endLine();
+    sink.endLine();
+}
+
+void printRevenueAndCosts(LineSink& sink, const MailingAnalysis& m,
+                          std::span<const Tier> paidRevenue, std::span<const Tier> totalCosts) {
+    sink.endLine();
+    sink.print(" Total paid revenue: ");
+    printTiered(sink, paidRevenue, m.paidRevenue);
+    sink.print("          Total Costs: ");
+    printTiered(sink, totalCosts, m.totalCosts);
+    sink.endLine();
+}
+
+void printPerOrderLines(LineSink& sink, const MailingAnalysis& m) {
+    sink.print(" Media cost - initial order: ");
+    sink.printPicture("$$###.##", m.mediaCostPerOrder);
+    sink.print("    Media cost - paid order: ");
+    sink.printPicture("$$###.##", m.mediaCostPerPaidOrder);
+    sink.endLine();
+    if (m.profitPerPaidOrder > 0) {
+        sink.print(" Profit per paid order: ");
+        sink.printPicture("$$###.##", m.profitPerPaidOrder);
+        // The leading full stop closes the sentence of the amount.
+        sink.printPicture(".             R.O.I.: ###.###%", m.roiPct);
+    } else {
+        sink.print(" Loss per paid order: ");
+        sink.printPicture("$$###.##", m.lossPerPaidOrder);
+        sink.printPicture("        R.O.I.:  (###.###%)", m.roiPct);
+    }
+    sink.endLine();
+}
+
+} // namespace responda
