@@ -14,17 +14,6 @@ namespace {
 
 using Answers = std::vector<std::string_view>;
 
-// F1 stands for the key, which types "*" and Enter; anything else is typed and ended.
-void queue(ScriptedKeyboard& keys, const Answers& answers) {
-    for (std::string_view answer : answers) {
-        if (answer == "F1") {
-            keys.press(Key::Kind::F1);
-        } else {
-            keys.line(answer);
-        }
-    }
-}
-
 Answers operator+(Answers a, const Answers& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -47,7 +36,7 @@ class MultipleMailingEntry : public ::testing::Test {
     void SetUp() override { ASSERT_FALSE(h.run()) << "the start-up should wait at the main menu"; }
 
     Step enter(const Answers& answers) {
-        queue(h.keys, answers);
+        queueAnswers(h.keys, answers);
         return multipleMailingEntry(h.session);
     }
     // Runs until the script is used up at a question.
@@ -222,7 +211,7 @@ TEST_F(MultipleMailingEntry, ReturnedOrdersOfAllTheMailingsSplitTheBadOrders) {
         SCOPED_TRACE(c.returnRatePct);
         ProgramHarness run;
         ASSERT_FALSE(run.run());
-        queue(run.keys, Answers{"2"} + c.mailings + Answers{"", "1"});
+        queueAnswers(run.keys, Answers{"2"} + c.mailings + Answers{"", "1"});
         ASSERT_EQ(multipleMailingEntry(run.session), Step::Recalculate);
         const MailingAnalysis& a = run.session.analysis;
         EXPECT_NEAR(a.unpaidReturnedPct.value(), c.badOrderPct, 1e-4f);
@@ -261,7 +250,7 @@ TEST_F(MultipleMailingEntry, OnlyBasisOneShowsThePaidDollarsAsThePaidOrders) {
         SCOPED_TRACE(c.basis);
         ProgramHarness run;
         ASSERT_FALSE(run.run());
-        queue(run.keys, Answers{c.basis} + percentMailings);
+        queueAnswers(run.keys, Answers{c.basis} + percentMailings);
         EXPECT_THROW(multipleMailingEntry(run.session), ScriptEnded);
         EXPECT_EQ(run.row(4),
                   ProgramHarness::full(
@@ -347,7 +336,7 @@ TEST_F(MultipleMailingEntry, F1GoesBackOneQuestion) {
         SCOPED_TRACE(c.name);
         ProgramHarness run;
         ASSERT_FALSE(run.run());
-        queue(run.keys, c.answers);
+        queueAnswers(run.keys, c.answers);
         EXPECT_THROW(multipleMailingEntry(run.session), ScriptEnded);
         const int promptRow = run.screen.row();
         EXPECT_EQ(trimmed(run.row(promptRow)), ">");
@@ -428,7 +417,7 @@ TEST_F(MultipleMailingEntry, RunningWithoutACostlyMailingStartsTheEntryAgain) {
         ProgramHarness run;
         ASSERT_FALSE(run.run());
         run.session.analysis.costPerThousand = 450.0f;
-        queue(run.keys, c.answers);
+        queueAnswers(run.keys, c.answers);
         EXPECT_THROW(multipleMailingEntry(run.session), ScriptEnded);
         EXPECT_EQ(trimmed(run.row(3)), "        Press F1 to return to previous question.");
         EXPECT_EQ(trimmed(run.row(5)), "    To use a PERCENT RESPONSE basis, enter 1.");
@@ -451,8 +440,8 @@ TEST_F(MultipleMailingEntry, MailingsEnteredAfterTheRestartAddToTheTotals) {
 // Through the main menu: a second visit starts its totals from zero.
 TEST(MultipleMailingProgram, SecondVisitStartsFromZero) {
     ProgramHarness h;
-    queue(h.keys,
-          Answers{"4", "2"} + firstMailing + Answers{"", "2", "Y", "4", "2"} + secondMailing);
+    queueAnswers(h.keys, Answers{"4", "2"} + firstMailing + Answers{"", "2", "Y", "4", "2"} +
+                             secondMailing);
     EXPECT_FALSE(h.run());
     EXPECT_EQ(h.row(4), ProgramHarness::full(
                             "  You have mailed to      800 people, and received      50  orders."));
@@ -469,7 +458,7 @@ TEST(MultipleMailingProgram, SecondVisitStartsFromZero) {
 // returns of all 90 orders.
 TEST(MultipleMailingProgram, TwoMailingsRunThroughTheAnalysis) {
     ProgramHarness h;
-    queue(h.keys, Answers{"4", "2"} + firstMailing + secondMailing + Answers{"", "1"});
+    queueAnswers(h.keys, Answers{"4", "2"} + firstMailing + secondMailing + Answers{"", "1"});
     EXPECT_FALSE(h.run());
     const std::vector<std::string> expected = {
         " Number mailed:   1,800         In-mail cost per thousand:   $277.78",
@@ -498,7 +487,7 @@ TEST(MultipleMailingProgram, TwoMailingsRunThroughTheAnalysis) {
 TEST(MultipleMailingProgram, NoOrdersShowTheGeneralErrorScreen) {
     const Answers noOrders = {"4", "2", "1000", "300", "0", "0"};
     ProgramHarness h;
-    queue(h.keys, noOrders);
+    queueAnswers(h.keys, noOrders);
     EXPECT_FALSE(h.run());
     EXPECT_EQ(trimmed(h.row(12)),
               "     You have either made a mistake in entering your figures, or "
@@ -506,7 +495,7 @@ TEST(MultipleMailingProgram, NoOrdersShowTheGeneralErrorScreen) {
 
     // A key then brings the main menu back, with the figures reset.
     ProgramHarness after;
-    queue(after.keys, noOrders);
+    queueAnswers(after.keys, noOrders);
     after.keys.press(Key::Kind::Enter);
     EXPECT_FALSE(after.run());
     EXPECT_EQ(trimmed(after.row(3)), MenuTitle);

@@ -53,9 +53,7 @@ TEST(SpaceAdBadInput, EndsInFiguresOrTheGeneralErrorScreen) {
             putFloat(h.files.contents[DefaultsFileName], 1, 0.0f);
         }
         h.keys.line("3");
-        for (std::string_view a : c.answers) {
-            h.keys.line(a);
-        }
+        queueAnswers(h.keys, c.answers);
         EXPECT_FALSE(h.run());
         EXPECT_TRUE(showsNoInvalidNumber(h));
         if (c.outcome == Outcome::Figures) {

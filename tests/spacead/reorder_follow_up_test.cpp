@@ -37,13 +37,7 @@ void runLosingAd(SpaceAdHarness& h, std::initializer_list<std::string_view> then
     std::vector<std::string_view> answers(losingAd);
     answers.insert(answers.end(), then);
     h.keys.line("3");
-    for (std::string_view a : answers) {
-        if (a == "F1") {
-            h.keys.press(Key::Kind::F1);
-        } else {
-            h.keys.line(a);
-        }
-    }
+    queueAnswers(h.keys, answers);
     EXPECT_FALSE(h.run());
 }
 

@@ -32,26 +32,14 @@ SpaceAdHarness::SpaceAdHarness() {
     files.contents[DefaultsFileName] = spaceAdDefaultsFile();
 }
 
-void SpaceAdHarness::queue(std::initializer_list<std::string_view> answers) {
-    for (std::string_view a : answers) {
-        if (a == "F1") {
-            keys.press(Key::Kind::F1);
-        } else if (a == "F2") {
-            keys.press(Key::Kind::F2);
-        } else {
-            keys.line(a);
-        }
-    }
-}
-
 void SpaceAdHarness::runAd(std::initializer_list<std::string_view> answers) {
     keys.line("3");
-    queue(answers);
+    queueAnswers(keys, answers);
     EXPECT_FALSE(run());
 }
 
 void SpaceAdHarness::answer(Step waiting, std::initializer_list<std::string_view> answers) {
-    queue(answers);
+    queueAnswers(keys, answers);
     EXPECT_FALSE(run(waiting));
 }
 

@@ -26,9 +26,6 @@ class SpaceAdHarness : public ProgramHarness {
     void expectRows(int firstRow, const std::vector<std::string>& expected) const;
     // All 25 rows; those not given are expected blank.
     void expectScreen(const std::vector<std::string>& expected) const;
-
-  private:
-    void queue(std::initializer_list<std::string_view> answers);
 };
 
 // The orders question, as it stands on rows 22 to 24 under every results screen.

@@ -47,4 +47,16 @@ Key ScriptedKeyboard::readKey() {
     return next.key;
 }
 
+void queueAnswers(ScriptedKeyboard& keys, std::span<const std::string_view> answers) {
+    for (std::string_view answer : answers) {
+        if (answer == "F1") {
+            keys.press(Key::Kind::F1);
+        } else if (answer == "F2") {
+            keys.press(Key::Kind::F2);
+        } else {
+            keys.line(answer);
+        }
+    }
+}
+
 } // namespace responda::testing

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <deque>
 #include <exception>
+#include <initializer_list>
+#include <span>
 #include <string_view>
 
 namespace responda::testing {
@@ -39,5 +41,12 @@ class ScriptedKeyboard : public Keyboard {
     std::uintptr_t lowest_ = UINTPTR_MAX;
     std::uintptr_t highest_ = 0;
 };
+
+// Answers queued in order: "F1" and "F2" stand for those keys; anything else is typed
+// and ended with Enter.
+void queueAnswers(ScriptedKeyboard& keys, std::span<const std::string_view> answers);
+inline void queueAnswers(ScriptedKeyboard& keys, std::initializer_list<std::string_view> answers) {
+    queueAnswers(keys, std::span(answers.begin(), answers.size()));
+}
 
 } // namespace responda::testing
