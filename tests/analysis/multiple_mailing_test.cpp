@@ -83,10 +83,7 @@ const std::vector<std::string> totalsAfterTwoMailings = {
 
 TEST_F(MultipleMailingEntry, TotalsScreenAfterTwoMailingsOnTheNumberBasis) {
     enterUntilWaiting(Answers{"2"} + firstMailing + secondMailing);
-    for (int row = 1; row <= ScreenModel::Rows; ++row) {
-        EXPECT_EQ(h.row(row), ProgramHarness::full(totalsAfterTwoMailings[row - 1]))
-            << "row " << row;
-    }
+    expectScreen(h, totalsAfterTwoMailings);
 }
 
 TEST_F(MultipleMailingEntry, FirstMailingIsAskedOnTheNumberBasis) {
@@ -352,10 +349,7 @@ TEST_F(MultipleMailingEntry, F1AtDollarsReturnedAsksThePercentResponseAgainBelow
         "   What is the percent of dollars returned for refund?", "> *", "",
         "   What was the percent response to your mailing?",      "> ",
     };
-    for (std::size_t i = 0; i < tail.size(); ++i) {
-        const int row = promptRow - static_cast<int>(tail.size() - 1 - i);
-        EXPECT_EQ(h.row(row), ProgramHarness::full(tail[i])) << "row " << row;
-    }
+    expectRows(h, promptRow - static_cast<int>(tail.size() - 1), tail);
     EXPECT_EQ(m.multiple.mmReturnPct.value(), 0.0f) << "the value of the F1 answer is stored";
 }
 
@@ -395,10 +389,7 @@ TEST_F(MultipleMailingEntry, ClosingQuestionAsksWhetherToLeaveForTheMainMenu) {
         "   Are you sure you want to return to Main Menu?  ( Y or N )",
         "> y",
     };
-    for (std::size_t i = 0; i < tail.size(); ++i) {
-        const int row = answerRow - static_cast<int>(tail.size() - 1 - i);
-        EXPECT_EQ(h.row(row), ProgramHarness::full(tail[i])) << "row " << row;
-    }
+    expectRows(h, answerRow - static_cast<int>(tail.size() - 1), tail);
 }
 
 // Without a mailing of this visit that costs something there is nothing to analyse:

@@ -1,5 +1,6 @@
 #include "report/report_script.hpp"
 #include "report/report_sink.hpp"
+#include "support/screen_rows.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,6 @@ const std::string DestinationQuestion =
     "  Enter 1 to send report to printer; enter 2 to save to disk.";
 const std::string FileNote = "         (Report will be sent to file RS-REPT.TXT)";
 const std::string PressAnyKey = "       Press any key to continue.";
-const std::string ResultsPromptEnd = "                For options menu, just press enter <cr>.";
 const std::string Earlier = "an earlier report\r\n";
 
 // A Quick Check of 100000 pieces at 450 per thousand and 50 a piece, at its first results.
@@ -49,13 +49,6 @@ bool showsRow(const ProgramHarness& h, const std::string& text) {
     return false;
 }
 
-void expectRows(const ProgramHarness& h, int firstRow, const std::vector<std::string>& rows) {
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const int row = firstRow + static_cast<int>(i);
-        EXPECT_EQ(h.row(row), ProgramHarness::full(rows[i])) << "row " << row;
-    }
-}
-
 TEST(RunReport, AsksTheHeadingThenTheDestinationOnAClearedScreen) {
     ProgramHarness h;
     quickCheck(h);
@@ -79,7 +72,7 @@ TEST(RunReport, SavingAppendsTheReportAndShowsTheResultsAgain) {
     EXPECT_EQ(h.printer.reports, 0);
     EXPECT_EQ(h.session.recovery, Recovery::General);
     EXPECT_EQ(h.row(1).substr(0, 16), " Number mailed: ") << "the results from the top";
-    EXPECT_TRUE(showsRow(h, ResultsPromptEnd));
+    EXPECT_TRUE(showsRow(h, ResponsePromptLine2));
 }
 
 TEST(RunReport, TwoSavesAppendTwoCompleteReports) {
@@ -101,7 +94,7 @@ TEST(RunReport, PrintingHandsTheWholeReportToThePrinter) {
     EXPECT_EQ(h.printer.paper, printedReport("Spring test"));
     EXPECT_NE(h.printer.paper, savedReport("Spring test")) << "the printer has its own layout";
     EXPECT_EQ(h.files.contents.count(ReportFile), 0u);
-    EXPECT_TRUE(showsRow(h, ResultsPromptEnd));
+    EXPECT_TRUE(showsRow(h, ResponsePromptLine2));
 }
 
 struct DestinationCase {
