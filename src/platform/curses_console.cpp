@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <stdexcept>
+#include <string>
 
 #include <curses.h>
 
@@ -21,6 +22,7 @@ constexpr std::uint8_t PageForeground = 15; // bright white
 constexpr std::uint8_t PageBackground = 1;  // blue
 // Long enough for an escape sequence to arrive whole, short enough not to be felt.
 constexpr int EscapeDelayMs = 25;
+constexpr int Escape = 27;
 
 constexpr const char* sizeNotice[] = {
     "This window is too small for RESPONDA.",
@@ -93,8 +95,29 @@ Key CursesConsole::readKey() {
             repaint(shown_);
             continue;
         }
-        return keyFromCurses(code);
+        return code == Escape ? keyAfterEscape() : keyFromCurses(code);
     }
+}
+
+// Curses hands back an escape sequence it does not know as the escape alone, the rest
+// already waiting; only what has already arrived belongs to it, so a lone Esc costs
+// no wait. A code that cannot be part of it is left for the next read.
+Key CursesConsole::keyAfterEscape() {
+    std::string tail;
+    wtimeout(stdscr, 0);
+    while (!escapeSequenceComplete(tail)) {
+        const int code = wgetch(stdscr);
+        if (code == ERR) {
+            break;
+        }
+        if (code < ' ' || code > '~') {
+            ungetch(code);
+            break;
+        }
+        tail.push_back(static_cast<char>(code));
+    }
+    wtimeout(stdscr, -1);
+    return keyFromEscapeSequence(tail);
 }
 
 void CursesConsole::finish(const ScreenModel& screen) {

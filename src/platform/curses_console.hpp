@@ -49,6 +49,7 @@ class CursesConsole : public Terminal, public Keyboard {
     void waitForRoom();
     void drawSizeNotice();
     int nextCode();
+    Key keyAfterEscape();
 
     ScreenModel shown_; // what the terminal mirrors, kept for repainting after a resize
     ColourPairs colours_;

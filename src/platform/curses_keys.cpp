@@ -2,6 +2,8 @@
 
 #include <curses.h>
 
+#include <string_view>
+
 namespace responda {
 
 namespace {
@@ -9,7 +11,45 @@ constexpr int Backspace = 8;
 constexpr int LineFeed = 10;
 constexpr int CarriageReturn = 13;
 constexpr int Rubout = 127;
+
+constexpr char ControlSequence = '[';
+constexpr char SingleShift = 'O';
+
+bool isFinalByte(char c) {
+    return c >= '@' && c <= '~';
+}
+
+// The keypad's application-mode keys, by the character after the single shift.
+constexpr std::string_view KeypadFinals = "pqrstuvwxyjklmnoX";
+constexpr std::string_view KeypadTyped = "0123456789*+,-./=";
+constexpr char KeypadEnter = 'M';
 } // namespace
+
+bool escapeSequenceComplete(std::string_view afterEscape) {
+    if (afterEscape.empty()) {
+        return false;
+    }
+    switch (afterEscape.front()) {
+    case ControlSequence:
+        return afterEscape.size() >= 2 && isFinalByte(afterEscape.back());
+    case SingleShift:
+        return afterEscape.size() >= 2;
+    default: // Alt with a key
+        return true;
+    }
+}
+
+Key keyFromEscapeSequence(std::string_view afterEscape) {
+    if (afterEscape.size() != 2 || afterEscape.front() != SingleShift) {
+        return Key::of(Key::Kind::Other);
+    }
+    if (afterEscape[1] == KeypadEnter) {
+        return Key::of(Key::Kind::Enter);
+    }
+    const std::size_t at = KeypadFinals.find(afterEscape[1]);
+    return at == std::string_view::npos ? Key::of(Key::Kind::Other)
+                                        : Key::character(KeypadTyped[at]);
+}
 
 Key keyFromCurses(int code) {
     if (code >= ' ' && code <= '~') {

@@ -5,8 +5,18 @@
 
 #include "console/keyboard.hpp"
 
+#include <string_view>
+
 namespace responda {
 
 Key keyFromCurses(int code);
+
+// An escape that curses could not match to a key of the terminal's description
+// starts a sequence that is read whole, so that none of its tail is typed into an
+// answer. These take the printable codes that followed the escape.
+bool escapeSequenceComplete(std::string_view afterEscape);
+// The numeric keypad, in the application mode curses puts it in, types its digits,
+// signs, point and Enter; every other sequence is a key the program has no use for.
+Key keyFromEscapeSequence(std::string_view afterEscape);
 
 } // namespace responda

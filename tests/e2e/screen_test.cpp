@@ -76,6 +76,27 @@ TEST_F(RealTerminal, SoftKeysTypeTheirAnswersWithEnter) {
     EXPECT_TRUE(eventually([&] { return rows(pane(), 18, 24) == expected; })) << pane().capture();
 }
 
+// A key whose sequence the terminal's description lacks comes from curses as a lone
+// escape with the rest of it still waiting: that rest must not be typed into the next
+// answer. The keypad, in the application mode curses sets, types what it shows.
+TEST_F(RealTerminal, KeypadTypesItsKeysAndUnknownSequencesTypeNothing) {
+    start();
+    ASSERT_TRUE(eventually([&] { return showsMainMenu(pane()); })) << pane().capture();
+
+    pane().press("KP5");
+    pane().press("KPEnter");
+    ASSERT_TRUE(pane().waitForText("Press any key to continue...")) << pane().capture();
+    pane().press("KP1"); // ends the wait, types nothing
+    ASSERT_TRUE(pane().waitForText("enter 2")) << pane().capture();
+    pane().type("\x1b[99~"); // no terminal description names this key
+    pane().press("M-x");
+    pane().press("KP2");
+    const std::vector<std::string> answer = {padded("> 2")};
+    EXPECT_TRUE(eventually([&] { return rows(pane(), 23, 23) == answer; })) << pane().capture();
+    pane().press("KPEnter");
+    EXPECT_TRUE(eventually([&] { return showsMainMenu(pane()); })) << pane().capture();
+}
+
 TEST_F(RealTerminal, SmallWindowAsksForRoomUntilResized) {
     start(60, 20);
     ASSERT_TRUE(pane().waitForText("80 columns by 25 rows")) << pane().capture();

@@ -46,6 +46,46 @@ TEST(CursesKeys, PrintableAsciiIsTyped) {
     }
 }
 
+// What follows an escape that curses could not match: the sequence is read whole, and
+// only the keypad's application-mode keys type anything.
+TEST(CursesKeys, EscapeSequencesAreReadWholeAndOnlyTheKeypadTypes) {
+    struct Case {
+        const char* afterEscape;
+        bool complete;
+        Key::Kind kind;
+        char typed;
+    };
+    const Case cases[] = {
+        {"", false, Key::Kind::Other, 0},
+        {"O", false, Key::Kind::Other, 0},
+        {"Op", true, Key::Kind::Character, '0'},
+        {"Ou", true, Key::Kind::Character, '5'},
+        {"Oy", true, Key::Kind::Character, '9'},
+        {"On", true, Key::Kind::Character, '.'},
+        {"Om", true, Key::Kind::Character, '-'},
+        {"Ok", true, Key::Kind::Character, '+'},
+        {"Oj", true, Key::Kind::Character, '*'},
+        {"Oo", true, Key::Kind::Character, '/'},
+        {"OM", true, Key::Kind::Enter, 0},
+        {"OR", true, Key::Kind::Other, 0}, // F3 where the description lacks it
+        {"[", false, Key::Kind::Other, 0},
+        {"[1", false, Key::Kind::Other, 0},
+        {"[1;5", false, Key::Kind::Other, 0},
+        {"[1;5D", true, Key::Kind::Other, 0},
+        {"[4~", true, Key::Kind::Other, 0},
+        {"[99~", true, Key::Kind::Other, 0},
+        {"[A", true, Key::Kind::Other, 0},
+        {"5", true, Key::Kind::Other, 0}, // Alt+5
+        {"x", true, Key::Kind::Other, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(escapeSequenceComplete(c.afterEscape), c.complete) << c.afterEscape;
+        const Key key = keyFromEscapeSequence(c.afterEscape);
+        EXPECT_EQ(key.kind, c.kind) << c.afterEscape;
+        EXPECT_EQ(key.ch, c.typed) << c.afterEscape;
+    }
+}
+
 TEST(CursesColours, ConsoleColoursOnSixteenAndEightColourTerminals) {
     struct Case {
         std::uint8_t console;
