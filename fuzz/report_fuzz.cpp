@@ -5,10 +5,9 @@
 // layout may fail only as a calculation; what it wrote ends every line with CR LF,
 // keeps the printer's lines within 80 columns and shows no broken figure.
 
-#include "report/mailing_report.hpp"
 #include "report/report_heading.hpp"
+#include "report/report_layout.hpp"
 #include "report/report_sink.hpp"
-#include "report/space_ad_report.hpp"
 
 #include <cctype>
 #include <cstdint>
@@ -133,14 +132,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     ReportSink sink(destination);
     try {
-        writeHeadingBlock(sink, heading, headingTabColumn(heading));
-        if (spaceAd) {
-            prepareSpaceAdReport(m);
-            writeSpaceAdReport(sink, m);
-        } else {
-            prepareMailingReport(m, destination);
-            writeMailingReport(sink, m);
-        }
+        writeWholeReport(sink, m, spaceAd ? ReportLayout::SpaceAd : ReportLayout::Mailing, heading,
+                         headingTabColumn(heading));
     } catch (const CalculationFailure&) {
         // Nothing of a failed report leaves memory; what was written must still be sound.
     }
