@@ -1,25 +1,22 @@
 #include "e2e/program_run.hpp"
 
+#include "support/disk_files.hpp"
 #include "support/program_harness.hpp"
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <ostream>
 #include <vector>
 
 namespace responda::e2e {
 namespace {
 
+using testing::fileBytes;
+
 namespace fs = std::filesystem;
 
 const std::string WorkingFolder = "work";
-
-std::vector<std::uint8_t> bytesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void writeBytes(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
     std::ofstream(file, std::ios::binary)
@@ -70,7 +67,7 @@ const std::string DeviceFullReason = loadError("No space left on device");
 const std::string Farewell = "Thank you for using RESPONDA.";
 
 void expectBuiltInValuesIn(const fs::path& file) {
-    EXPECT_EQ(bytesOf(file), testing::builtInDefaultsFile());
+    EXPECT_EQ(fileBytes(file), testing::builtInDefaultsFile());
 }
 
 const FileFault fileFaults[] = {
@@ -205,7 +202,7 @@ const ReportFileFault reportFileFaults[] = {
          fs::permissions(work / "RS-REPT.TXT", ReadOnly);
      },
      "Permission denied",
-     [](const fs::path& work) { EXPECT_EQ(bytesOf(work / "RS-REPT.TXT"), EarlierReport); }},
+     [](const fs::path& work) { EXPECT_EQ(fileBytes(work / "RS-REPT.TXT"), EarlierReport); }},
     {"FolderWithoutWriteRights", [](const fs::path& work) { fs::permissions(work, ReadAndEnter); },
      "Permission denied",
      [](const fs::path& work) { EXPECT_FALSE(fs::exists(work / "RS-REPT.TXT")); }},

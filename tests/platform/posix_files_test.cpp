@@ -1,4 +1,5 @@
 #include "platform/posix_files.hpp"
+#include "support/disk_files.hpp"
 #include "support/ordinary_user.hpp"
 
 #include <gtest/gtest.h>
@@ -6,15 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace responda {
 namespace {
 
-std::vector<std::uint8_t> bytesOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::fileBytes;
 
 class PosixFiles : public ::testing::Test {
   protected:
@@ -61,8 +58,8 @@ TEST_F(PosixFiles, WritesTouchOnlyTheirOwnBytes) {
     file->writeAt(2, value);
     file->writeAt(14, value);
     file->close();
-    EXPECT_EQ(bytesOf(file_), (std::vector<std::uint8_t>{0xAA, 0xAA, 1, 2, 3, 4, 0xAA, 0xAA, 0xAA,
-                                                         0xAA, 0, 0, 0, 0, 1, 2, 3, 4}));
+    EXPECT_EQ(fileBytes(file_), (std::vector<std::uint8_t>{0xAA, 0xAA, 1, 2, 3, 4, 0xAA, 0xAA, 0xAA,
+                                                           0xAA, 0, 0, 0, 0, 1, 2, 3, 4}));
 }
 
 TEST_F(PosixFiles, AFileThatMayNotBeWrittenStillReadsButRefusesWrites) {
@@ -82,7 +79,7 @@ TEST_F(PosixFiles, AFileThatMayNotBeWrittenStillReadsButRefusesWrites) {
         return result;
     });
     EXPECT_EQ(seen, "read, refused: Permission denied");
-    EXPECT_EQ(bytesOf(file_), (std::vector<std::uint8_t>{7, 8, 9, 10}));
+    EXPECT_EQ(fileBytes(file_), (std::vector<std::uint8_t>{7, 8, 9, 10}));
 }
 
 } // namespace
