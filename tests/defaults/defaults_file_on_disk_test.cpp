@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sys/stat.h>
 
 namespace responda::testing {
@@ -29,9 +28,7 @@ TEST(DefaultsFileOnDisk, SaveKeepsTheFileItselfWithItsLinksAndRights) {
     const fs::path directory = pattern;
     const fs::path stored = directory / "stored.dat";
     std::vector<std::uint8_t> before(100, 0x5A);
-    std::ofstream(stored, std::ios::binary)
-        .write(reinterpret_cast<const char*>(before.data()),
-               static_cast<std::streamsize>(before.size()));
+    writeFileBytes(stored, before);
     fs::permissions(stored, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                 fs::perms::others_read);
     fs::create_hard_link(stored, directory / "hard.dat");

@@ -13,16 +13,11 @@ namespace responda::e2e {
 namespace {
 
 using testing::fileBytes;
+using testing::writeFileBytes;
 
 namespace fs = std::filesystem;
 
 const std::string WorkingFolder = "work";
-
-void writeBytes(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-}
 
 // One answer: the text to wait for (if any), then what is typed, with Enter or not.
 struct Answer {
@@ -124,7 +119,7 @@ const FileFault fileFaults[] = {
     // Saved in place, the file needs no new entry in its folder.
     {"WritableFileInAFolderWithoutWriteRights",
      [](const fs::path& work) {
-         writeBytes(work / "RSP.INI", std::vector<std::uint8_t>(88, 0));
+         writeFileBytes(work / "RSP.INI", std::vector<std::uint8_t>(88, 0));
          fs::permissions(work, ReadAndEnter);
      },
      {PastExplanation, BuiltInValues, ExitAtMenu},
@@ -152,7 +147,7 @@ class FileFaults : public InWorkingFolder, public ::testing::WithParamInterface<
 TEST_P(FileFaults, GiveTheirMessageAndLoseNothing) {
     const FileFault& fault = GetParam();
     fs::create_directory(work());
-    writeBytes(work() / "RSP.INI", testing::builtInDefaultsFile());
+    writeFileBytes(work() / "RSP.INI", testing::builtInDefaultsFile());
     fault.arrange(work());
     startAsOrdinaryUser(WorkingFolder);
 
@@ -198,7 +193,7 @@ const ReportFileFault reportFileFaults[] = {
      [](const fs::path& work) { EXPECT_TRUE(fs::is_symlink(work / "RS-REPT.TXT")); }},
     {"ReadOnlyFile",
      [](const fs::path& work) {
-         writeBytes(work / "RS-REPT.TXT", EarlierReport);
+         writeFileBytes(work / "RS-REPT.TXT", EarlierReport);
          fs::permissions(work / "RS-REPT.TXT", ReadOnly);
      },
      "Permission denied",
@@ -214,7 +209,7 @@ class ReportFileFaults : public InWorkingFolder,
 TEST_P(ReportFileFaults, TellTheFailureAskTheDestinationAgainAndLoseNothing) {
     const ReportFileFault& fault = GetParam();
     fs::create_directory(work());
-    writeBytes(work() / "RSP.INI", testing::builtInDefaultsFile());
+    writeFileBytes(work() / "RSP.INI", testing::builtInDefaultsFile());
     fault.arrange(work());
     startAsOrdinaryUser(WorkingFolder);
 

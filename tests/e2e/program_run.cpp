@@ -54,10 +54,7 @@ void RealTerminal::SetUp() {
     std::string pattern = (std::filesystem::temp_directory_path() / "responda-e2e-XXXXXX");
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     directory_ = pattern;
-    const std::vector<std::uint8_t> defaults = testing::builtInDefaultsFile();
-    std::ofstream(directory_ / "RSP.INI", std::ios::binary)
-        .write(reinterpret_cast<const char*>(defaults.data()),
-               static_cast<std::streamsize>(defaults.size()));
+    testing::writeFileBytes(directory_ / "RSP.INI", testing::builtInDefaultsFile());
 }
 
 void RealTerminal::TearDown() {

@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 namespace responda {
 namespace {
@@ -24,9 +23,7 @@ class PosixFiles : public ::testing::Test {
     void TearDown() override { std::filesystem::remove_all(directory_); }
 
     void writeFile(const std::vector<std::uint8_t>& bytes) {
-        std::ofstream(file_, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
+        testing::writeFileBytes(file_, bytes);
     }
 
     std::filesystem::path directory_;
