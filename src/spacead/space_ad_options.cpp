@@ -136,7 +136,7 @@ Step spaceAdOptionsMenu(Session& session) {
 
 Step recomputeSpaceAd(Session& session) {
     MailingAnalysis& m = session.analysis;
-    if (m.spaceAd.inquiryAdFlag == AdKind::Inquiry) {
+    if (isInquiryAd(m)) {
         return Step::SetUpInquiryAd;
     }
     solveSpaceAd(session);
