@@ -8,10 +8,10 @@
 
 #include "defaults/defaults_file.hpp"
 #include "program/program_loop.hpp"
+#include "support/broken_figure.hpp"
 #include "support/program_harness.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -66,35 +66,6 @@ Key keyFor(std::uint8_t byte) {
     const char ch = static_cast<char>(byte);
     return Key::character(Typed.find(ch) != std::string_view::npos ? ch
                                                                    : Typed[byte % Typed.size()]);
-}
-
-bool isLetter(char c) {
-    return std::isalpha(static_cast<unsigned char>(c)) != 0;
-}
-
-bool wordAt(std::string_view row, std::size_t at, std::string_view lower) {
-    for (std::size_t i = 0; i < lower.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(row[at + i])) != lower[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// A figure that went wrong shows as a word of its own: "nan", "-inf", "INF".
-bool showsBrokenFigure(std::string_view row) {
-    for (std::size_t at = 0; at + 3 <= row.size(); ++at) {
-        const char first = row[at];
-        if (first != 'n' && first != 'N' && first != 'i' && first != 'I') {
-            continue;
-        }
-        const bool alone =
-            (at == 0 || !isLetter(row[at - 1])) && (at + 3 == row.size() || !isLetter(row[at + 3]));
-        if (alone && (wordAt(row, at, "nan") || wordAt(row, at, "inf"))) {
-            return true;
-        }
-    }
-    return false;
 }
 
 class NoTerminal : public Terminal {

@@ -5,12 +5,11 @@
 // layout may fail only as a calculation; what it wrote ends every line with CR LF,
 // keeps the printer's lines within 80 columns and shows no broken figure.
 
-#include "report/mailing_report.hpp"
 #include "report/report_heading.hpp"
+#include "report/report_layout.hpp"
 #include "report/report_sink.hpp"
-#include "report/space_ad_report.hpp"
+#include "support/broken_figure.hpp"
 
-#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -72,35 +71,17 @@ std::string headingFrom(Input& input) {
     return heading;
 }
 
-bool isLetter(char c) {
-    return std::isalpha(static_cast<unsigned char>(c)) != 0;
-}
-
-bool brokenFigureAt(std::string_view line, std::size_t at) {
-    for (std::string_view word : {"nan", "inf"}) {
-        bool same = at + 3 <= line.size();
-        for (std::size_t i = 0; same && i < 3; ++i) {
-            same = std::tolower(static_cast<unsigned char>(line[at + i])) == word[i];
-        }
-        if (same && (at == 0 || !isLetter(line[at - 1])) &&
-            (at + 3 == line.size() || !isLetter(line[at + 3]))) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void checkLine(std::string_view line, bool toPrinter) {
     if (toPrinter && line.size() > static_cast<std::size_t>(ReportSink::PrinterColumns)) {
         fail("a printed line longer than 80 columns");
     }
-    for (std::size_t at = 0; at < line.size(); ++at) {
-        if (line[at] < 32 || line[at] > 126) {
+    for (const char c : line) {
+        if (c < 32 || c > 126) {
             fail("an unprintable character in the report");
         }
-        if (brokenFigureAt(line, at)) {
-            fail("a broken figure in the report");
-        }
+    }
+    if (testing::showsBrokenFigure(line)) {
+        fail("a broken figure in the report");
     }
 }
 
@@ -133,14 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     ReportSink sink(destination);
     try {
-        writeHeadingBlock(sink, heading, headingTabColumn(heading));
-        if (spaceAd) {
-            prepareSpaceAdReport(m);
-            writeSpaceAdReport(sink, m);
-        } else {
-            prepareMailingReport(m, destination);
-            writeMailingReport(sink, m);
-        }
+        writeWholeReport(sink, m, spaceAd ? ReportLayout::SpaceAd : ReportLayout::Mailing, heading,
+                         headingTabColumn(heading));
     } catch (const CalculationFailure&) {
         // Nothing of a failed report leaves memory; what was written must still be sound.
     }

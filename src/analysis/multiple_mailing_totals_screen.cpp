@@ -17,7 +17,7 @@ constexpr Tier amountPaidTiers[] = {{999999.0f, " $$###,###"}, {Unbounded, " $$#
 
 // Returned and unpaid dollars, as shares of the gross sales.
 void printBadDollarShares(LineSink& sink, const MailingAnalysis& m) {
-    if (m.unpaidRatePct == 0 && m.returnRatePct == 0) {
+    if (noUnpaidsOrReturns(m)) {
         return;
     }
     sink.endLine();

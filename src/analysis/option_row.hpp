@@ -5,13 +5,16 @@
 // few choices that hold a dialogue of their own name a function instead. Every
 // options menu is such a table over its own codes.
 
+#include "console/answers.hpp"
 #include "console/console.hpp"
+#include "console/screen_page.hpp"
 #include "model/codes.hpp"
 #include "model/mailing_analysis.hpp"
 #include "model/session.hpp"
 #include "model/step.hpp"
 
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 namespace responda {
@@ -60,6 +63,21 @@ const OptionRow<Choice>* findOption(const OptionRow<Choice> (&rows)[Count], Figu
         }
     }
     return nullptr;
+}
+
+// One turn of an options menu: its page on a cleared screen, the choice, then what the
+// choice's row does. Anything but one of the choices, a fraction included, names
+// `redraw`, the menu's own step.
+template <typename Choice, std::size_t Count>
+Step takeMenuChoice(Session& session, std::span<const PageLine> page,
+                    const OptionRow<Choice> (&rows)[Count], Step redraw) {
+    Console& console = session.console;
+    MailingAnalysis& m = session.analysis;
+    console.clear();
+    printPage(console, page);
+    m.optionChoice = askNumber(console, "> ");
+    const OptionRow<Choice>* row = findOption(rows, m.optionChoice);
+    return row != nullptr ? takeOption(session, *row) : redraw;
 }
 
 // Effects shared by the options menus.

@@ -191,16 +191,10 @@ Step responsePrompt(Session& session) {
     return Step::RefreshResultsEvaluate;
 }
 
+// Anything but one of the menu's choices draws the menu again: a choice left open,
+// docs/behaviour.md, Mailing results and options.
 Step optionsMenu(Session& session) {
-    Console& console = session.console;
-    MailingAnalysis& m = session.analysis;
-    console.clear();
-    printPage(console, menuPage);
-    m.optionChoice = askNumber(console, "> ");
-    // Anything but one of the menu's choices draws the menu again: a choice left open,
-    // docs/behaviour.md, Mailing results and options.
-    const Row* row = findOption(optionRows, m.optionChoice);
-    return row != nullptr ? takeOption(session, *row) : Step::OptionsMenu;
+    return takeMenuChoice(session, menuPage, optionRows, Step::OptionsMenu);
 }
 
 } // namespace responda

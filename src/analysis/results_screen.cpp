@@ -132,8 +132,7 @@ void printTotalsAndProfit(LineSink& sink, const MailingAnalysis& m) {
 // Below the fulfillment cost the gross sales keep the value they already hold; with no
 // unpaids or returns they are not shown.
 void prepareProfitLines(MailingAnalysis& m) {
-    const bool noUnpaidsOrReturns = m.unpaidRatePct == 0 && m.returnRatePct == 0;
-    if (m.priceBelowFulfillment != 1 && !noUnpaidsOrReturns) {
+    if (m.priceBelowFulfillment != 1 && !noUnpaidsOrReturns(m)) {
         m.grossSales = Ext(m.paidRevenue) / (Ext(m.paidRatePct) / 100);
     }
 }
@@ -141,8 +140,7 @@ void prepareProfitLines(MailingAnalysis& m) {
 void printProfitLines(LineSink& sink, const MailingAnalysis& m) {
     printResponseLine(sink, m);
     const bool priceBelowFulfillment = m.priceBelowFulfillment == 1;
-    const bool noUnpaidsOrReturns = m.unpaidRatePct == 0 && m.returnRatePct == 0;
-    if (priceBelowFulfillment || !noUnpaidsOrReturns) {
+    if (priceBelowFulfillment || !noUnpaidsOrReturns(m)) {
         printGrossSalesAndPaidOrders(sink, m, grossSalesTiers, paidOrderTiers);
         // A returned-order count of 1 is no exception: docs/behaviour.md, Mailing results and
         // options.

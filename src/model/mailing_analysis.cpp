@@ -4,6 +4,14 @@
 
 namespace responda {
 
+bool noUnpaidsOrReturns(const MailingAnalysis& m) {
+    return m.unpaidRatePct == 0 && m.returnRatePct == 0;
+}
+
+bool isInquiryAd(const MailingAnalysis& m) {
+    return m.spaceAd.inquiryAdFlag == AdKind::Inquiry;
+}
+
 void resetForMainMenu(MailingAnalysis& m, const DefaultValues& defaults) {
     m.quantityMailed = 0;
     m.sellingPrice = 0;

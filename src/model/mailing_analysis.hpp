@@ -107,6 +107,11 @@ struct MailingAnalysis {
     SpaceAdFigures spaceAd;
 };
 
+// Both the unpaid and the returned rate at zero.
+bool noUnpaidsOrReturns(const MailingAnalysis& m);
+// A space ad that seeks inquiries instead of sales.
+bool isInquiryAd(const MailingAnalysis& m);
+
 // The reset of every return to the main menu; figures not named keep their values.
 void resetForMainMenu(MailingAnalysis& m, const DefaultValues& defaults);
 

@@ -11,10 +11,6 @@ namespace {
 
 namespace tiers = mailing_report;
 
-bool noUnpaidsOrReturns(const MailingAnalysis& m) {
-    return m.unpaidRatePct == 0 && m.returnRatePct == 0;
-}
-
 // The file writes the gross sales below the fulfillment cost unchanged, whatever the rates.
 bool fileKeepsGrossSales(const MailingAnalysis& m, ReportDestination destination) {
     return destination == ReportDestination::File && m.priceBelowFulfillment == 1;

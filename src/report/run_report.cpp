@@ -2,10 +2,9 @@
 
 #include "console/answers.hpp"
 #include "model/codes.hpp"
-#include "report/mailing_report.hpp"
 #include "report/report_heading.hpp"
+#include "report/report_layout.hpp"
 #include "report/report_sink.hpp"
-#include "report/space_ad_report.hpp"
 
 #include <optional>
 #include <string>
@@ -52,14 +51,8 @@ bool isSpaceAd(const MailingAnalysis& m) {
 std::string writeReport(Session& session, ReportDestination destination) {
     MailingAnalysis& m = session.analysis;
     ReportSink sink(destination);
-    writeHeadingBlock(sink, session.report.heading, session.report.headingTabColumn);
-    if (isSpaceAd(m)) {
-        prepareSpaceAdReport(m);
-        writeSpaceAdReport(sink, m);
-    } else {
-        prepareMailingReport(m, destination);
-        writeMailingReport(sink, m);
-    }
+    writeWholeReport(sink, m, isSpaceAd(m) ? ReportLayout::SpaceAd : ReportLayout::Mailing,
+                     session.report.heading, session.report.headingTabColumn);
     return sink.bytes();
 }
 

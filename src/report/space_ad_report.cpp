@@ -11,14 +11,6 @@ namespace {
 
 namespace tiers = space_ad_report;
 
-bool isInquiryAd(const MailingAnalysis& m) {
-    return m.spaceAd.inquiryAdFlag == AdKind::Inquiry;
-}
-
-bool noUnpaidsOrReturns(const MailingAnalysis& m) {
-    return m.unpaidRatePct == 0 && m.returnRatePct == 0;
-}
-
 void writeOfferLines(ReportSink& sink, const MailingAnalysis& m) {
     sink.endLine();
     sink.writeText("  Cost of Space:");

@@ -38,7 +38,7 @@ void eraseBelowCostQuestion(Console& console) {
 // The figures handed over are those at breakeven when no orders were entered.
 void evaluateAtBreakevenIfNoOrders(Session& session) {
     MailingAnalysis& m = session.analysis;
-    if (m.spaceAd.inquiryAdFlag == AdKind::Inquiry) {
+    if (isInquiryAd(m)) {
         return;
     }
     if (m.initialOrders == 0) {

@@ -131,19 +131,12 @@ constexpr Row optionRows[] = {
 } // namespace
 
 Step spaceAdOptionsMenu(Session& session) {
-    Console& console = session.console;
-    MailingAnalysis& m = session.analysis;
-    console.clear();
-    printPage(console, menuPage);
-    m.optionChoice = askNumber(console, "> ");
-    // Anything but one of the menu's choices, a fraction included, draws the menu again.
-    const Row* row = findOption(optionRows, m.optionChoice);
-    return row != nullptr ? takeOption(session, *row) : Step::SpaceAdOptionsMenu;
+    return takeMenuChoice(session, menuPage, optionRows, Step::SpaceAdOptionsMenu);
 }
 
 Step recomputeSpaceAd(Session& session) {
     MailingAnalysis& m = session.analysis;
-    if (m.spaceAd.inquiryAdFlag == AdKind::Inquiry) {
+    if (isInquiryAd(m)) {
         return Step::SetUpInquiryAd;
     }
     solveSpaceAd(session);

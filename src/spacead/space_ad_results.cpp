@@ -20,16 +20,8 @@ namespace {
 
 constexpr int OrdersQuestionRow = 22;
 
-bool isInquiryAd(const MailingAnalysis& m) {
-    return m.spaceAd.inquiryAdFlag == AdKind::Inquiry;
-}
-
 bool reorderJustDone(const MailingAnalysis& m) {
     return m.optionChoice == SpaceAdOption::ReorderAnalysis;
-}
-
-bool noUnpaidsOrReturns(const MailingAnalysis& m) {
-    return m.unpaidRatePct == 0 && m.returnRatePct == 0;
 }
 
 bool showsBreakevenLines(const MailingAnalysis& m) {

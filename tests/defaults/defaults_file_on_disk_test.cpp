@@ -1,24 +1,18 @@
 #include "defaults/defaults_file.hpp"
 #include "defaults_layout.hpp"
 #include "platform/posix_files.hpp"
+#include "support/disk_files.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sys/stat.h>
 
 namespace responda::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<std::uint8_t> bytesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 struct stat statusOf(const fs::path& file) {
     struct stat status {};
@@ -34,9 +28,7 @@ TEST(DefaultsFileOnDisk, SaveKeepsTheFileItselfWithItsLinksAndRights) {
     const fs::path directory = pattern;
     const fs::path stored = directory / "stored.dat";
     std::vector<std::uint8_t> before(100, 0x5A);
-    std::ofstream(stored, std::ios::binary)
-        .write(reinterpret_cast<const char*>(before.data()),
-               static_cast<std::streamsize>(before.size()));
+    writeFileBytes(stored, before);
     fs::permissions(stored, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                 fs::perms::others_read);
     fs::create_hard_link(stored, directory / "hard.dat");
@@ -53,7 +45,7 @@ TEST(DefaultsFileOnDisk, SaveKeepsTheFileItselfWithItsLinksAndRights) {
     EXPECT_EQ(after.st_nlink, 2u);
     EXPECT_EQ(after.st_mode, original.st_mode);
     EXPECT_EQ(after.st_uid, original.st_uid);
-    const std::vector<std::uint8_t> saved = bytesOf(directory / "hard.dat");
+    const std::vector<std::uint8_t> saved = fileBytes(directory / "hard.dat");
     ASSERT_EQ(saved.size(), 100u);
     std::vector<std::uint8_t> expected = before;
     for (const StoredSlot& slot : defaultsLayout) {

@@ -1,31 +1,23 @@
 #include "e2e/program_run.hpp"
 
+#include "support/disk_files.hpp"
 #include "support/program_harness.hpp"
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <ostream>
 #include <vector>
 
 namespace responda::e2e {
 namespace {
 
+using testing::fileBytes;
+using testing::writeFileBytes;
+
 namespace fs = std::filesystem;
 
 const std::string WorkingFolder = "work";
-
-std::vector<std::uint8_t> bytesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-}
 
 // One answer: the text to wait for (if any), then what is typed, with Enter or not.
 struct Answer {
@@ -70,7 +62,7 @@ const std::string DeviceFullReason = loadError("No space left on device");
 const std::string Farewell = "Thank you for using RESPONDA.";
 
 void expectBuiltInValuesIn(const fs::path& file) {
-    EXPECT_EQ(bytesOf(file), testing::builtInDefaultsFile());
+    EXPECT_EQ(fileBytes(file), testing::builtInDefaultsFile());
 }
 
 const FileFault fileFaults[] = {
@@ -127,7 +119,7 @@ const FileFault fileFaults[] = {
     // Saved in place, the file needs no new entry in its folder.
     {"WritableFileInAFolderWithoutWriteRights",
      [](const fs::path& work) {
-         writeBytes(work / "RSP.INI", std::vector<std::uint8_t>(88, 0));
+         writeFileBytes(work / "RSP.INI", std::vector<std::uint8_t>(88, 0));
          fs::permissions(work, ReadAndEnter);
      },
      {PastExplanation, BuiltInValues, ExitAtMenu},
@@ -155,7 +147,7 @@ class FileFaults : public InWorkingFolder, public ::testing::WithParamInterface<
 TEST_P(FileFaults, GiveTheirMessageAndLoseNothing) {
     const FileFault& fault = GetParam();
     fs::create_directory(work());
-    writeBytes(work() / "RSP.INI", testing::builtInDefaultsFile());
+    writeFileBytes(work() / "RSP.INI", testing::builtInDefaultsFile());
     fault.arrange(work());
     startAsOrdinaryUser(WorkingFolder);
 
@@ -201,11 +193,11 @@ const ReportFileFault reportFileFaults[] = {
      [](const fs::path& work) { EXPECT_TRUE(fs::is_symlink(work / "RS-REPT.TXT")); }},
     {"ReadOnlyFile",
      [](const fs::path& work) {
-         writeBytes(work / "RS-REPT.TXT", EarlierReport);
+         writeFileBytes(work / "RS-REPT.TXT", EarlierReport);
          fs::permissions(work / "RS-REPT.TXT", ReadOnly);
      },
      "Permission denied",
-     [](const fs::path& work) { EXPECT_EQ(bytesOf(work / "RS-REPT.TXT"), EarlierReport); }},
+     [](const fs::path& work) { EXPECT_EQ(fileBytes(work / "RS-REPT.TXT"), EarlierReport); }},
     {"FolderWithoutWriteRights", [](const fs::path& work) { fs::permissions(work, ReadAndEnter); },
      "Permission denied",
      [](const fs::path& work) { EXPECT_FALSE(fs::exists(work / "RS-REPT.TXT")); }},
@@ -217,7 +209,7 @@ class ReportFileFaults : public InWorkingFolder,
 TEST_P(ReportFileFaults, TellTheFailureAskTheDestinationAgainAndLoseNothing) {
     const ReportFileFault& fault = GetParam();
     fs::create_directory(work());
-    writeBytes(work() / "RSP.INI", testing::builtInDefaultsFile());
+    writeFileBytes(work() / "RSP.INI", testing::builtInDefaultsFile());
     fault.arrange(work());
     startAsOrdinaryUser(WorkingFolder);
 

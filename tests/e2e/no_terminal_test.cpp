@@ -3,12 +3,12 @@
 // so that everything but the one thing that is missing is a real terminal.
 
 #include "e2e/tmux_pane.hpp"
+#include "support/disk_files.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -16,6 +16,8 @@
 
 namespace responda::e2e {
 namespace {
+
+using testing::fileText;
 
 struct Start {
     const char* name;
@@ -29,11 +31,6 @@ void PrintTo(const Start& start, std::ostream* out) {
 
 const char* const NeedsTerminal =
     "responda: needs an interactive terminal of at least 80 columns by 25 rows; ";
-
-std::string contents(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class WithoutATerminal : public ::testing::TestWithParam<Start> {
   protected:
@@ -60,7 +57,7 @@ class WithoutATerminal : public ::testing::TestWithParam<Start> {
             return std::nullopt;
         }
         int status = -1;
-        std::istringstream(contents(file)) >> status;
+        std::istringstream(fileText(file)) >> status;
         return status;
     }
 
@@ -73,9 +70,9 @@ TEST_P(WithoutATerminal, SaysWhyInOneLineAndTouchesNoFile) {
     const std::optional<int> status = run(start.command);
     ASSERT_TRUE(status.has_value()) << pane_->capture();
     EXPECT_EQ(*status, 2);
-    EXPECT_EQ(contents(directory_ / "err.txt"), std::string(NeedsTerminal) + start.reason + "\n");
+    EXPECT_EQ(fileText(directory_ / "err.txt"), std::string(NeedsTerminal) + start.reason + "\n");
     // Nothing drawn, no defaults file created.
-    EXPECT_EQ(contents(directory_ / "out.txt"), "");
+    EXPECT_EQ(fileText(directory_ / "out.txt"), "");
     EXPECT_FALSE(std::filesystem::exists(directory_ / "RSP.INI"));
     EXPECT_FALSE(std::filesystem::exists(directory_ / "RS-REPT.TXT"));
 }

@@ -1,22 +1,19 @@
 #include "e2e/program_run.hpp"
+#include "support/disk_files.hpp"
 
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 
 namespace responda::e2e {
 namespace {
+
+using testing::fileText;
 
 namespace fs = std::filesystem;
 
 // Runs a shell command with its output kept in `log`; true when it succeeded.
 bool succeeds(const std::string& command, const fs::path& log) {
     return std::system((command + " >" + shellQuoted(log) + " 2>&1").c_str()) == 0;
-}
-
-std::string contents(const fs::path& file) {
-    std::ifstream in(file);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 fs::path onlyPackageIn(const fs::path& folder) {
@@ -39,13 +36,13 @@ TEST_F(RealTerminal, PackagedProgramRunsToTheMainMenuAndOut) {
     ASSERT_TRUE(succeeds(std::string(RESPONDA_CPACK) + " -G DEB --config " +
                              shellQuoted(RESPONDA_CPACK_CONFIG) + " -B " + shellQuoted(packages),
                          log))
-        << contents(log);
+        << fileText(log);
     const fs::path package = onlyPackageIn(packages);
     ASSERT_FALSE(package.empty());
-    ASSERT_TRUE(succeeds("dpkg-deb -f " + shellQuoted(package) + " Depends", log)) << contents(log);
-    EXPECT_NE(contents(log).find("libncurses"), std::string::npos) << contents(log);
+    ASSERT_TRUE(succeeds("dpkg-deb -f " + shellQuoted(package) + " Depends", log)) << fileText(log);
+    EXPECT_NE(fileText(log).find("libncurses"), std::string::npos) << fileText(log);
     ASSERT_TRUE(succeeds("dpkg -x " + shellQuoted(package) + " " + shellQuoted(root), log))
-        << contents(log);
+        << fileText(log);
     EXPECT_TRUE(fs::is_regular_file(root / "usr/share/man/man1/responda.1"));
 
     start(80, 25, root / "usr/bin/responda");

@@ -1,16 +1,18 @@
 #include "e2e/program_run.hpp"
 
+#include "support/disk_files.hpp"
 #include "support/ordinary_user.hpp"
 #include "support/program_harness.hpp"
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace responda::e2e {
 
 namespace {
+
+using testing::fileText;
 
 // Generous: a loaded machine running the sanitizer build may be slow to end.
 constexpr auto EndTimeout = 30s;
@@ -21,11 +23,6 @@ std::string terminalType() {
                                         ? "tmux-256color"
                                         : "xterm-256color";
     return type;
-}
-
-std::string contents(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // The program runs as a job of its own (set -m): Ctrl+C and Ctrl+Z reach it alone,
@@ -57,10 +54,7 @@ void RealTerminal::SetUp() {
     std::string pattern = (std::filesystem::temp_directory_path() / "responda-e2e-XXXXXX");
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     directory_ = pattern;
-    const std::vector<std::uint8_t> defaults = testing::builtInDefaultsFile();
-    std::ofstream(directory_ / "RSP.INI", std::ios::binary)
-        .write(reinterpret_cast<const char*>(defaults.data()),
-               static_cast<std::streamsize>(defaults.size()));
+    testing::writeFileBytes(directory_ / "RSP.INI", testing::builtInDefaultsFile());
 }
 
 void RealTerminal::TearDown() {
@@ -97,7 +91,7 @@ void RealTerminal::launch(const std::string& script, int columns, int rows) {
 int RealTerminal::programPid() const {
     int pid = 0;
     eventually([&] {
-        std::istringstream(contents(directory_ / "program.pid")) >> pid;
+        std::istringstream(fileText(directory_ / "program.pid")) >> pid;
         return pid > 0;
     });
     return pid;
@@ -110,7 +104,7 @@ std::optional<Ending> RealTerminal::waitForEnd() const {
     }
     Ending ending;
     int same = 0;
-    std::istringstream(contents(file)) >> ending.status >> same;
+    std::istringstream(fileText(file)) >> ending.status >> same;
     ending.settingsRestored = same == 1;
     return ending;
 }
@@ -121,7 +115,7 @@ std::optional<bool> RealTerminal::waitForStop() const {
         return std::nullopt;
     }
     int same = 0;
-    std::istringstream(contents(file)) >> same;
+    std::istringstream(fileText(file)) >> same;
     return same == 1;
 }
 

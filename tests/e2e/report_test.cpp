@@ -1,18 +1,14 @@
 #include "e2e/program_run.hpp"
 #include "platform/system_printer.hpp"
+#include "support/disk_files.hpp"
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace responda::e2e {
 namespace {
 
-std::string contents(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::fileText;
 
 const std::string ResultsPromptEnd = "For options menu, just press enter <cr>.";
 
@@ -51,7 +47,7 @@ TEST_F(RealReport, TwoSavesAppendTwoCompleteReportsAndTheResultsComeBack) {
     askForReport();
     answer("2");
     ASSERT_TRUE(pane().waitForText(ResultsPromptEnd)) << pane().capture();
-    const std::string first = contents(reportFile());
+    const std::string first = fileText(reportFile());
     ASSERT_EQ(first.substr(0, 4), "\r\n\r\n");
     EXPECT_NE(first.find("\r\n Number mailed:      100,000         In-mail cost per "
                          "thousand:     $450.00\r\n"),
@@ -61,8 +57,8 @@ TEST_F(RealReport, TwoSavesAppendTwoCompleteReportsAndTheResultsComeBack) {
 
     askForReport();
     answer("2");
-    ASSERT_TRUE(eventually([&] { return contents(reportFile()).size() == 2 * first.size(); }));
-    EXPECT_EQ(contents(reportFile()), first + first);
+    ASSERT_TRUE(eventually([&] { return fileText(reportFile()).size() == 2 * first.size(); }));
+    EXPECT_EQ(fileText(reportFile()), first + first);
 }
 
 TEST_F(RealReport, FaultsOfTheFileAndThePrinterAskTheDestinationAgain) {

@@ -1,20 +1,16 @@
 #include "platform/posix_files.hpp"
+#include "support/disk_files.hpp"
 #include "support/ordinary_user.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace responda {
 namespace {
 
-std::vector<std::uint8_t> bytesOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::fileBytes;
 
 class PosixFiles : public ::testing::Test {
   protected:
@@ -27,9 +23,7 @@ class PosixFiles : public ::testing::Test {
     void TearDown() override { std::filesystem::remove_all(directory_); }
 
     void writeFile(const std::vector<std::uint8_t>& bytes) {
-        std::ofstream(file_, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
+        testing::writeFileBytes(file_, bytes);
     }
 
     std::filesystem::path directory_;
@@ -61,8 +55,8 @@ TEST_F(PosixFiles, WritesTouchOnlyTheirOwnBytes) {
     file->writeAt(2, value);
     file->writeAt(14, value);
     file->close();
-    EXPECT_EQ(bytesOf(file_), (std::vector<std::uint8_t>{0xAA, 0xAA, 1, 2, 3, 4, 0xAA, 0xAA, 0xAA,
-                                                         0xAA, 0, 0, 0, 0, 1, 2, 3, 4}));
+    EXPECT_EQ(fileBytes(file_), (std::vector<std::uint8_t>{0xAA, 0xAA, 1, 2, 3, 4, 0xAA, 0xAA, 0xAA,
+                                                           0xAA, 0, 0, 0, 0, 1, 2, 3, 4}));
 }
 
 TEST_F(PosixFiles, AFileThatMayNotBeWrittenStillReadsButRefusesWrites) {
@@ -82,7 +76,7 @@ TEST_F(PosixFiles, AFileThatMayNotBeWrittenStillReadsButRefusesWrites) {
         return result;
     });
     EXPECT_EQ(seen, "read, refused: Permission denied");
-    EXPECT_EQ(bytesOf(file_), (std::vector<std::uint8_t>{7, 8, 9, 10}));
+    EXPECT_EQ(fileBytes(file_), (std::vector<std::uint8_t>{7, 8, 9, 10}));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/parallel_port.hpp"
 #include "platform/system_printer.hpp"
+#include "support/disk_files.hpp"
 #include "support/fake_lp.hpp"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 
 namespace responda {
@@ -81,8 +81,7 @@ TEST(SystemPrinter, WithoutLpThePortTakesTheReport) {
     std::ofstream(port).close(); // a file standing in for the device: it tells no status
     SystemPrinter printer("/nonexistent", port.string());
     EXPECT_EQ(printWith(printer, Report), std::nullopt);
-    std::ifstream in(port, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), Report);
+    EXPECT_EQ(testing::fileText(port), Report);
     std::filesystem::remove_all(pattern);
 }
 

@@ -1,11 +1,11 @@
 #include "platform/posix_files.hpp"
+#include "support/disk_files.hpp"
 #include "support/ordinary_user.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,15 +13,12 @@
 namespace responda {
 namespace {
 
+using testing::fileText;
+
 namespace fs = std::filesystem;
 
 const std::string Earlier = "an earlier report\r\n";
 const std::string Report = "\r\n\r\n   Heading\r\n\r\n Number mailed: ...\r\n";
-
-std::string textOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class ReportAppend : public ::testing::Test {
   protected:
@@ -56,13 +53,13 @@ class ReportAppend : public ::testing::Test {
 TEST_F(ReportAppend, CreatesAMissingFileThenAppendsAfterTheLastByte) {
     EXPECT_EQ(appendFailure(), "");
     EXPECT_EQ(appendFailure(), "");
-    EXPECT_EQ(textOf(file_), Report + Report);
+    EXPECT_EQ(fileText(file_), Report + Report);
 }
 
 TEST_F(ReportAppend, NeverTruncatesAnExistingFile) {
     writeEarlier();
     EXPECT_EQ(appendFailure(), "");
-    EXPECT_EQ(textOf(file_), Earlier + Report);
+    EXPECT_EQ(fileText(file_), Earlier + Report);
 }
 
 TEST_F(ReportAppend, ADirectoryOfThatNameIsRefusedAndLeftAlone) {
@@ -91,7 +88,7 @@ TEST_F(ReportAppend, AWriteCutShortIsCutBackToTheOldLength) {
     const std::string failure = appendFailure();
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &previous), 0);
     EXPECT_EQ(failure, "File too large");
-    EXPECT_EQ(textOf(file_), Earlier);
+    EXPECT_EQ(fileText(file_), Earlier);
 }
 
 TEST_F(ReportAppend, AFailedFirstReportLeavesNoFileBehind) {
@@ -107,7 +104,7 @@ TEST_F(ReportAppend, AFailedFirstReportLeavesNoFileBehind) {
 
     // The next report creates it as usual.
     EXPECT_EQ(appendFailure(), "");
-    EXPECT_EQ(textOf(file_), Report);
+    EXPECT_EQ(fileText(file_), Report);
 }
 
 TEST_F(ReportAppend, AReadOnlyFileOrFolderIsRefusedAndLeftAlone) {
@@ -115,7 +112,7 @@ TEST_F(ReportAppend, AReadOnlyFileOrFolderIsRefusedAndLeftAlone) {
     fs::permissions(file_, fs::perms::owner_read);
     EXPECT_EQ(testing::asOrdinaryUser(directory_, [&] { return appendFailure(); }),
               "Permission denied");
-    EXPECT_EQ(textOf(file_), Earlier);
+    EXPECT_EQ(fileText(file_), Earlier);
 
     fs::remove(file_);
     fs::permissions(directory_, fs::perms::owner_read | fs::perms::owner_exec);

@@ -90,12 +90,6 @@ void choose(ProgramHarness& h, std::string_view choice) {
     h.keys.type("x").line(choice);
 }
 
-void answerAll(ProgramHarness& h, const std::vector<std::string>& answers) {
-    for (const std::string& answer : answers) {
-        h.keys.line(answer);
-    }
-}
-
 TEST(DefaultsQuestionnaire, FirstRunExplainsTheDefaults) {
     ProgramHarness h;
     firstRun(h);
@@ -143,7 +137,7 @@ TEST(DefaultsQuestionnaire, OwnAnswersAreStoredInFileOrder) {
     ProgramHarness h;
     firstRun(h);
     choose(h, "1");
-    answerAll(h, {"-1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"});
+    queueAnswers(h.keys, {"-1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"});
     EXPECT_FALSE(h.run());
 
     // Asked in this order; the collection cost, asked seventh, is stored ninth.
@@ -178,7 +172,7 @@ TEST(DefaultsQuestionnaire, QuestionsStartBelowTwoEmptyLines) {
     ProgramHarness h;
     firstRun(h);
     choose(h, "1");
-    answerAll(h, {"1", "2", "3", "4"});
+    queueAnswers(h.keys, {"1", "2", "3", "4"});
     EXPECT_FALSE(h.run());
     expectRows(h, {"", "", q1, "> 1", "", q2a, q2b, "> 2", "", q3, "> 3", "", q4, "> 4", "", q5,
                    "> ", ""});
@@ -188,7 +182,7 @@ TEST(DefaultsQuestionnaire, QuestionPageScrollsAsItGrows) {
     ProgramHarness h;
     firstRun(h);
     choose(h, "1");
-    answerAll(h, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
+    queueAnswers(h.keys, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
     EXPECT_FALSE(h.run());
     expectRows(h, {"", q5,    "> 5", "", q6a,   q6b, "> 6", "",     q7a, q7b, q7c,  "> 7", "",
                    q8, "> 8", "",    q9, "> 9", "",  q10,   "> 10", "",  q11, "> ", ""});
@@ -230,7 +224,7 @@ TEST(DefaultsQuestionnaire, AnsweringZeroToEverythingAsksAgainRightAfterTheSave)
     ProgramHarness h;
     firstRun(h);
     choose(h, "1");
-    answerAll(h, std::vector<std::string>(11, "0"));
+    queueAnswers(h.keys, std::vector<std::string_view>(11, "0"));
     EXPECT_FALSE(h.run());
     EXPECT_EQ(savedFile(h), std::vector<std::uint8_t>(88, 0));
     EXPECT_EQ(h.pauses.pauses.size(), 1u);
@@ -241,7 +235,7 @@ TEST(DefaultsQuestionnaire, PercentMarkOnAWholeNumberIsTaken) {
     ProgramHarness h;
     firstRun(h);
     choose(h, "1");
-    answerAll(h, {"12%", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"});
+    queueAnswers(h.keys, {"12%", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"});
     EXPECT_FALSE(h.run());
     EXPECT_EQ(floatAt(savedFile(h), 1), 12.0f);
 }
@@ -259,7 +253,7 @@ TEST(DefaultsQuestionnaire, NewCostsReachTheWorkingFiguresOnTheWayToTheMenu) {
     ProgramHarness h;
     h.keys.line("5");
     choose(h, "1");
-    answerAll(h, {"23", "24", "11.75", "11", "7.25", "2.5", "3.5", "450", "48", "55", "4"});
+    queueAnswers(h.keys, {"23", "24", "11.75", "11", "7.25", "2.5", "3.5", "450", "48", "55", "4"});
     EXPECT_FALSE(h.run());
     EXPECT_EQ(h.row(3), ProgramHarness::full(MenuTitle));
     EXPECT_EQ(h.session.analysis.returnOrderCost.value(), 7.25f);

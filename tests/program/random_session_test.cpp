@@ -11,11 +11,11 @@
 #include "defaults/defaults_file.hpp"
 #include "program/program_loop.hpp"
 #include "report/run_report.hpp"
+#include "support/broken_figure.hpp"
 #include "support/program_harness.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -64,27 +64,6 @@ bool screenShows(const ScreenModel& screen, std::string_view text) {
     for (const std::string& row : screen.rowTexts()) {
         if (row.find(text) != std::string::npos) {
             return true;
-        }
-    }
-    return false;
-}
-
-// A figure that went wrong shows as a word of its own: "nan", "-inf", "INF".
-bool showsBrokenFigure(const std::string& row) {
-    std::string lower(row);
-    for (char& c : lower) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    for (const char* word : {"nan", "inf"}) {
-        for (std::size_t at = lower.find(word); at != std::string::npos;
-             at = lower.find(word, at + 1)) {
-            const bool letterBefore =
-                at > 0 && std::isalpha(static_cast<unsigned char>(lower[at - 1]));
-            const bool letterAfter =
-                at + 3 < lower.size() && std::isalpha(static_cast<unsigned char>(lower[at + 3]));
-            if (!letterBefore && !letterAfter) {
-                return true;
-            }
         }
     }
     return false;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,17 +16,13 @@ namespace responda::testing {
 
 inline const std::string ReportFile = "RS-REPT.TXT";
 
-// Answers typed in order, each ended with Enter.
-inline void answer(ProgramHarness& h, std::initializer_list<std::string_view> answers) {
-    for (std::string_view text : answers) {
-        h.keys.line(text);
-    }
+// Answers in order, each typed and ended with Enter; "F1" and "F2" stand for the keys.
+inline void answer(ProgramHarness& h, std::span<const std::string_view> answers) {
+    queueAnswers(h.keys, answers);
 }
 
-inline void answer(ProgramHarness& h, const std::vector<std::string>& answers) {
-    for (const std::string& text : answers) {
-        h.keys.line(text);
-    }
+inline void answer(ProgramHarness& h, std::initializer_list<std::string_view> answers) {
+    queueAnswers(h.keys, answers);
 }
 
 // From the response prompt: the options menu, choice 12, the heading and the destination.
@@ -55,7 +52,7 @@ inline Lines operator+(Lines first, const Lines& second) {
 // each destination receives, line by line.
 struct ReportGolden {
     const char* name;
-    std::vector<std::string> answers;
+    std::vector<std::string_view> answers;
     Lines printer, file;
 };
 

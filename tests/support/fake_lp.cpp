@@ -1,18 +1,13 @@
 #include "support/fake_lp.hpp"
+#include "support/disk_files.hpp"
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace responda::testing {
 
-namespace {
-std::string contents(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-} // namespace
+namespace {} // namespace
 
 FakeLp::FakeLp(const std::string& body) {
     std::string pattern = std::filesystem::temp_directory_path() / "responda-lp-XXXXXX";
@@ -35,11 +30,11 @@ std::string FakeLp::keepEverything() {
 }
 
 std::string FakeLp::received() const {
-    return contents(folder_ / "received");
+    return fileText(folder_ / "received");
 }
 
 std::string FakeLp::arguments() const {
-    return contents(folder_ / "arguments");
+    return fileText(folder_ / "arguments");
 }
 
 } // namespace responda::testing

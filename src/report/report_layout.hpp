@@ -1,0 +1,20 @@
+#pragma once
+
+// A whole report in memory: the heading block, then the analysis in its own layout.
+
+#include "core/figure.hpp"
+#include "model/mailing_analysis.hpp"
+#include "report/report_sink.hpp"
+
+#include <string_view>
+
+namespace responda {
+
+enum class ReportLayout { Mailing, SpaceAd };
+
+// Brings the figures the layout writes up to date, then writes the report into the
+// sink. A calculation failure leaves in the sink what was written before it.
+void writeWholeReport(ReportSink& sink, MailingAnalysis& m, ReportLayout layout,
+                      std::string_view heading, Figure headingTabColumn);
+
+} // namespace responda
