@@ -40,6 +40,14 @@ bool escapeSequenceComplete(std::string_view afterEscape) {
 }
 
 Key keyFromEscapeSequence(std::string_view afterEscape) {
+    // F1 and F2 as the common terminals send them, for a terminal whose description
+    // names other sequences (a VT220-style emulator under an xterm TERM, say).
+    if (afterEscape == "OP" || afterEscape == "[11~") {
+        return Key::of(Key::Kind::F1);
+    }
+    if (afterEscape == "OQ" || afterEscape == "[12~") {
+        return Key::of(Key::Kind::F2);
+    }
     if (afterEscape.size() != 2 || afterEscape.front() != SingleShift) {
         return Key::of(Key::Kind::Other);
     }

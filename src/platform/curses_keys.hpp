@@ -16,7 +16,8 @@ Key keyFromCurses(int code);
 // answer. These take the printable codes that followed the escape.
 bool escapeSequenceComplete(std::string_view afterEscape);
 // The numeric keypad, in the application mode curses puts it in, types its digits,
-// signs, point and Enter; every other sequence is a key the program has no use for.
+// signs, point and Enter; F1 and F2 in their usual sequences are F1 and F2; every
+// other sequence is a key the program has no use for.
 Key keyFromEscapeSequence(std::string_view afterEscape);
 
 } // namespace responda

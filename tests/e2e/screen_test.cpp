@@ -78,8 +78,9 @@ TEST_F(RealTerminal, SoftKeysTypeTheirAnswersWithEnter) {
 
 // A key whose sequence the terminal's description lacks comes from curses as a lone
 // escape with the rest of it still waiting: that rest must not be typed into the next
-// answer. The keypad, in the application mode curses sets, types what it shows.
-TEST_F(RealTerminal, KeypadTypesItsKeysAndUnknownSequencesTypeNothing) {
+// answer. The keypad, in the application mode curses sets, types what it shows, and F1
+// in the form of other terminals is still F1.
+TEST_F(RealTerminal, KeysTheTerminalDescriptionLacksAreReadWhole) {
     start();
     ASSERT_TRUE(eventually([&] { return showsMainMenu(pane()); })) << pane().capture();
 
@@ -94,7 +95,12 @@ TEST_F(RealTerminal, KeypadTypesItsKeysAndUnknownSequencesTypeNothing) {
     const std::vector<std::string> answer = {padded("> 2")};
     EXPECT_TRUE(eventually([&] { return rows(pane(), 23, 23) == answer; })) << pane().capture();
     pane().press("KPEnter");
-    EXPECT_TRUE(eventually([&] { return showsMainMenu(pane()); })) << pane().capture();
+    ASSERT_TRUE(eventually([&] { return showsMainMenu(pane()); })) << pane().capture();
+
+    pane().type("\x1b[11~");
+    const std::vector<std::string> refused = {padded("> *"), padded(""), padded("Redo from start"),
+                                              padded("> ")};
+    EXPECT_TRUE(eventually([&] { return rows(pane(), 21, 24) == refused; })) << pane().capture();
 }
 
 TEST_F(RealTerminal, SmallWindowAsksForRoomUntilResized) {

@@ -67,7 +67,12 @@ TEST(CursesKeys, EscapeSequencesAreReadWholeAndOnlyTheKeypadTypes) {
         {"Oj", true, Key::Kind::Character, '*'},
         {"Oo", true, Key::Kind::Character, '/'},
         {"OM", true, Key::Kind::Enter, 0},
+        {"OP", true, Key::Kind::F1, 0},
+        {"OQ", true, Key::Kind::F2, 0},
         {"OR", true, Key::Kind::Other, 0}, // F3 where the description lacks it
+        {"[11~", true, Key::Kind::F1, 0},
+        {"[12~", true, Key::Kind::F2, 0},
+        {"[13~", true, Key::Kind::Other, 0},
         {"[", false, Key::Kind::Other, 0},
         {"[1", false, Key::Kind::Other, 0},
         {"[1;5", false, Key::Kind::Other, 0},
