@@ -273,7 +273,11 @@ double numericValue(std::string_view text) {
     if (!typeMarkFits(*number)) {
         raiseCalculationFailure(CalculationFailure::Kind::TypeMismatch);
     }
-    return valueOf<double>(*number);
+    // Rounded straight to float, as askNumber rounds it: by way of double a number near
+    // the middle of two floats could round twice and end one step off. Only a number
+    // beyond the float range stays double, for the caller's overflow.
+    const float narrow = valueOf<float>(*number);
+    return std::isinf(narrow) ? valueOf<double>(*number) : narrow;
 }
 
 } // namespace responda

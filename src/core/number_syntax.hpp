@@ -25,8 +25,9 @@ std::optional<std::string> textAnswer(std::string_view line);
 
 // The value of the number at the start of the text, 0 when there is none.
 // A misplaced type mark (12.5%) throws CalculationFailure (Kind::TypeMismatch).
-// The result is double; the caller stores it into a figure (figureFrom), which
-// raises Overflow when it lies beyond the float range.
+// The result is the number rounded to float, the same figure askNumber gives for
+// it; beyond the float range it is the double value, which the caller's figureFrom
+// raises as Overflow.
 double numericValue(std::string_view text);
 
 } // namespace responda

@@ -166,7 +166,7 @@ TEST(NumberSyntax, NumericValueTakesTheNumberAtTheStart) {
         {"-0", 0.0},
         {"1,000", 1.0},
         {"1 000", 1000.0},
-        {"1.2.3", 1.2},
+        {"1.2.3", static_cast<double>(1.2f)},
         {"12%", 12.0},
         {"12 %", 12.0},
         {"12.5 %", 12.5},
@@ -178,8 +178,12 @@ TEST(NumberSyntax, NumericValueTakesTheNumberAtTheStart) {
         {"1D2x", 100.0},
         {"&H1F", 31.0},
         {"&17", 15.0},
-        // Double precision: the caller rounds it to a figure when storing.
-        {"0.1", 0.1},
+        // Rounded once, straight to float: by way of double these two would round
+        // down to the float below, and differ from what askNumber takes.
+        {"0.1", static_cast<double>(0.1f)},
+        {"1.0000000596046448", static_cast<double>(std::nextafter(1.0f, 2.0f))},
+        {"&111177772777777777727777", static_cast<double>(0x1.24fffap+69f)},
+        // Beyond the float range it stays double, for the caller's overflow.
         {"1E40", 1e40},
         {"1E400", infinity},
         {"-1E400", -infinity},
