@@ -1,5 +1,6 @@
 #include "platform/lp_printer.hpp"
 
+#include "platform/break_signal.hpp"
 #include "platform/file_descriptor.hpp"
 #include "platform/ignored_signal.hpp"
 #include "platform/printer.hpp"
@@ -63,6 +64,7 @@ class Child {
             if (Clock::now() >= deadline) {
                 return false;
             }
+            throwIfBreakRequested();
             ::poll(nullptr, 0, ExitPollMilliseconds);
         }
     }
@@ -90,6 +92,7 @@ bool writeWithin(int fd, std::string_view report, Clock::time_point deadline) {
     const IgnoredSignal brokenPipeFails(SIGPIPE);
     std::size_t done = 0;
     while (done < report.size()) {
+        throwIfBreakRequested();
         pollfd ready{fd, POLLOUT, 0};
         const int polled = ::poll(&ready, 1, millisecondsUntil(deadline));
         if (polled == 0) {
@@ -143,6 +146,8 @@ void printThroughLp(const std::string& program, std::string_view report,
     const bool taken = writeWithin(writeEnd.get(), report, until);
     writeEnd.close();
     if (!taken || !lp.succeededBy(until)) {
+        // Ctrl+C reaches lp too; what it did to lp says nothing about the printer.
+        throwIfBreakRequested();
         notResponding();
     }
 }

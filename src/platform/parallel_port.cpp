@@ -1,5 +1,6 @@
 #include "platform/parallel_port.hpp"
 
+#include "platform/break_signal.hpp"
 #include "platform/file_descriptor.hpp"
 
 #include <cerrno>
@@ -106,6 +107,7 @@ void printToParallelPort(const std::string& device, std::string_view report,
             failWrite(fd, errno);
         }
         // Busy, or taking nothing: wait a little, but not past the deadline.
+        throwIfBreakRequested();
         if (Clock::now() - lastProgress >= writeDeadline) {
             raise(PrinterCondition::NotResponding);
         }

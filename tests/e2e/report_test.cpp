@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 
 namespace responda::e2e {
 namespace {
@@ -84,6 +86,33 @@ TEST_F(RealReport, FaultsOfTheFileAndThePrinterAskTheDestinationAgain) {
     answer("1");
     ASSERT_TRUE(pane().waitForText("Your Printer is not turned on.  Turn it on."))
         << pane().capture();
+}
+
+// Ctrl+C while the report is with a print queue that neither finishes nor minds the
+// break ends the program at once, with no word about the printer.
+TEST_F(RealReport, CtrlCWhilePrintingEndsAtOnceWithoutAPrinterMessage) {
+    const std::filesystem::path queue = directory() / "queue";
+    std::filesystem::create_directory(queue);
+    {
+        std::ofstream lp(queue / "lp");
+        lp << "#!/bin/sh\ntrap '' INT\ntouch \"$0.started\"\nsleep 60\n";
+    }
+    std::filesystem::permissions(queue / "lp", std::filesystem::perms::owner_all);
+    const std::string searchPath = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+    // The pane's tmux server, and so the program, takes its PATH from this process.
+    ::setenv("PATH", (queue.string() + ":" + searchPath).c_str(), 1);
+    quickCheckAtTwoPercent();
+    ::setenv("PATH", searchPath.c_str(), 1);
+    askForReport();
+    answer("1");
+    ASSERT_TRUE(eventually([&] { return std::filesystem::exists(queue / "lp.started"); }));
+
+    pane().press("C-c");
+    const std::optional<Ending> ending = waitForEnd();
+    ASSERT_TRUE(ending.has_value()) << pane().capture();
+    EXPECT_EQ(ending->status, 130);
+    EXPECT_TRUE(pane().waitForText("*Break*")) << pane().capture();
+    EXPECT_EQ(pane().capture().find("Printer"), std::string::npos) << pane().capture();
 }
 
 } // namespace
