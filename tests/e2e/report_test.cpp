@@ -95,7 +95,7 @@ TEST_F(RealReport, CtrlCWhilePrintingEndsAtOnceWithoutAPrinterMessage) {
     std::filesystem::create_directory(queue);
     {
         std::ofstream lp(queue / "lp");
-        lp << "#!/bin/sh\ntrap '' INT\ntouch \"$0.started\"\nsleep 60\n";
+        lp << "#!/bin/sh\ntrap '' INT\ntouch \"$0.started\"\nexec sleep 60\n";
     }
     std::filesystem::permissions(queue / "lp", std::filesystem::perms::owner_all);
     const std::string searchPath = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
