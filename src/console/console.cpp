@@ -29,8 +29,10 @@ void Console::printPlain(Figure value) {
 }
 
 void Console::printPicture(std::string_view pictureTemplate, Figure value) {
-    screen_.write(formatPicture(pictureTemplate, value.value()));
-    if (!hasNumericField(pictureTemplate)) {
+    pictureText_.clear();
+    const bool hasField = appendPicture(pictureText_, pictureTemplate, value.value());
+    screen_.write(pictureText_);
+    if (!hasField) {
         raiseCalculationFailure(CalculationFailure::Kind::Invalid);
     }
 }

@@ -56,6 +56,8 @@ class Console : public LineSink {
     Keyboard& keyboard_;
     Pause& pause_;
     bool softKeysAssigned_ = false;
+    // Reused by every printed figure, so drawing a screen does not allocate for each.
+    std::string pictureText_;
 };
 
 } // namespace responda

@@ -49,9 +49,12 @@ DecimalDigits decimalMagnitude(float value) {
     const auto written =
         std::to_chars(text, text + sizeof text, std::fabs(static_cast<double>(value)),
                       std::chars_format::scientific, significantDigits - 1);
+    // The digits joined in place and their trailing zeros dropped before the string is
+    // made: most figures then fit its inline storage.
+    text[1] = text[0];
+    const std::string_view digits(text + 1, significantDigits);
     DecimalDigits number;
-    number.digits.push_back(text[0]);
-    number.digits.append(text + 2, significantDigits - 1);
+    number.digits.assign(digits.substr(0, digits.find_last_not_of('0') + 1));
     const char* exponent = text + significantDigits + 2;
     if (*exponent == '+') {
         ++exponent;

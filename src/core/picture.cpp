@@ -15,12 +15,17 @@ constexpr int widestFullOverflow = 4;
 constexpr int plainSignificantDigits = 7;
 constexpr int plainFixedLimit = 7;
 
-// The digits standing for ten to the powers highPlace down to lowPlace.
+// Appends the digits standing for ten to the powers highPlace down to lowPlace.
+void appendDigitsBetween(std::string& text, const DecimalDigits& number, int highPlace,
+                         int lowPlace) {
+    for (int place = highPlace; place >= lowPlace; --place) {
+        text.push_back(number.digitAt(place));
+    }
+}
+
 std::string digitsBetween(const DecimalDigits& number, int highPlace, int lowPlace) {
     std::string digits;
-    for (int place = highPlace; place >= lowPlace; --place) {
-        digits.push_back(number.digitAt(place));
-    }
+    appendDigitsBetween(digits, number, highPlace, lowPlace);
     return digits;
 }
 
@@ -40,8 +45,8 @@ std::string withCommas(const std::string& digits) {
     return grouped;
 }
 
-std::string blanks(int count) {
-    return std::string(count > 0 ? static_cast<std::size_t>(count) : 0, ' ');
+void appendBlanks(std::string& text, int count) {
+    text.append(count > 0 ? static_cast<std::size_t>(count) : 0, ' ');
 }
 
 // "E", the exponent's sign and at least two digits.
@@ -51,20 +56,19 @@ std::string exponentText(int exponent) {
     return text;
 }
 
-std::string signAndDollar(bool negative, const NumericField& field) {
-    std::string text;
+void appendSignAndDollar(std::string& text, bool negative, const NumericField& field) {
     if (negative) {
         text.push_back('-');
     }
     if (field.floatingDollar) {
         text.push_back('$');
     }
-    return text;
 }
 
 // The number too wide for its field by five or more: a mantissa of as many digits as the
 // field holds beside a sign (and a dollar sign), scaled by a power of ten.
-std::string exponentForm(const DecimalDigits& magnitude, bool negative, const NumericField& field) {
+void appendExponentForm(std::string& text, const DecimalDigits& magnitude, bool negative,
+                        const NumericField& field) {
     const int dollar = field.floatingDollar ? 1 : 0;
     int mantissaDigits = std::max(0, field.integerPositions - 1 - dollar);
     if (mantissaDigits == 0 && field.decimalPlaces == 0) {
@@ -73,17 +77,18 @@ std::string exponentForm(const DecimalDigits& magnitude, bool negative, const Nu
     const auto rounded = roundToDigits(magnitude, mantissaDigits + field.decimalPlaces);
     const int exponent = rounded.leadingExponent - (mantissaDigits - 1);
 
-    std::string text = "%";
-    text += blanks(field.integerPositions - mantissaDigits - dollar - (negative ? 1 : 0));
-    text += signAndDollar(negative, field);
-    text += digitsBetween(rounded, exponent + mantissaDigits - 1, exponent);
+    text.push_back('%');
+    appendBlanks(text, field.integerPositions - mantissaDigits - dollar - (negative ? 1 : 0));
+    appendSignAndDollar(text, negative, field);
+    appendDigitsBetween(text, rounded, exponent + mantissaDigits - 1, exponent);
     if (field.hasPoint) {
-        text += "." + digitsBetween(rounded, exponent - 1, exponent - field.decimalPlaces);
+        text.push_back('.');
+        appendDigitsBetween(text, rounded, exponent - 1, exponent - field.decimalPlaces);
     }
-    return text + exponentText(exponent);
+    text += exponentText(exponent);
 }
 
-std::string renderField(const NumericField& field, float value) {
+void appendField(std::string& text, const NumericField& field, float value) {
     const bool negative = value < 0.0f;
     const auto magnitude = decimalMagnitude(value);
     const auto rounded = roundToDecimals(magnitude, field.decimalPlaces);
@@ -94,21 +99,24 @@ std::string renderField(const NumericField& field, float value) {
     const int excess = width - field.integerPositions;
 
     if (excess > widestFullOverflow) {
-        return exponentForm(magnitude, negative, field);
+        appendExponentForm(text, magnitude, negative, field);
+        return;
     }
-    std::string text;
     if (excess > 0) {
-        text = "%" + signAndDollar(negative, field) + shownDigits;
+        text.push_back('%');
+        appendSignAndDollar(text, negative, field);
+        text += shownDigits;
     } else {
         // A units "0" stands in for a magnitude below 1 when the field has room for it.
         const bool unitsZero = digits.empty() && excess < 0;
-        text = blanks(-excess - (unitsZero ? 1 : 0)) + signAndDollar(negative, field) +
-               (unitsZero ? "0" : shownDigits);
+        appendBlanks(text, -excess - (unitsZero ? 1 : 0));
+        appendSignAndDollar(text, negative, field);
+        text += unitsZero ? std::string_view("0") : std::string_view(shownDigits);
     }
     if (field.hasPoint) {
-        text += "." + digitsBetween(rounded, -1, -field.decimalPlaces);
+        text.push_back('.');
+        appendDigitsBetween(text, rounded, -1, -field.decimalPlaces);
     }
-    return text;
 }
 
 // The kept digits, n of them, the last standing for ten to the power e: written out in
@@ -145,12 +153,21 @@ bool hasNumericField(std::string_view pictureTemplate) {
 }
 
 std::string formatPicture(std::string_view pictureTemplate, float value) {
+    std::string text;
+    appendPicture(text, pictureTemplate, value);
+    return text;
+}
+
+bool appendPicture(std::string& text, std::string_view pictureTemplate, float value) {
     const auto picture = readPictureTemplate(pictureTemplate);
     if (!picture) {
-        return std::string(pictureTemplate);
+        text += pictureTemplate;
+        return false;
     }
-    return std::string(picture->before) + renderField(picture->field, value) +
-           std::string(picture->after);
+    text += picture->before;
+    appendField(text, picture->field, value);
+    text += picture->after;
+    return true;
 }
 
 std::string formatPlain(float value) {

@@ -17,6 +17,11 @@ bool hasNumericField(std::string_view pictureTemplate);
 // (the caller raises the failure after printing it).
 std::string formatPicture(std::string_view pictureTemplate, float value);
 
+// formatPicture appended to `text`, reading the template once: a screen reuses one
+// buffer for all its figures. False (after appending the template unchanged) when
+// the template has no field.
+bool appendPicture(std::string& text, std::string_view pictureTemplate, float value);
+
 std::string formatPlain(float value);
 
 } // namespace responda

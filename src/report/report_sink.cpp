@@ -12,8 +12,10 @@ void ReportSink::writeText(std::string_view text) {
 }
 
 void ReportSink::writePicture(std::string_view pictureTemplate, Figure value) {
-    put(formatPicture(pictureTemplate, value.value()));
-    if (!hasNumericField(pictureTemplate)) {
+    std::string text;
+    const bool hasField = appendPicture(text, pictureTemplate, value.value());
+    put(text);
+    if (!hasField) {
         raiseCalculationFailure(CalculationFailure::Kind::Invalid);
     }
 }
