@@ -4,6 +4,9 @@
 #include "model/codes.hpp"
 #include "model/relations.hpp"
 
+#include <bit>
+#include <cstdint>
+
 namespace responda {
 
 namespace {
@@ -51,6 +54,22 @@ void correctEstimate(MailingAnalysis& m) {
     m.breakevenProfitPerPiece = m.solverProfit / m.quantityMailed;
 }
 
+// Corrects the estimate `passes` times, counting them in `counter`. Each pass depends
+// only on the estimate it starts from, so once one leaves the estimate where it was,
+// every later pass would repeat it exactly, checks included: their outcome is taken
+// as it stands.
+void correctEstimatePasses(MailingAnalysis& m, int passes, Figure MailingAnalysis::*counter) {
+    for (int pass = 1; pass <= passes; ++pass) {
+        m.*counter = pass;
+        const auto start = std::bit_cast<std::uint32_t>(m.breakevenOrders.value());
+        correctEstimate(m);
+        if (std::bit_cast<std::uint32_t>(m.breakevenOrders.value()) == start) {
+            m.*counter = passes;
+            return;
+        }
+    }
+}
+
 bool withinSolverTolerance(const MailingAnalysis& m) {
     return m.solverProfit > -SolverTolerance && m.solverProfit < SolverTolerance;
 }
@@ -86,10 +105,7 @@ void solverCore(MailingAnalysis& m, const DefaultValues& defaults) {
     m.breakevenOrders = m.mediaCost / m.marginPerOrder;
     evaluateAtEstimate(m);
 
-    for (int pass = 1; pass <= FirstSolverPasses; ++pass) {
-        m.solverPass = pass;
-        correctEstimate(m);
-    }
+    correctEstimatePasses(m, FirstSolverPasses, &MailingAnalysis::solverPass);
 
     m.noBreakevenFlag = 0;
     if (returnsAndUnpaidsEatTheMargin(m)) {
@@ -109,10 +125,7 @@ void solverCore(MailingAnalysis& m, const DefaultValues& defaults) {
         }
     }
 
-    for (int pass = 1; pass <= FinalSolverPasses; ++pass) {
-        m.refinePass = pass;
-        correctEstimate(m);
-    }
+    correctEstimatePasses(m, FinalSolverPasses, &MailingAnalysis::refinePass);
     capBreakevenResponse(m);
 }
 
