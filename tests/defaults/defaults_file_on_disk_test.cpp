@@ -23,9 +23,7 @@ struct stat statusOf(const fs::path& file) {
 // The save writes into the file itself: whatever points to it sees the new values,
 // and it keeps its place, owner and rights.
 TEST(DefaultsFileOnDisk, SaveKeepsTheFileItselfWithItsLinksAndRights) {
-    std::string pattern = fs::temp_directory_path() / "responda-defaults-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path directory = pattern;
+    const fs::path directory = freshFolder("responda-defaults");
     const fs::path stored = directory / "stored.dat";
     std::vector<std::uint8_t> before(100, 0x5A);
     writeFileBytes(stored, before);

@@ -34,11 +34,7 @@ const char* const NeedsTerminal =
 
 class WithoutATerminal : public ::testing::TestWithParam<Start> {
   protected:
-    void SetUp() override {
-        std::string pattern = std::filesystem::temp_directory_path() / "responda-noterm-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        directory_ = pattern;
-    }
+    void SetUp() override { directory_ = testing::freshFolder("responda-noterm"); }
     void TearDown() override {
         pane_.reset();
         std::filesystem::remove_all(directory_);

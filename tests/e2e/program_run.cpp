@@ -51,9 +51,7 @@ std::string launchScript(const std::string& programCommand) {
 } // namespace
 
 void RealTerminal::SetUp() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "responda-e2e-XXXXXX");
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    directory_ = pattern;
+    directory_ = testing::freshFolder("responda-e2e");
     testing::writeFileBytes(directory_ / "RSP.INI", testing::builtInDefaultsFile());
 }
 

@@ -15,9 +15,7 @@ using testing::fileBytes;
 class PosixFiles : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = std::filesystem::temp_directory_path() / "responda-files-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        directory_ = pattern;
+        directory_ = testing::freshFolder("responda-files");
         file_ = directory_ / "RSP.INI";
     }
     void TearDown() override { std::filesystem::remove_all(directory_); }

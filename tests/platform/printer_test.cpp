@@ -75,14 +75,13 @@ TEST(SystemPrinter, WithoutLpOrAPortThePrinterDoesNotRespond) {
 }
 
 TEST(SystemPrinter, WithoutLpThePortTakesTheReport) {
-    std::string pattern = std::filesystem::temp_directory_path() / "responda-port-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path port = std::filesystem::path(pattern) / "lp0";
+    const std::filesystem::path folder = testing::freshFolder("responda-port");
+    const std::filesystem::path port = folder / "lp0";
     std::ofstream(port).close(); // a file standing in for the device: it tells no status
     SystemPrinter printer("/nonexistent", port.string());
     EXPECT_EQ(printWith(printer, Report), std::nullopt);
     EXPECT_EQ(testing::fileText(port), Report);
-    std::filesystem::remove_all(pattern);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(FindProgram, TakesTheFirstExecutableFileInAnAbsoluteFolder) {

@@ -23,9 +23,7 @@ const std::string Report = "\r\n\r\n   Heading\r\n\r\n Number mailed: ...\r\n";
 class ReportAppend : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = fs::temp_directory_path() / "responda-report-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        directory_ = pattern;
+        directory_ = testing::freshFolder("responda-report");
         file_ = directory_ / "RS-REPT.TXT";
     }
     void TearDown() override {

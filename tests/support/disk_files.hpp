@@ -4,13 +4,25 @@
 // real files.
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace responda::testing {
+
+// A new, empty folder of the test's own under the system's temporary folder, named
+// after `prefix`.
+inline std::filesystem::path freshFolder(const std::string& prefix) {
+    std::string pattern = std::filesystem::temp_directory_path() / (prefix + "-XXXXXX");
+    if (mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("no temporary folder for " + prefix);
+    }
+    return pattern;
+}
 
 // Empty when the file cannot be read.
 inline std::string fileText(const std::filesystem::path& file) {

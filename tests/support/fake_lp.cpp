@@ -1,20 +1,12 @@
 #include "support/fake_lp.hpp"
 #include "support/disk_files.hpp"
 
-#include <cstdlib>
 #include <fstream>
-#include <stdexcept>
 
 namespace responda::testing {
 
-namespace {} // namespace
-
 FakeLp::FakeLp(const std::string& body) {
-    std::string pattern = std::filesystem::temp_directory_path() / "responda-lp-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("no folder for the fake lp");
-    }
-    folder_ = pattern;
+    folder_ = freshFolder("responda-lp");
     const std::filesystem::path script = folder_ / "lp";
     // The script runs in the test's folder, so it is told where it lives.
     std::ofstream(script) << "#!/bin/sh\ncd '" << folder_.string() << "' || exit 2\n" << body;
