@@ -71,9 +71,16 @@ struct Solve {
         return s.profit > -SolverTolerance && s.profit < SolverTolerance;
     }
 
-    // The impossibility test leaves the card premium out.
-    bool returnsAndUnpaidsEatTheMargin() const {
-        return (s.returnCost + s.unpaidCost) > (s.paidOrders * margin);
+    // Breakeven is impossible when what the returned and unpaid orders cost, with the
+    // card premium, takes the whole margin of the paid orders: no number of orders then
+    // earns the media cost back. Left out, a premium that eats the margin ran the
+    // estimate up to an overflow. An estimate of no orders (no media cost) is the
+    // breakeven itself.
+    bool costsEatTheMargin() const {
+        if (s.orders == 0) {
+            return false;
+        }
+        return (s.returnCost + s.unpaidCost) + s.cardPremium >= s.paidOrders * margin;
     }
 
     void correctUntilWithinTolerance() {
@@ -107,7 +114,7 @@ struct Solve {
         correctEstimatePasses(FirstSolverPasses, s.firstPass);
 
         s.impossible = false;
-        if (returnsAndUnpaidsEatTheMargin()) {
+        if (costsEatTheMargin()) {
             s.impossible = true;
             capResponse();
             return;
