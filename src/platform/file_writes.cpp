@@ -1,7 +1,7 @@
 #include "platform/file_writes.hpp"
 
+#include "console/files.hpp"
 #include "platform/break_signal.hpp"
-#include "platform/files.hpp"
 
 #include <cerrno>
 #include <cstring>
