@@ -4,6 +4,7 @@
 #include "analysis/option_row.hpp"
 #include "console/answers.hpp"
 #include "console/screen_page.hpp"
+#include "engine/relations.hpp"
 #include "model/codes.hpp"
 #include "spacead/space_ad_solve.hpp"
 
