@@ -67,6 +67,10 @@ void writeBreakevenSentence(ReportSink& sink, const MailingAnalysis& m) {
         printBreakevenImpossible(sink, m);
         return;
     }
+    if (breakevenBeyondReach(m)) {
+        printBreakevenBeyondReach(sink);
+        return;
+    }
     if (writeRatesWording(sink, m)) {
         printTiered(sink, tiers::breakevenWithRates, m.breakevenOrders,
                     m.spaceAd.breakevenOrdersShown);

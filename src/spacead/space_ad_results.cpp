@@ -47,6 +47,10 @@ void printBreakevenLines(LineSink& out, const MailingAnalysis& m) {
         printBreakevenImpossible(out, m);
         return;
     }
+    if (breakevenBeyondReach(m)) {
+        printBreakevenBeyondReach(out);
+        return;
+    }
     const Figure& u = m.unpaidRatePct;
     const Figure& r = m.returnRatePct;
     if (u > 0 && r > 0) {
