@@ -80,10 +80,16 @@ void capBreakevenResponse(MailingAnalysis& m) {
     }
 }
 
-// The impossibility test leaves the card premium out.
-bool returnsAndUnpaidsEatTheMargin(const MailingAnalysis& m) {
-    return (m.breakevenReturnCost + m.breakevenUnpaidCost) >
-           (m.breakevenPaidOrders * m.marginPerOrder);
+// Breakeven is impossible when what the returned and unpaid orders cost, with the card
+// premium, takes the whole margin of the paid orders: no number of orders then earns
+// the media cost back. Left out, a premium that eats the margin ran the estimate up to
+// an overflow. An estimate of no orders (no media cost) is the breakeven itself.
+bool costsEatTheMargin(const MailingAnalysis& m) {
+    if (m.breakevenOrders == 0) {
+        return false;
+    }
+    return (m.breakevenReturnCost + m.breakevenUnpaidCost) + m.breakevenCardPremium >=
+           m.breakevenPaidOrders * m.marginPerOrder;
 }
 
 void solverCore(MailingAnalysis& m, const DefaultValues& defaults) {
@@ -108,7 +114,7 @@ void solverCore(MailingAnalysis& m, const DefaultValues& defaults) {
     correctEstimatePasses(m, FirstSolverPasses, &MailingAnalysis::solverPass);
 
     m.noBreakevenFlag = 0;
-    if (returnsAndUnpaidsEatTheMargin(m)) {
+    if (costsEatTheMargin(m)) {
         m.noBreakevenFlag = 1;
         capBreakevenResponse(m);
         return;

@@ -212,6 +212,37 @@ TEST(BreakevenSolver, PriceNotAboveFulfillmentStopsAtOnce) {
     EXPECT_EQ(m.cardSalesShare.value(), 0.0f);
 }
 
+TEST(BreakevenSolver, ACardPremiumCountsInAnImpossibleBreakeven) {
+    // The worked example's unpaids and returns cost 0.995 of each initial order's 34.125
+    // of paid margin; a card premium of 74 percent of the price alone leaves some margin,
+    // with them none.
+    const struct {
+        const char* name;
+        Offer offer;
+    } cases[] = {
+        {"a card premium of the whole price", {1000, 450, 50, 12.5f, 5, 3, 5, 4, 1, 1}},
+        {"a card premium exactly the margin", {1000, 450, 50, 12.5f, 5, 3, 0, 0, 1, 0.75f}},
+        {"a card premium with returns and unpaids", {1000, 450, 50, 12.5f, 5, 3, 5, 4, 1, 0.74f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MailingAnalysis m = workedExample();
+        applyOffer(m, c.offer);
+        m.refinePass = 0;
+        solveBreakeven(m, DefaultValues{});
+        EXPECT_EQ(m.noBreakevenFlag.value(), 1.0f);
+        EXPECT_EQ(m.solverPass.value(), 30.0f);
+        EXPECT_EQ(m.refinePass.value(), 0.0f);
+    }
+    // The premium alone leaves a breakeven.
+    MailingAnalysis m = workedExample();
+    applyOffer(m, {1000, 450, 50, 12.5f, 5, 3, 0, 0, 1, 0.74f});
+    solveBreakeven(m, DefaultValues{});
+    EXPECT_EQ(m.noBreakevenFlag.value(), 0.0f);
+    // Half a dollar of margin an order: single-precision rounding shows, within 0.5 percent.
+    EXPECT_NEAR(m.breakevenOrders.value(), 450.0 / (37.5 - 50 * 0.74), 4.5);
+}
+
 TEST(BreakevenSolver, HeavyReturnsAndUnpaidsMakeBreakevenImpossible) {
     MailingAnalysis m = workedExample();
     m.quantityMailed = 100;
@@ -244,6 +275,15 @@ TEST(BreakevenSolver, CapsAFarBreakevenAt1800Percent) {
 }
 
 TEST(BreakevenSolver, NoMediaCostBreaksEvenAtNothing) {
+    // Even where each order loses money: no orders, nothing lost.
+    MailingAnalysis eaten = workedExample();
+    eaten.costPerThousand = 0;
+    eaten.cardSalesShare = 1;
+    eaten.cardPremiumShare = 1;
+    solveBreakeven(eaten, DefaultValues{});
+    EXPECT_EQ(eaten.noBreakevenFlag.value(), 0.0f);
+    EXPECT_EQ(eaten.breakevenOrders.value(), 0.0f);
+
     MailingAnalysis m = workedExample();
     m.costPerThousand = 0;
     solveBreakeven(m, DefaultValues{});
@@ -359,14 +399,6 @@ TEST(ComputationFailures, RaiseTheirKind) {
         m.returnRatePct = 3;
         m.cardSalesShare = 0.5f;
         m.cardPremiumShare = 0.04f;
-        solveBreakeven(m, DefaultValues{});
-    });
-    // A card premium that eats the margin escapes the impossibility test; the estimate
-    // grows until it overflows.
-    expectFailure(CalculationFailure::Kind::Overflow, [] {
-        MailingAnalysis m = workedExample();
-        m.cardSalesShare = 1;
-        m.cardPremiumShare = 1;
         solveBreakeven(m, DefaultValues{});
     });
 }

@@ -81,6 +81,22 @@ struct TierCase {
     std::string_view picture;
 };
 
+TEST(ResultsScreen, ACardPremiumThatEatsTheMarginMakesBreakevenImpossible) {
+    // Every sale by card at 80 percent premium: 40 dollars of each order's 38 of margin.
+    ProgramHarness h;
+    typeQuickCheck(h);
+    queueAnswers(h.keys, {"", "13", "100", "", "14", "80", "2"});
+    EXPECT_FALSE(h.run());
+    expectRows(h, {quickCheckTop[0], quickCheckTop[1], quickCheckTop[2], "",
+                   "  With  2.50 percent unpaid, 11.00 returned, breakeven is impossible. ",
+                   "  Keep more of your sales, increase your margin, or play the state lottery.",
+                   "", " An initial response of  2  percent pulls   2,000  orders."});
+    const MailingAnalysis& m = h.session.analysis;
+    EXPECT_EQ(m.noBreakevenFlag.value(), 1.0f);
+    // 1730 paid orders at 50 lose the 2 dollars of margin the premium takes too much.
+    EXPECT_FLOAT_EQ(m.cardPremiumTotal.value(), 1730 * 40.0f);
+}
+
 TEST(ResultsScreen, FigureTakesThePictureOfTheFirstBoundItDoesNotExceed) {
     const TierCase cases[] = {
         {quantityTiers, 999.0f, " ###"},
