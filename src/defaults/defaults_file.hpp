@@ -4,8 +4,8 @@
 // (in percent), with gaps between them that are never read and are written back as
 // they were.
 
+#include "console/files.hpp"
 #include "model/default_values.hpp"
-#include "platform/files.hpp"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/files.hpp"
+#include "console/files.hpp"
 
 namespace responda {
 

@@ -1,6 +1,6 @@
-#include "analysis/computation.hpp"
 #include "analysis/figure_tiers.hpp"
 #include "analysis/results_fixture.hpp"
+#include "engine/computation.hpp"
 #include "model/codes.hpp"
 
 #include <gtest/gtest.h>
@@ -333,7 +333,7 @@ TEST_F(ResultsFigures, ProfitLinesShowTheCostOfReturnsAndUnpaidsOnlyFromOneOrder
         figures.unpaidRatePct = c.unpaidPct;
         figures.returnRatePct = c.returnPct;
         figures.responsePct = c.responsePct;
-        evaluateAtResponse(figures);
+        evaluateAtResponse(figures, {});
         EXPECT_FALSE(run.run(Step::ShowProfitLines));
         expectScreen(run, c.rows);
     }
@@ -418,7 +418,7 @@ TEST_F(ResultsFigures, BreakevenBeyondReachPausesThenShowsTheProfitLinesAsEvalua
     m.marginPerOrder = Ext(m.sellingPrice) - m.fulfillmentCost;
     m.breakevenResponsePct = 1800;
     m.responsePct = 1800;
-    evaluateAtResponse(m);
+    evaluateAtResponse(m, {});
     EXPECT_FALSE(h.run(Step::ShowResults));
     expectScreen(h,
                  {

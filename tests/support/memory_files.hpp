@@ -2,7 +2,7 @@
 
 // Files held in memory, with a read-only switch per file and failure injection.
 
-#include "platform/files.hpp"
+#include "console/files.hpp"
 
 #include <map>
 #include <set>
