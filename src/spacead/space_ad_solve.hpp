@@ -10,8 +10,8 @@ namespace responda {
 // The ad's evaluation: its orders raised to one before the returned orders are taken.
 inline constexpr EvaluationOptions spaceAdEvaluation{.kind = OfferKind::SpaceAd};
 
-// Sets the margin and priceBelowFulfillment, then solves when a breakeven can exist; the solver
-// itself sets the flag for a price equal to the fulfillment cost.
+// Sets the margin, the cost of an unpaid order and priceBelowFulfillment, then solves when a
+// breakeven can exist; the solver itself sets the flag for a price equal to the fulfillment cost.
 void solveSpaceAd(Session& session);
 
 // A breakeven of a fraction of an order counts as one order from here on; the rounding
