@@ -1,6 +1,6 @@
 #include "analysis/multiple_mailing_totals_screen.hpp"
 
-#include "analysis/figure_tiers.hpp"
+#include "console/figure_tiers.hpp"
 #include "engine/multiple_mailing_totals.hpp"
 #include "model/codes.hpp"
 

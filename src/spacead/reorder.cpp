@@ -1,7 +1,7 @@
 #include "spacead/reorder.hpp"
 
-#include "analysis/figure_tiers.hpp"
 #include "console/answers.hpp"
+#include "console/figure_tiers.hpp"
 #include "engine/reorder.hpp"
 #include "model/codes.hpp"
 #include "spacead/space_ad_tiers.hpp"

@@ -1,8 +1,8 @@
 #include "spacead/space_ad_entry.hpp"
 
 #include "analysis/breakeven_lines.hpp"
-#include "analysis/figure_tiers.hpp"
 #include "console/answers.hpp"
+#include "console/figure_tiers.hpp"
 #include "console/screen_page.hpp"
 #include "engine/space_ad.hpp"
 #include "engine/space_ad_codes.hpp"

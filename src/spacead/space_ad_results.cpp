@@ -1,9 +1,9 @@
 #include "spacead/space_ad_results.hpp"
 
 #include "analysis/breakeven_lines.hpp"
-#include "analysis/count_answer.hpp"
-#include "analysis/figure_tiers.hpp"
 #include "console/answers.hpp"
+#include "console/count_answer.hpp"
+#include "console/figure_tiers.hpp"
 #include "engine/space_ad.hpp"
 #include "engine/space_ad_codes.hpp"
 #include "model/codes.hpp"
