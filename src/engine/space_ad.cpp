@@ -33,6 +33,10 @@ bool spaceAdBreakevenSought(MailingAnalysis& m) {
     // The solver brings the margin up to date too, but is not run for a price below the
     // fulfillment cost, whose margin is shown all the same.
     updateMarginPerOrder(m);
+    // An unpaid order costs its fulfillment and the collection effort, whichever option
+    // changed last. Mended: docs/behaviour.md, Impossible and far breakevens, and the
+    // ad's costs.
+    updateUnpaidOrderCost(m);
     m.priceBelowFulfillment = m.sellingPrice < m.fulfillmentCost ? 1 : 0;
     return m.priceBelowFulfillment != 1;
 }

@@ -18,7 +18,8 @@ void setUpPricedAdFigures(MailingAnalysis& m, const DefaultValues& defaults);
 // positive and every division defined; the response is the cost of space in orders.
 void setUpInquiryAdFigures(MailingAnalysis& m);
 
-// Sets the margin and priceBelowFulfillment; true when the breakeven is to be solved
+// Sets the margin, the cost of an unpaid order and priceBelowFulfillment; true when the
+// breakeven is to be solved
 // (the solver itself sets the flag for a price equal to the fulfillment cost).
 bool spaceAdBreakevenSought(MailingAnalysis& m);
 

@@ -62,12 +62,11 @@ Step changeBothRates(Session& session) {
     return Step::RecomputeSpaceAd;
 }
 
-// The only place the space ad sets the cost of an unpaid order.
+// The recomputation works the new collection cost into the cost of an unpaid order.
 Step changeAdUnpaidOrReturnCost(Session& session) {
     MailingAnalysis& m = session.analysis;
     if (collectionCostChosen(session.console, m, costChangePage)) {
         m.collectionCost = askCollectionCost(session.console);
-        updateUnpaidOrderCost(m);
     }
     return Step::RecomputeSpaceAd;
 }

@@ -6,8 +6,9 @@
 
 namespace responda {
 
-// Sets the margin and priceBelowFulfillment, then, when a breakeven can exist, takes in
-// the default card figures and solves under the general error recovery.
+// Sets the margin, the cost of an unpaid order and priceBelowFulfillment, then, when a
+// breakeven can exist, takes in the default card figures and solves under the general
+// error recovery.
 void solveSpaceAd(Session& session);
 
 } // namespace responda
