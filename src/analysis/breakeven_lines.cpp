@@ -1,7 +1,7 @@
 #include "analysis/breakeven_lines.hpp"
 
 #include "analysis/computation_steps.hpp"
-#include "analysis/figure_tiers.hpp"
+#include "analysis/mailing_tiers.hpp"
 
 namespace responda {
 

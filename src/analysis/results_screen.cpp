@@ -2,7 +2,7 @@
 
 #include "analysis/breakeven_lines.hpp"
 #include "analysis/evaluation_lines.hpp"
-#include "analysis/figure_tiers.hpp"
+#include "analysis/mailing_tiers.hpp"
 #include "engine/computation.hpp"
 #include "model/codes.hpp"
 

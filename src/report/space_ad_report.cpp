@@ -1,9 +1,9 @@
 #include "report/space_ad_report.hpp"
 
 #include "analysis/breakeven_lines.hpp"
+#include "engine/space_ad.hpp"
 #include "model/codes.hpp"
 #include "report/space_ad_report_tiers.hpp"
-#include "spacead/space_ad_solve.hpp"
 
 namespace responda {
 

@@ -1,11 +1,10 @@
 #include "spacead/space_ad_entry.hpp"
 
 #include "analysis/breakeven_lines.hpp"
-#include "analysis/figure_tiers.hpp"
 #include "console/answers.hpp"
+#include "console/figure_tiers.hpp"
 #include "console/screen_page.hpp"
-#include "engine/relations.hpp"
-#include "engine/round_orders.hpp"
+#include "engine/space_ad.hpp"
 #include "engine/space_ad_codes.hpp"
 #include "model/codes.hpp"
 #include "spacead/space_ad_solve.hpp"
@@ -27,17 +26,6 @@ constexpr PageLine spaceCostPage[] = {
     {0, 0, "   How much did you pay to run this ad"},
     {0, 0, ""},
 };
-
-// Tiny positive stand-ins: the margin stays positive and every division is defined.
-constexpr float InquiryPlaceholderPrice = 0.0000005f;
-constexpr float InquiryPlaceholderFulfillment = 0.0000002f;
-
-void setUpPricedAd(MailingAnalysis& m, const DefaultValues& defaults) {
-    m.fulfillmentCost = Ext(m.sellingPrice) * defaults.fulfillmentPctOfPrice;
-    m.unpaidRatePct = 0;
-    m.returnRatePct = 0;
-    updateMarginPerOrder(m);
-}
 
 } // namespace
 
@@ -70,7 +58,7 @@ Step spaceAdAnalysis(Session& session) {
         if (m.sellingPrice == 0) {
             return Step::SetUpInquiryAd;
         }
-        setUpPricedAd(m, session.defaults);
+        setUpPricedAdFigures(m, session.defaults);
         return Step::SpaceAdFirstScreen;
     }
 }
@@ -79,9 +67,7 @@ Step showSpaceAdFirstScreen(Session& session) {
     MailingAnalysis& m = session.analysis;
     solveSpaceAd(session);
     if (m.priceBelowFulfillment != 1) {
-        const RoundedOrders shown = roundOrders(m.breakevenOrders);
-        m.spaceAd.breakevenOrdersShown = shown.shown;
-        m.spaceAd.breakevenRemainder = shown.remainder;
+        roundBreakevenOrdersShown(m);
     }
     liftBreakevenToOneOrder(m);
     Console& console = session.console;
@@ -133,13 +119,7 @@ void printSpaceAdFirstScreen(LineSink& out, const MailingAnalysis& m) {
 Step setUpInquiryAd(Session& session) {
     MailingAnalysis& m = session.analysis;
     session.console.clear();
-    m.spaceAd.inquiryAdFlag = code(AdKind::Inquiry);
-    m.sellingPrice = InquiryPlaceholderPrice;
-    m.fulfillmentCost = InquiryPlaceholderFulfillment;
-    m.responsePct = Ext(m.mediaCost) / OrdersPerResponsePoint;
-    m.unpaidRatePct = 0;
-    m.returnRatePct = 0;
-    updateMarginPerOrder(m);
+    setUpInquiryAdFigures(m);
     return Step::EvaluateSpaceAdResults;
 }
 

@@ -1,9 +1,9 @@
 #include "spacead/space_ad_options.hpp"
 
-#include "analysis/cost_change_menu.hpp"
-#include "analysis/option_row.hpp"
 #include "console/answers.hpp"
 #include "console/screen_page.hpp"
+#include "defaults/cost_question.hpp"
+#include "defaults/option_row.hpp"
 #include "engine/relations.hpp"
 #include "model/codes.hpp"
 #include "spacead/space_ad_solve.hpp"

@@ -1,11 +1,10 @@
 #include "spacead/space_ad_results.hpp"
 
 #include "analysis/breakeven_lines.hpp"
-#include "analysis/count_answer.hpp"
-#include "analysis/figure_tiers.hpp"
 #include "console/answers.hpp"
-#include "engine/computation.hpp"
-#include "engine/round_orders.hpp"
+#include "console/count_answer.hpp"
+#include "console/figure_tiers.hpp"
+#include "engine/space_ad.hpp"
 #include "engine/space_ad_codes.hpp"
 #include "model/codes.hpp"
 #include "spacead/reorder.hpp"
@@ -163,15 +162,11 @@ void printProfitOrLoss(LineSink& out, const MailingAnalysis& m) {
 
 // The display counts, and the breakeven of a fraction of an order lifted to one.
 void prepareForDrawing(MailingAnalysis& m) {
-    const RoundedOrders breakeven = roundOrders(m.breakevenOrders);
-    m.spaceAd.breakevenOrdersShown = breakeven.shown;
-    m.spaceAd.breakevenRemainder = breakeven.remainder;
+    roundBreakevenOrdersShown(m);
     if (showsBreakevenLines(m)) {
         liftBreakevenToOneOrder(m);
     }
-    const RoundedOrders pulled = roundOrders(m.initialOrders);
-    m.spaceAd.initialOrdersShown = pulled.shown;
-    m.spaceAd.ordersRemainder = pulled.remainder;
+    roundInitialOrdersShown(m);
 }
 
 void printOrdersQuestion(Console& console) {
