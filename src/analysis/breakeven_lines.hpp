@@ -37,4 +37,9 @@ void printBreakevenLines(LineSink& sink, const MailingAnalysis& m, BreakevenStat
 // The two lines saying unpaid and return costs eat the whole margin of the paid orders.
 void printBreakevenImpossible(LineSink& sink, const MailingAnalysis& m);
 
+// A breakeven response at the cap is one the solver stopped short of: it is stated in
+// one line, without an order count. Mailing and space ad alike.
+bool breakevenBeyondReach(const MailingAnalysis& m);
+void printBreakevenBeyondReach(LineSink& sink);
+
 } // namespace responda

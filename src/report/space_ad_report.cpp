@@ -72,6 +72,10 @@ void writeBreakevenSentence(ReportSink& sink, const MailingAnalysis& m, AdBreake
         printBreakevenImpossible(sink, m);
         return;
     }
+    if (lines == AdBreakevenLines::BeyondReach) {
+        printBreakevenBeyondReach(sink);
+        return;
+    }
     if (writeRatesWording(sink, m, lines)) {
         printTiered(sink, tiers::breakevenWithRates, m.breakevenOrders,
                     m.spaceAd.breakevenOrdersShown);

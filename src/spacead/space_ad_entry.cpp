@@ -96,6 +96,12 @@ void printSpaceAdFirstScreen(LineSink& out, const MailingAnalysis& m) {
         printBreakevenImpossible(out, m);
         return;
     }
+    // Mended: docs/behaviour.md, Impossible and far breakevens, and the ad's costs.
+    if (breakevenBeyondReach(m)) {
+        out.endLine();
+        printBreakevenBeyondReach(out);
+        return;
+    }
     out.endLine();
     out.print("  With no unpaid orders or refund requests, you need ");
     printTiered(out, breakevenSentenceTiers, m.breakevenOrders, m.spaceAd.breakevenOrdersShown);

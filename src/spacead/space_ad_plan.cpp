@@ -1,5 +1,6 @@
 #include "spacead/space_ad_plan.hpp"
 
+#include "analysis/breakeven_lines.hpp"
 #include "model/codes.hpp"
 
 namespace responda {
@@ -30,6 +31,9 @@ AdBreakevenLines breakevenLines(const MailingAnalysis& m, bool reorderJustDone) 
     }
     if (m.noBreakevenFlag == 1) {
         return AdBreakevenLines::Impossible;
+    }
+    if (breakevenBeyondReach(m)) {
+        return AdBreakevenLines::BeyondReach;
     }
     return ratesLines(m);
 }

@@ -12,6 +12,7 @@ enum class AdBreakevenLines {
     None, // an ad that seeks inquiries, or a reorder analysis just made: its lines instead
     PriceBelowFulfillment,
     Impossible,
+    BeyondReach,       // a breakeven response at the cap, which the solver stopped short of
     UnpaidsAndReturns, // both rates above 0
     ReturnsOnly,
     NoUnpaidsOrReturns,

@@ -42,6 +42,9 @@ void printBreakevenLines(LineSink& out, const MailingAnalysis& m, AdBreakevenLin
     case AdBreakevenLines::Impossible:
         printBreakevenImpossible(out, m);
         return;
+    case AdBreakevenLines::BeyondReach:
+        printBreakevenBeyondReach(out);
+        return;
     case AdBreakevenLines::UnpaidsAndReturns:
         out.print("  With");
         out.printPlain(u);

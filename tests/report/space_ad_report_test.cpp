@@ -408,6 +408,10 @@ TEST(SpaceAdReportAlone, NoOrderCountWhereTheScreenStatesNone) {
          {"3", "1250", "50", "", "13", "100", "", "14", "80", "100"},
          "  With  0.00 percent unpaid,  0.00 returned, breakeven is impossible. \r\n"
          "  Keep more of your sales, increase your margin, or play the state lottery.\r\n"},
+        // A margin of under a cent: some 14 million orders, beyond the cap.
+        {"a breakeven beyond the cap",
+         {"3", "100000", "0.01", "100"},
+         "  With the figures entered, there's no realistic hope of breaking even.\r\n"},
     };
     for (const auto& c : cases) {
         for (const std::string_view destination : Destinations) {
@@ -419,9 +423,7 @@ TEST(SpaceAdReportAlone, NoOrderCountWhereTheScreenStatesNone) {
             const std::string report = reportReceived(h, destination);
             const std::string pulls =
                 destination == PrinterAnswer ? " This ad pulls   100 " : "  This ad pulls   100 ";
-            EXPECT_NE(
-                report.find("Margin per order:      $38.00\r\n\r\n" + c.statement + "\r\n" + pulls),
-                std::string::npos)
+            EXPECT_NE(report.find("\r\n\r\n" + c.statement + "\r\n" + pulls), std::string::npos)
                 << report;
         }
     }

@@ -52,6 +52,24 @@ TEST(SpaceAdEntry, FirstScreenShowsTheOrdersNeededToBreakEven) {
     EXPECT_NEAR(h.session.analysis.breakevenOrders.value(), 1250.0 / 35, 1e-3);
 }
 
+TEST(SpaceAdEntry, ABreakevenBeyondTheCapHasNoRealisticHope) {
+    // A margin of under a cent: some 14 million orders, where the solver stops at 1.8
+    // million, so no count is stated.
+    SpaceAdHarness h;
+    h.runAd({"100000", "0.01"});
+    std::vector<std::string> expected = {
+        "",
+        "",
+        " Cost of Space:  $100,000            Sales per order:       $0.01",
+        "",
+        " Fulfillment cost:    $0.00          Margin per order:    $0.01",
+        "",
+        "  With the figures entered, there's no realistic hope of breaking even.",
+    };
+    h.expectScreen(withOrdersQuestion(expected));
+    EXPECT_EQ(h.session.analysis.breakevenResponsePct.value(), 1800.0f);
+}
+
 TEST(SpaceAdEntry, APriceAbove999WidensTheFulfillmentAndMarginPictures) {
     SpaceAdHarness h;
     h.runAd({"125000", "1000"});

@@ -148,6 +148,16 @@ TEST(SpaceAdResults, BreakevenImpossibleSaysSoInsteadOfAnOrderCount) {
     }
 }
 
+TEST(SpaceAdResults, ABreakevenBeyondTheCapHasNoRealisticHope) {
+    // Every sale by card at 70 percent premium leaves a fraction of a cent of each order's
+    // margin: the solver stops at some 344 million orders, a meaningless count.
+    SpaceAdHarness h;
+    h.runAd({"1250", "50", "", "13", "100", "", "14", "70", "100"});
+    h.expectRows(7, {"  With the figures entered, there's no realistic hope of breaking even.", "",
+                     "  This ad pulls   100   orders.", "", "",
+                     "  Total paid revenue:   $5,000.00          Total Costs:   $6,250.00"});
+}
+
 TEST(SpaceAdResults, APriceBelowTheFulfillmentCostNeverBreaksEvenAtAnyOrders) {
     SpaceAdHarness h;
     h.runAd({"1250", "50", "", "2", "10", "N", "100"});

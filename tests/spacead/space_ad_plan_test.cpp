@@ -11,7 +11,7 @@ namespace {
 
 struct LinesCase {
     std::string name;
-    float unpaidPct, returnPct;
+    float unpaidPct, returnPct, breakevenResponsePct;
     Figure priceBelowFulfillment, noBreakeven, inquiryFlag, optionChoice;
     AdBreakevenLines expected;
 };
@@ -21,21 +21,23 @@ TEST(SpaceAdResultsPlan, ChoosesTheBreakevenLines) {
     const Figure inquiry = code(AdKind::Inquiry);
     const Figure reorder = code(SpaceAdOption::ReorderAnalysis);
     const std::vector<LinesCase> cases = {
-        {"both rates", 5, 4, 0, 0, 0, 0, UnpaidsAndReturns},
-        {"returns only", 0, 4, 0, 0, 0, 0, ReturnsOnly},
-        {"no rates", 0, 0, 0, 0, 0, 0, NoUnpaidsOrReturns},
-        {"unpaids only", 5, 0, 0, 0, 0, 0, UnpaidsOnly},
-        {"a rate below 0", -5, 4, 0, 0, 0, 0, OtherRates},
-        {"price below fulfillment", 5, 4, 1, 1, 0, 0, PriceBelowFulfillment},
-        {"impossible", 5, 4, 0, 1, 0, 0, Impossible},
-        {"an inquiry ad", 0, 0, 0, 0, inquiry, 0, None},
-        {"a reorder analysis just made", 5, 4, 0, 0, 0, reorder, None},
+        {"both rates", 5, 4, 1.5f, 0, 0, 0, 0, UnpaidsAndReturns},
+        {"returns only", 0, 4, 1.5f, 0, 0, 0, 0, ReturnsOnly},
+        {"no rates", 0, 0, 1.5f, 0, 0, 0, 0, NoUnpaidsOrReturns},
+        {"unpaids only", 5, 0, 1.5f, 0, 0, 0, 0, UnpaidsOnly},
+        {"a rate below 0", -5, 4, 1.5f, 0, 0, 0, 0, OtherRates},
+        {"price below fulfillment", 5, 4, 1.5f, 1, 1, 0, 0, PriceBelowFulfillment},
+        {"impossible", 5, 4, 1.5f, 0, 1, 0, 0, Impossible},
+        {"beyond reach", 5, 4, 1800, 0, 0, 0, 0, BeyondReach},
+        {"an inquiry ad", 0, 0, 1.5f, 0, 0, inquiry, 0, None},
+        {"a reorder analysis just made", 5, 4, 1.5f, 0, 0, 0, reorder, None},
     };
     for (const LinesCase& c : cases) {
         SCOPED_TRACE(c.name);
         MailingAnalysis m;
         m.unpaidRatePct = c.unpaidPct;
         m.returnRatePct = c.returnPct;
+        m.breakevenResponsePct = c.breakevenResponsePct;
         m.priceBelowFulfillment = c.priceBelowFulfillment;
         m.noBreakevenFlag = c.noBreakeven;
         m.spaceAd.inquiryAdFlag = c.inquiryFlag;
