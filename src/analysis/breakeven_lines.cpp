@@ -76,14 +76,13 @@ bool statesBreakeven(BreakevenStatement c) {
            c != BreakevenStatement::Hopeless;
 }
 
-BreakevenStatement prepareBreakevenLines(MailingAnalysis& m) {
+void prepareBreakevenLines(MailingAnalysis& m) {
     setBreakevenCountsForDisplay(m);
     const BreakevenStatement c = breakevenStatement(m);
     // The profit lines follow at once, at the response under evaluation.
     if (c == BreakevenStatement::PriceBelowFulfillment || c == BreakevenStatement::Impossible) {
         evaluateMailing(m);
     }
-    return c;
 }
 
 void printBreakevenLines(LineSink& sink, const MailingAnalysis& m, BreakevenStatement c) {

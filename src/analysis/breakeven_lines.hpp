@@ -31,7 +31,7 @@ bool statesBreakeven(BreakevenStatement c);
 
 // Brings up to date what the lines show: the breakeven counts for display and, where no
 // breakeven can be stated, the evaluation at the response.
-BreakevenStatement prepareBreakevenLines(MailingAnalysis& m);
+void prepareBreakevenLines(MailingAnalysis& m);
 void printBreakevenLines(LineSink& sink, const MailingAnalysis& m, BreakevenStatement c);
 
 // The two lines saying unpaid and return costs eat the whole margin of the paid orders.
