@@ -17,8 +17,8 @@ inline constexpr std::size_t DefaultsFileSize = 88;
 std::unique_ptr<RandomAccessFile> openDefaultsFile(FileSystem& files);
 void loadDefaults(FileSystem& files, DefaultValues& defaults);
 // Writes the eleven values at their positions, with the file's other bytes among
-// them as they were, in one write; waits for the disk, then closes the file. Bytes
-// after the 88th are left alone.
+// them as they were, in one write that waits for the disk, then closes the file.
+// Bytes after the 88th are left alone. A write that fails leaves the file as it was.
 void saveDefaults(RandomAccessFile& file, const DefaultValues& defaults);
 bool isFirstRun(const DefaultValues& defaults);
 // Percent shares to fractions, and the derived bad-order shares. Raises
