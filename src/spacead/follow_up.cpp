@@ -28,11 +28,7 @@ void printIntroduction(Console& console) {
 // Going back to the cost question leaves nothing of the answers below it: a shorter new
 // answer would otherwise show the tail of the old one ("5" typed over "300" reads 500).
 void eraseBelowCostQuestion(Console& console) {
-    const int lastRow = console.screen().row();
-    for (int row = CostQuestionRow + 1; row <= lastRow; ++row) {
-        console.locate(row, 1);
-        console.eraseToEndOfRow();
-    }
+    console.eraseRows(CostQuestionRow + 1, console.screen().row());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "analysis/breakeven_lines.hpp"
 #include "console/answers.hpp"
+#include "console/count_answer.hpp"
 #include "console/figure_tiers.hpp"
 #include "console/screen_page.hpp"
 #include "engine/space_ad.hpp"
@@ -16,16 +17,19 @@ namespace responda {
 
 namespace {
 
-constexpr PageLine spaceCostPage[] = {
+constexpr PageLine spaceCostNote[] = {
     {0, 0, ""},
     {0, 0, ""},
     {0, 0, "    PLEASE NOTE:  If applicable, be sure to add film costs or other"},
     {0, 0, "                  prep charges to the cost of space."},
     {0, 0, ""},
     {0, 0, ""},
-    {0, 0, "   How much did you pay to run this ad"},
-    {0, 0, ""},
 };
+
+void printSpaceCostQuestion(Console& console) {
+    console.printLine("   How much did you pay to run this ad");
+    console.endLine();
+}
 
 } // namespace
 
@@ -35,8 +39,9 @@ Step spaceAdAnalysis(Session& session) {
     for (;;) {
         console.clear();
         m.optionChoice = code(SpaceAdOption::None);
-        printPage(console, spaceCostPage);
-        const std::string cost = askText(console, "> ");
+        printPage(console, spaceCostNote);
+        // A negative cost of space has no meaning: asked again below the answer.
+        const std::string cost = askUnlessNegative(console, printSpaceCostQuestion);
         m.spaceAd.spaceCostAnswerValue = answerValue(cost);
         if (cost == BACK_ANSWER) {
             return Step::ShowMainMenu;

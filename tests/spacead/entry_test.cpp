@@ -32,6 +32,19 @@ TEST(SpaceAdEntry, AsksTheCostOfSpaceThenTheSellingPrice) {
     EXPECT_EQ(m.costPerThousand.value(), 12.5f);
 }
 
+TEST(SpaceAdEntry, ANegativeCostOfSpaceIsAskedAgainBelowTheAnswer) {
+    SpaceAdHarness h;
+    h.runAd({"-1250"});
+    std::vector<std::string> expected = costQuestionRows;
+    expected.insert(expected.end(),
+                    {"> -1250", "   How much did you pay to run this ad", "", "> "});
+    h.expectScreen(expected);
+    EXPECT_EQ(h.session.analysis.mediaCost.value(), 0.0f);
+
+    h.answer(Step::SpaceAd, {"1250", "50"});
+    h.expectRows(7, {"  With no unpaid orders or refund requests, you need   36"});
+}
+
 TEST(SpaceAdEntry, FirstScreenShowsTheOrdersNeededToBreakEven) {
     SpaceAdHarness h;
     h.runAd({"1250", "50"});
