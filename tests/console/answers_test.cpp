@@ -74,7 +74,9 @@ INSTANTIATE_TEST_SUITE_P(Answers, AskNumberRefusal,
                                            RefusalCase{"$5", ""}, RefusalCase{"*", ""},
                                            RefusalCase{"12.5%", "Type mismatch"},
                                            RefusalCase{"1E40", "Overflow"}),
-                         [](const auto& info) { return "Typed" + caseName(info.param.typed); });
+                         [](const auto& testCase) {
+                             return "Typed" + caseName(testCase.param.typed);
+                         });
 
 TEST(AskNumber, RepeatedRefusalsScrollTheQuestionUpWithoutRedrawingIt) {
     ConsoleHarness h;

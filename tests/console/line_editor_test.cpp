@@ -151,8 +151,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, TwoRowAnswer,
                          ::testing::Values(TwoRowCase{10, 10, 12},
                                            // the answer scrolls the page once, Enter once more
                                            TwoRowCase{24, 22, 24}),
-                         [](const auto& info) {
-                             return "PromptRow" + std::to_string(info.param.promptRow);
+                         [](const auto& testCase) {
+                             return "PromptRow" + std::to_string(testCase.param.promptRow);
                          });
 
 TEST(LineEditor, AnAnswerEndingInColumn80IsFollowedByNoBlankRow) {

@@ -123,9 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{80, "ab", 11, 1},                 // even from the last column
                       FitCase{1, std::string(85, 'x'), 10, 1},  // at column 1 it is not moved
                       FitCase{2, std::string(85, 'x'), 11, 1}), // longer than a row, moved once
-    [](const auto& info) {
-        return "Column" + std::to_string(info.param.startColumn) + "Length" +
-               std::to_string(info.param.text.size());
+    [](const auto& testCase) {
+        return "Column" + std::to_string(testCase.param.startColumn) + "Length" +
+               std::to_string(testCase.param.text.size());
     });
 
 TEST(ScreenModel, WriteFittedAfterAFullRowStartsTheNextRowWithoutABlankOne) {
@@ -176,7 +176,9 @@ TEST_P(EndLineAtTheBottom, ScrollsRows1To24AndLeavesTheCursorOnRow24) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, EndLineAtTheBottom, ::testing::Values(24, 25),
-                         [](const auto& info) { return "Row" + std::to_string(info.param); });
+                         [](const auto& testCase) {
+                             return "Row" + std::to_string(testCase.param);
+                         });
 
 TEST(ScreenModel, EndLineAboveRow24DoesNotScroll) {
     ScreenModel screen;

@@ -145,8 +145,8 @@ TEST_P(KeysUnder, KeysTheTerminalDescriptionLacksAreReadWhole) {
 // The terminal tmux itself answers to, then descriptions that name the keypad's keys.
 INSTANTIATE_TEST_SUITE_P(Terminals, KeysUnder,
                          ::testing::Values("", "xterm-256color", "xterm", "rxvt-unicode"),
-                         [](const auto& info) {
-                             const std::string type = info.param;
+                         [](const auto& testCase) {
+                             const std::string type = testCase.param;
                              std::string name = type.empty() ? "Tmux" : type;
                              for (char& ch : name) {
                                  ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';

@@ -213,7 +213,7 @@ TEST_P(RefusedDefaultsChoice, AnyKeyShowsTheListAgain) {
 
 INSTANTIATE_TEST_SUITE_P(DefaultsQuestionnaire, RefusedDefaultsChoice,
                          ::testing::Values("0", "3", "1.5", ""),
-                         [](const auto& info) { return "Typed" + caseName(info.param); });
+                         [](const auto& testCase) { return "Typed" + caseName(testCase.param); });
 
 TEST(DefaultsQuestionnaire, ZeroFilledFileBringsTheQuestionnaireBack) {
     ProgramHarness h;

@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DestinationCase{"0", std::nullopt}, DestinationCase{"", std::nullopt},
                       DestinationCase{"0.5", std::nullopt}, DestinationCase{"2.5", std::nullopt},
                       DestinationCase{"3", std::nullopt}, DestinationCase{"-1", std::nullopt}),
-    [](const auto& info) { return "Typed" + caseName(info.param.answer); });
+    [](const auto& testCase) { return "Typed" + caseName(testCase.param.answer); });
 
 TEST(RunReport, TextAtTheDestinationIsRefusedAndAskedAtTheSamePrompt) {
     ProgramHarness h;
