@@ -60,9 +60,7 @@ Offer spaceAdOffer(const DefaultValues& defaults, float spaceCost, float selling
 
 Breakeven solveOffer(const Offer& offer) {
     if (!breakevenCanExist(offer)) {
-        Breakeven none;
-        none.outcome = BreakevenCase::PriceNotAboveFulfillment;
-        return none;
+        return {.outcome = BreakevenCase::PriceNotAboveFulfillment};
     }
     SolverFigures s;
     solveInto(offer, s);
