@@ -3,7 +3,7 @@
 #include "engine/evaluation.hpp"
 #include "engine/round_orders.hpp"
 #include "engine/solver.hpp"
-#include "engine/space_ad_codes.hpp"
+#include "engine/space_ad_scale.hpp"
 
 namespace responda {
 
