@@ -75,6 +75,11 @@ TEST_F(RealTerminal, PackageIsReproducibleAndLintianClean) {
     ASSERT_FALSE(first.empty());
     ASSERT_FALSE(second.empty());
     EXPECT_EQ(fileText(first), fileText(second));
+#if defined(__SANITIZE_ADDRESS__)
+    // lintian judges the package as it is shipped, from the release build: a
+    // sanitized binary lacks the hardening and holds other strings.
+    GTEST_SKIP() << "lintian checks the release build's package";
+#endif
     if (std::system("command -v lintian >/dev/null") != 0) {
         GTEST_SKIP() << "lintian is not installed (scripts/install-deps lint)";
     }
