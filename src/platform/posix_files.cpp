@@ -160,6 +160,29 @@ void PosixFileSystem::appendWhole(const std::string& name, std::string_view text
     }
 }
 
+std::unique_ptr<RandomAccessFile> openForReading(const std::string& name) {
+    // Not blocking: a FIFO would otherwise wait for a writer before it could be refused.
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) {
+            return nullptr;
+        }
+        fail(errno);
+    }
+    auto file = std::make_unique<PosixRandomAccessFile>(fd, false);
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        fail(errno);
+    }
+    if (S_ISDIR(status.st_mode)) {
+        fail(EISDIR);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        throw PlatformError("Not a regular file");
+    }
+    return file;
+}
+
 std::unique_ptr<RandomAccessFile> PosixFileSystem::openRandomAccess(const std::string& name) {
     int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd >= 0) {
