@@ -204,8 +204,8 @@ std::string_view caption(const Grid& grid) {
 
 // One column's line through its cells in the order of the rows' values; a failed cell
 // breaks it. The dot row where it ends on the right, if anywhere.
-std::optional<int> drawColumn(Canvas& canvas, const Scale& scale, const Grid& grid, const GridColumn& column,
-                char marker) {
+std::optional<int> drawColumn(Canvas& canvas, const Scale& scale, const Grid& grid,
+                              const GridColumn& column, char marker) {
     std::vector<std::size_t> order(grid.rows.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         order[i] = i;
@@ -309,8 +309,8 @@ std::string renderChart(const Grid& grid, int width, ChartCharacters characters)
     const int zeroRow = canvas.rowOfDot(scale.yDot(0.0));
     std::vector<char> ends(PlotRows, ' ');
     for (std::size_t c = 0; c < grid.columns.size(); ++c) {
-        if (const std::optional<int> row = drawColumn(canvas, scale, grid, grid.columns[c],
-                                                      chartMarker(c))) {
+        if (const std::optional<int> row =
+                drawColumn(canvas, scale, grid, grid.columns[c], chartMarker(c))) {
             ends[static_cast<std::size_t>(canvas.rowOfDot(*row))] = chartMarker(c);
         }
     }
@@ -344,9 +344,8 @@ std::string renderChart(const Grid& grid, int width, ChartCharacters characters)
     const std::string ticks = tickLine(grid, scale, canvas, margin, axis, frame);
     chart += axis + "\n" + ticks + "\n";
     const std::string_view name = rowAxisName(grid.analysis);
-    chart += std::string(static_cast<std::size_t>(std::max(margin + 1 + plotColumns -
-                                                               static_cast<int>(name.size()),
-                                                           0)),
+    chart += std::string(static_cast<std::size_t>(
+                             std::max(margin + 1 + plotColumns - static_cast<int>(name.size()), 0)),
                          ' ') +
              std::string(name) + "\n\n";
     for (std::size_t c = 0; c < grid.columns.size(); ++c) {

@@ -35,7 +35,8 @@ constexpr std::array<OverrideOption, 11> overrideOptions{{
      "cost of trying to collect an unpaid order, dollars"},
     {"--return-pct", &DefaultValues::returnPct, "percent of orders returned"},
     {"--average-order", &DefaultValues::averageOrder, "average order, dollars"},
-    {"--card-sales-pct", &DefaultValues::creditCardSalesPct, "percent of sales paid by credit card"},
+    {"--card-sales-pct", &DefaultValues::creditCardSalesPct,
+     "percent of sales paid by credit card"},
     {"--card-premium-pct", &DefaultValues::creditCardPremiumPct,
      "card premium, percent of card sales"},
 }};
@@ -52,10 +53,11 @@ struct Typed {
 };
 
 void addCommonOptions(CLI::App& command, Typed& typed, GridAnalysis analysis) {
-    command.add_option("--figure", typed.figure,
-                       "what each cell shows: profit (the default: the profit or loss of the "
-                       "whole mailing or ad), roi (R.O.I. percent) or per-order (profit per "
-                       "paid order, negative for a loss)")
+    command
+        .add_option("--figure", typed.figure,
+                    "what each cell shows: profit (the default: the profit or loss of the "
+                    "whole mailing or ad), roi (R.O.I. percent) or per-order (profit per "
+                    "paid order, negative for a loss)")
         ->check(CLI::IsMember({"profit", "roi", "per-order"}));
     auto* file = command.add_option("--defaults", typed.defaultsFile,
                                     "read the defaults from FILE instead of RSP.INI in the "
@@ -72,11 +74,12 @@ void addCommonOptions(CLI::App& command, Typed& typed, GridAnalysis analysis) {
         command.add_option(option.name, typed.figures[option.name], help)->type_name("NUMBER");
     }
     auto* csv = command.add_flag("--csv", typed.csv, "the table as comma-separated values");
-    command.add_flag("--chart", typed.chart, "the figure drawn against the rows, one line a column")
+    command
+        .add_flag("--chart", typed.chart, "the figure drawn against the rows, one line a column")
         ->excludes(csv);
 }
 
-CLI::App& addQuick(CLI::App& app, Typed& typed) {
+void addQuick(CLI::App& app, Typed& typed) {
     CLI::App& quick = *app.add_subcommand("quick", "a Quick Check: a mailing of 100,000 pieces");
     quick.add_option("--cpm", typed.cost, "cost per thousand pieces mailed, dollars")
         ->type_name("LIST")
@@ -90,10 +93,9 @@ CLI::App& addQuick(CLI::App& app, Typed& typed) {
                         ")")
         ->type_name("LIST");
     addCommonOptions(quick, typed, GridAnalysis::QuickCheck);
-    return quick;
 }
 
-CLI::App& addSpace(CLI::App& app, Typed& typed) {
+void addSpace(CLI::App& app, Typed& typed) {
     CLI::App& space = *app.add_subcommand("space", "a space ad");
     space.add_option("--space-cost", typed.cost, "cost of space, dollars")
         ->type_name("LIST")
@@ -103,35 +105,62 @@ CLI::App& addSpace(CLI::App& app, Typed& typed) {
         ->required();
     space
         .add_option("--orders", typed.rows,
-                    std::string("numbers of orders received, the rows (default ") +
-                        DefaultOrders + ")")
+                    std::string("numbers of orders received, the rows (default ") + DefaultOrders +
+                        ")")
         ->type_name("LIST");
     addCommonOptions(space, typed, GridAnalysis::SpaceAd);
-    return space;
 }
 
-const char* const HelpFooter = R"(
+// Written out rather than generated, to fit 80 columns; a test checks that it names
+// every option the parser knows.
+const char* const HelpText =
+    R"(Usage:
+  responda-grid quick --cpm DOLLARS --price LIST [--response LIST] ...
+  responda-grid quick --cpm LIST --price DOLLARS [--response LIST] ...
+  responda-grid space --space-cost DOLLARS --price LIST [--orders LIST] ...
+  responda-grid space --space-cost LIST --price DOLLARS [--orders LIST] ...
+
+The profit of an offer across responses (or orders) and prices (or costs), each
+figure worked out as the interactive RESPONDA works it out.
+
+quick  each column a Quick Check of 100,000 pieces at its cost per thousand and
+       price; each row a response in percent (default --response 0.5:3:0.5)
+space  each column a space ad at its cost of space and price; each row a number
+       of orders received (default --orders 50:500:50)
+
 LIST is comma-separated items, each a plain decimal or a range FROM:TO:STEP
-(FROM, FROM+STEP, ... up to TO). Either the cost or the price takes several
-values, one column each; the other takes one. Percents are typed as percents
-(2.5 for 2.5 percent); no $, % or thousands separators.
+(FROM, FROM+STEP, ... up to TO). Several values go to the cost or to the price,
+not to both. Type no $, % or thousands separators; percents as percents (2.5).
 
-Defaults come from RSP.INI in the current folder when it holds values, else the
-built-in averages; --defaults FILE or --builtin choose otherwise, and each of the
-eleven can be overridden. In a space ad --unpaid-pct and --return-pct set the
-ad's own rates, which start at 0. The program never writes a file.
+What each cell shows:
+  --figure profit     the profit or loss of the whole mailing or ad (default)
+  --figure roi        R.O.I. percent, below 0 for a loss
+  --figure per-order  profit per paid order, below 0 for a loss
 
-Exit status: 0 done, 1 the defaults file cannot be read or is not valid,
-2 a problem with the command line.
+Output (by default a table for people, under the assumptions it used):
+  --csv               comma-separated values: money to the cent, R.O.I. to
+                      three decimals, the breakeven in the last row
+  --chart             the figure drawn against the rows, one line a column
+
+Defaults (RSP.INI in the current folder when it holds values, else the built-in
+averages; never written):
+  --defaults FILE     read them from FILE
+  --builtin           take the built-in averages
+  Each of the eleven can be overridden, typed as in the questionnaire:
+  --margin-pct N  --fulfillment-pct N  --fulfillment-cost N  --return-pct N
+  --return-cost N  --unpaid-pct N  --mail-cost N  --average-order N
+  --collect-cost N  --card-sales-pct N  --card-premium-pct N
+  In a space ad --unpaid-pct and --return-pct set the ad's own rates (0 unless
+  given), as its options 5 and 6 do.
+
+  -h, --help          print this help
+  --version           print the version
+
+Exit status: 0 done; 1 the defaults file cannot be read or is not valid, or the
+output cannot be written; 2 a problem with the command line.
 )";
 
-std::string fullHelp(CLI::App& app) {
-    std::string text = app.help("", CLI::AppFormatMode::All);
-    return text;
-}
-
-void requireAboveZero(const std::vector<GridValue>& values, const char* option,
-                      const char* what) {
+void requireAboveZero(const std::vector<GridValue>& values, const char* option, const char* what) {
     for (const GridValue& value : values) {
         if (!(value.value > 0.0f)) {
             throw GridUsageError(std::string(option) + ": " + value.text + " is not above 0 (" +
@@ -144,8 +173,8 @@ void requireNotBelowZero(const std::vector<GridValue>& values, const char* optio
                          const char* what) {
     for (const GridValue& value : values) {
         if (value.value < 0.0f) {
-            throw GridUsageError(std::string(option) + ": " + value.text + " is below 0 (" +
-                                 what + ")");
+            throw GridUsageError(std::string(option) + ": " + value.text + " is below 0 (" + what +
+                                 ")");
         }
     }
 }
@@ -169,16 +198,19 @@ GridRequest requestFrom(const Typed& typed, GridAnalysis analysis) {
     request.fixed = request.columns == GridColumns::Cost ? prices.front() : costs.front();
     request.across = request.columns == GridColumns::Cost ? std::move(costs) : std::move(prices);
 
-    const std::string rows = typed.rows.empty() ? (quick ? DefaultResponses : DefaultOrders)
-                                                : typed.rows;
+    const std::string rows =
+        typed.rows.empty() ? (quick ? DefaultResponses : DefaultOrders) : typed.rows;
     request.rows = parseValueList(rows, rowsOption);
     requireAboveZero(request.rows, rowsOption,
-                 quick ? "a response must be above 0 percent" : "a number of orders must be above 0");
+                     quick ? "a response must be above 0 percent"
+                           : "a number of orders must be above 0");
 
     request.figure = typed.figure == "roi"         ? GridFigure::Roi
                      : typed.figure == "per-order" ? GridFigure::PerOrder
                                                    : GridFigure::Profit;
-    request.output = typed.csv ? GridOutput::Csv : typed.chart ? GridOutput::Chart : GridOutput::Table;
+    request.output = typed.csv     ? GridOutput::Csv
+                     : typed.chart ? GridOutput::Chart
+                                   : GridOutput::Table;
     if (typed.builtin) {
         request.defaultsSource = DefaultsSource::BuiltIn;
     } else if (!typed.defaultsFile.empty()) {
@@ -204,33 +236,71 @@ GridRequest requestFrom(const Typed& typed, GridAnalysis analysis) {
     return request;
 }
 
+// The parser, filling `typed`.
+void describe(CLI::App& app, Typed& typed) {
+    app.set_version_flag("--version", std::string(ProgramName) + " " + RESPONDA_VERSION);
+    app.set_help_flag("-h,--help");
+    app.require_subcommand(1);
+    addQuick(app, typed);
+    addSpace(app, typed);
+}
+
+// CLI11 would only say that a subcommand is required.
+void requireAnalysisFirst(const std::vector<std::string>& arguments) {
+    if (arguments.empty()) {
+        throw GridUsageError("say quick or space, then the options (see responda-grid --help)");
+    }
+    const std::string& first = arguments.front();
+    if (first != "quick" && first != "space" && !first.starts_with('-')) {
+        throw GridUsageError(
+            "\"" + first + "\" is not an analysis: say quick or space (see responda-grid --help)");
+    }
+}
+
 } // namespace
 
 CommandLineOutcome readCommandLine(const std::vector<std::string>& arguments) {
-    CLI::App app("The profit of an offer across responses and prices, from the same model as "
-                 "the interactive program.",
-                 ProgramName);
-    app.set_version_flag("--version", std::string(ProgramName) + " " + RESPONDA_VERSION,
-                         "print the version and exit");
-    app.set_help_flag("-h,--help", "print this help and exit");
-    app.require_subcommand(1);
-    app.footer(HelpFooter);
+    requireAnalysisFirst(arguments);
+    CLI::App app("", ProgramName);
     Typed typed;
-    CLI::App& quick = addQuick(app, typed);
-    addSpace(app, typed);
-
+    describe(app, typed);
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     try {
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {
-        return {CommandLineOutcome::Kind::Help, {}, fullHelp(app)};
+        return {CommandLineOutcome::Kind::Help, {}, HelpText};
     } catch (const CLI::CallForVersion& version) {
         return {CommandLineOutcome::Kind::Version, {}, std::string(version.what()) + "\n"};
+    } catch (const CLI::ExtrasError&) {
+        std::string extras;
+        for (const std::string& extra : app.remaining(true)) {
+            extras += " " + extra;
+        }
+        throw GridUsageError("not expected:" + extras);
     } catch (const CLI::ParseError& error) {
         throw GridUsageError(error.what());
     }
-    const GridAnalysis analysis = quick.parsed() ? GridAnalysis::QuickCheck : GridAnalysis::SpaceAd;
+    const GridAnalysis analysis =
+        app.get_subcommand("quick")->parsed() ? GridAnalysis::QuickCheck : GridAnalysis::SpaceAd;
     return {CommandLineOutcome::Kind::Run, requestFrom(typed, analysis), {}};
+}
+
+std::vector<std::string> knownOptions() {
+    CLI::App app("", ProgramName);
+    Typed typed;
+    describe(app, typed);
+    std::vector<std::string> names;
+    for (const CLI::App* command : app.get_subcommands()) {
+        for (const CLI::Option* option : command->get_options()) {
+            for (const std::string& name : option->get_lnames()) {
+                names.push_back("--" + name);
+            }
+        }
+    }
+    std::ranges::sort(names);
+    const auto [first, last] = std::ranges::unique(names);
+    names.erase(first, last);
+    return names;
 }
 
 } // namespace responda

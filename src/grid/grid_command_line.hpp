@@ -20,4 +20,7 @@ struct CommandLineOutcome {
 // The arguments after the program's name. Throws GridUsageError naming the problem.
 CommandLineOutcome readCommandLine(const std::vector<std::string>& arguments);
 
+// Every long option of both analyses, as "--name", for checking the help against.
+std::vector<std::string> knownOptions();
+
 } // namespace responda

@@ -36,11 +36,11 @@ struct GridRequest {
     GridFigure figure = GridFigure::Profit;
     GridOutput output = GridOutput::Table;
     GridColumns columns = GridColumns::Price;
-    GridValue fixed;                  // the cost per thousand or of space, or the price
-    std::vector<GridValue> across;    // the columns' values of the other figure
-    std::vector<GridValue> rows;      // responses in percent, or numbers of orders
+    GridValue fixed;               // the cost per thousand or of space, or the price
+    std::vector<GridValue> across; // the columns' values of the other figure
+    std::vector<GridValue> rows;   // responses in percent, or numbers of orders
     DefaultsSource defaultsSource = DefaultsSource::CurrentFolder;
-    std::string defaultsFile;         // with NamedFile
+    std::string defaultsFile; // with NamedFile
     std::vector<DefaultOverride> overrides;
     // The ad's own rates (a space ad starts at 0 for both).
     float adUnpaidPct = 0.0f;

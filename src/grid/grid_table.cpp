@@ -22,7 +22,7 @@ struct TextColumn {
 
 std::string aligned(std::string text) {
     if (text.empty() || (text.back() != ')' && (text.front() == '$' || text.front() == '-' ||
-                                                 (text.front() >= '0' && text.front() <= '9')))) {
+                                                (text.front() >= '0' && text.front() <= '9')))) {
         text.push_back(' ');
     }
     return text;

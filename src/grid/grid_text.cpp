@@ -21,7 +21,8 @@ std::string withoutBlanks(std::string text) {
 
 // The magnitude through the picture, a loss in brackets.
 std::string signedPicture(std::string_view picture, float value, std::string_view unit = "") {
-    const std::string shown = withoutBlanks(formatPicture(picture, std::fabs(value))) + std::string(unit);
+    const std::string shown =
+        withoutBlanks(formatPicture(picture, std::fabs(value))) + std::string(unit);
     return value < 0.0f ? "(" + shown + ")" : shown;
 }
 

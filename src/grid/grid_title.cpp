@@ -117,7 +117,8 @@ std::string renderTitle(const GridRequest& request, const DefaultsInUse& default
     };
     TitleLines title(width);
     title.text(std::string(quick ? "Quick Check" : "Space ad") + ": the " +
-               std::string(figureWords(request)) + (quick ? ", by response and " : ", by orders and ") +
+               std::string(figureWords(request)) +
+               (quick ? ", by response and " : ", by orders and ") +
                (costs ? (quick ? "cost per thousand" : "cost of space") : "selling price"));
     const std::string across = "across the columns";
     if (quick) {
@@ -154,7 +155,8 @@ std::string renderTitle(const GridRequest& request, const DefaultsInUse& default
                  source(&DefaultValues::creditCardSalesPct));
     title.figure("Card premium", percent(d.creditCardPremiumPct.value()) + " of card sales",
                  source(&DefaultValues::creditCardPremiumPct));
-    title.text(originLine(defaults) + (quick ? " Not used by a Quick Check" : " Not used by a space ad") +
+    title.text(originLine(defaults) +
+               (quick ? " Not used by a Quick Check" : " Not used by a space ad") +
                ": the profit margin, fulfillment cost per order, mailing cost and average order" +
                (quick ? "." : ", collection cost."));
     return title.str();

@@ -11,11 +11,11 @@
 namespace responda {
 
 enum class DefaultsOrigin {
-    RspIni,          // RSP.INI in the current folder
-    RspIniHasNone,   // RSP.INI is there but holds no values: the built-in averages
-    NoRspIni,        // no RSP.INI: the built-in averages
-    NamedFile,       // --defaults FILE
-    BuiltIn,         // --builtin
+    RspIni,        // RSP.INI in the current folder
+    RspIniHasNone, // RSP.INI is there but holds no values: the built-in averages
+    NoRspIni,      // no RSP.INI: the built-in averages
+    NamedFile,     // --defaults FILE
+    BuiltIn,       // --builtin
 };
 
 struct DefaultsInUse {

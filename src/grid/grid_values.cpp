@@ -99,7 +99,8 @@ PlainDecimal readNumber(std::string_view text, std::string_view option) {
 // The number as a count of units of ten to the power -scale.
 std::int64_t scaled(const PlainDecimal& number, std::size_t scale) {
     std::int64_t units = 0;
-    for (char c : number.whole + number.fraction + std::string(scale - number.fraction.size(), '0')) {
+    for (char c :
+         number.whole + number.fraction + std::string(scale - number.fraction.size(), '0')) {
         units = units * 10 + (c - '0');
     }
     return number.negative ? -units : units;

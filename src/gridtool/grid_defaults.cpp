@@ -39,7 +39,8 @@ Loaded load(const GridRequest& request) {
     case DefaultsSource::NamedFile: {
         const std::optional<DefaultValues> typed = readFile(request.defaultsFile);
         if (!typed) {
-            throw DefaultsFileProblem(readFailure(request.defaultsFile, "No such file or directory"));
+            throw DefaultsFileProblem(
+                readFailure(request.defaultsFile, "No such file or directory"));
         }
         if (isFirstRun(*typed)) {
             throw DefaultsFileProblem(request.defaultsFile + " holds no default values");

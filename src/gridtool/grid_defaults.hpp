@@ -18,7 +18,7 @@ class DefaultsFileProblem : public std::runtime_error {
 };
 
 struct GridDefaults {
-    DefaultsInUse inUse;     // as typed, for the title block
+    DefaultsInUse inUse;      // as typed, for the title block
     DefaultValues normalised; // for the computation
 };
 
