@@ -1,5 +1,4 @@
-#include "analysis/computation.hpp"
-#include "model/codes.hpp"
+#include "engine/computation.hpp"
 #include "program/program_loop.hpp"
 #include "support/program_harness.hpp"
 
@@ -38,10 +37,9 @@ void targetSearch(benchmark::State& state) {
     enterQuickCheck(h);
     MailingAnalysis& m = h.session.analysis;
     for (auto _ : state) {
-        m.optionChoice = code(MailingOption::TargetCostPerCustomer);
         m.targetCostPerCustomer = 20;
         m.responsePct = m.breakevenResponsePct;
-        evaluateAtResponse(m);
+        searchTargetResponse(m);
         benchmark::DoNotOptimize(m.responsePct);
     }
 }

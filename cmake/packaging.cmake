@@ -1,8 +1,42 @@
-# `cmake --install` and the Debian package (`cpack -G DEB`): the program and its
-# manual page, nothing else.
+# `cmake --install` and the Debian package (`cpack -G DEB`): the programs, their
+# manual pages, the licence and the changelog, nothing else.
 include(GNUInstallDirs)
-install(TARGETS responda RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${CMAKE_SOURCE_DIR}/docs/responda.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# Every program installed, each with its manual page docs/<program>.1; a new program
+# is one more name here.
+set(RESPONDA_INSTALLED_PROGRAMS responda)
+
+find_program(GZIP gzip REQUIRED)
+set(RESPONDA_DOCS_DIR ${CMAKE_INSTALL_DATADIR}/doc/responda)
+
+# Compressed as Debian wants it: best compression, no name or time stamp, so the same
+# source gives the same bytes.
+function(responda_gzipped source output)
+  add_custom_command(OUTPUT ${output}
+    COMMAND sh -c "${GZIP} -9n <\"$1\" >\"$2\"" gzip ${source} ${output}
+    DEPENDS ${source} VERBATIM)
+endfunction()
+
+set(compressed)
+foreach(program ${RESPONDA_INSTALLED_PROGRAMS})
+  install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  set(page ${CMAKE_BINARY_DIR}/man/${program}.1.gz)
+  responda_gzipped(${CMAKE_SOURCE_DIR}/docs/${program}.1 ${page})
+  install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  list(APPEND compressed ${page})
+endforeach()
+set(changelog ${CMAKE_BINARY_DIR}/doc/changelog.gz)
+responda_gzipped(${CMAKE_SOURCE_DIR}/packaging/changelog ${changelog})
+list(APPEND compressed ${changelog})
+add_custom_target(responda_compressed_docs ALL DEPENDS ${compressed})
+
+install(FILES ${changelog} ${CMAKE_SOURCE_DIR}/packaging/copyright
+  DESTINATION ${RESPONDA_DOCS_DIR})
+# lintian's notes on the package belong to the package alone.
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME responda
+  COMPONENT lintian EXCLUDE_FROM_ALL)
+
 # Installing (and packaging) takes what is built; it does not build the tests first.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
 
@@ -10,11 +44,12 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME responda)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "profit calculator for direct-response (mail-order) marketers")
+# Each line of the description is shown indented by one blank: 79 columns at most.
 set(CPACK_PACKAGE_DESCRIPTION
-  "Breakeven response, profit or loss, cost per customer and R.O.I. of a mailing, a\n\
-catalog drop, a print advertisement or a group of mailings, in an 80x25 text\n\
-console. One assumption at a time can be changed and the figures are shown again\n\
-at once; analyses are printed or saved to a report file.")
+  "Breakeven response, profit or loss, cost per customer and R.O.I. of a\n\
+mailing, a catalog drop, a print advertisement or a group of mailings, in an\n\
+80x25 text console. One assumption at a time can be changed and the figures are\n\
+shown again at once; analyses are printed or saved to a report file.")
 set(CPACK_PACKAGE_CONTACT "RESPONDA maintainers <maintainers@responda.invalid>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -22,4 +57,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The run-time libraries (ncurses among them) are read off the binary, not listed here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
+# The programs and documents, then the package's own lintian overrides.
+set(CPACK_INSTALL_CMAKE_PROJECTS
+  "${CMAKE_BINARY_DIR};responda;Unspecified;/;${CMAKE_BINARY_DIR};responda;lintian;/")
+
+# Read by cpack as it packages, so the time stamps follow the commit packaged.
+configure_file(${CMAKE_SOURCE_DIR}/cmake/cpack_options.cmake.in
+  ${CMAKE_BINARY_DIR}/CPackOptions.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackOptions.cmake)
 include(CPack)

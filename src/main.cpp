@@ -4,6 +4,7 @@
 #include "platform/sleep_pause.hpp"
 #include "platform/system_printer.hpp"
 #include "platform/terminal_check.hpp"
+#include "program/command_line.hpp"
 #include "program/program_loop.hpp"
 
 #include <cstdio>
@@ -11,8 +12,14 @@
 #include <exception>
 #include <optional>
 
-int main() {
+int main(int argc, char** argv) {
     using namespace responda;
+    // --help and --version answer without a terminal and without touching a file.
+    if (const std::optional<CommandLineExit> exit = readCommandLine(argc, argv)) {
+        std::fputs(exit->standardOutput.c_str(), stdout);
+        std::fputs(exit->standardError.c_str(), stderr);
+        return exit->status;
+    }
     // Before anything is drawn or any file opened: without a terminal the program can
     // only say why it cannot run.
     if (const std::optional<std::string> problem = whyNoTerminal()) {

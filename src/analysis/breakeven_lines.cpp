@@ -1,6 +1,6 @@
 #include "analysis/breakeven_lines.hpp"
 
-#include "analysis/computation.hpp"
+#include "analysis/computation_steps.hpp"
 #include "analysis/figure_tiers.hpp"
 
 namespace responda {
@@ -33,26 +33,26 @@ void printResponseAndOrders(LineSink& sink, const MailingAnalysis& m,
 
 } // namespace
 
-BreakevenCase breakevenCase(const MailingAnalysis& m) {
+BreakevenStatement breakevenStatement(const MailingAnalysis& m) {
     if (m.priceBelowFulfillment == 1) {
-        return BreakevenCase::PriceBelowFulfillment;
+        return BreakevenStatement::PriceBelowFulfillment;
     }
     if (m.noBreakevenFlag == 1) {
-        return BreakevenCase::Impossible;
+        return BreakevenStatement::Impossible;
     }
     if (m.breakevenResponsePct >= ResponseCap) {
-        return BreakevenCase::Hopeless;
+        return BreakevenStatement::Hopeless;
     }
     if (m.unpaidRatePct == 0 && m.returnRatePct == 0) {
-        return BreakevenCase::NoUnpaidsOrReturns;
+        return BreakevenStatement::NoUnpaidsOrReturns;
     }
     if (m.unpaidRatePct == 0 && m.returnRatePct > 0) {
-        return BreakevenCase::ReturnsOnly;
+        return BreakevenStatement::ReturnsOnly;
     }
     if (m.unpaidRatePct > 0 && m.returnRatePct == 0) {
-        return BreakevenCase::UnpaidsOnly;
+        return BreakevenStatement::UnpaidsOnly;
     }
-    return BreakevenCase::UnpaidsAndReturns;
+    return BreakevenStatement::UnpaidsAndReturns;
 }
 
 void printBreakevenImpossible(LineSink& sink, const MailingAnalysis& m) {
@@ -63,33 +63,33 @@ void printBreakevenImpossible(LineSink& sink, const MailingAnalysis& m) {
     sink.printLine("  Keep more of your sales, increase your margin, or play the state lottery.");
 }
 
-bool statesBreakeven(BreakevenCase c) {
-    return c != BreakevenCase::PriceBelowFulfillment && c != BreakevenCase::Impossible &&
-           c != BreakevenCase::Hopeless;
+bool statesBreakeven(BreakevenStatement c) {
+    return c != BreakevenStatement::PriceBelowFulfillment && c != BreakevenStatement::Impossible &&
+           c != BreakevenStatement::Hopeless;
 }
 
-BreakevenCase prepareBreakevenLines(MailingAnalysis& m) {
+BreakevenStatement prepareBreakevenLines(MailingAnalysis& m) {
     setBreakevenCountsForDisplay(m);
-    const BreakevenCase c = breakevenCase(m);
+    const BreakevenStatement c = breakevenStatement(m);
     // The profit lines follow at once, at the response under evaluation.
-    if (c == BreakevenCase::PriceBelowFulfillment || c == BreakevenCase::Impossible) {
-        evaluateAtResponse(m);
+    if (c == BreakevenStatement::PriceBelowFulfillment || c == BreakevenStatement::Impossible) {
+        evaluateMailing(m);
     }
     return c;
 }
 
-void printBreakevenLines(LineSink& sink, const MailingAnalysis& m, BreakevenCase c) {
+void printBreakevenLines(LineSink& sink, const MailingAnalysis& m, BreakevenStatement c) {
     switch (c) {
-    case BreakevenCase::PriceBelowFulfillment:
+    case BreakevenStatement::PriceBelowFulfillment:
         sink.printLine(PriceBelowFulfillmentLine);
         return;
-    case BreakevenCase::Impossible:
+    case BreakevenStatement::Impossible:
         printBreakevenImpossible(sink, m);
         return;
-    case BreakevenCase::Hopeless:
+    case BreakevenStatement::Hopeless:
         sink.printLine("  With the figures entered, there's no realistic hope of breaking even.");
         return;
-    case BreakevenCase::NoUnpaidsOrReturns:
+    case BreakevenStatement::NoUnpaidsOrReturns:
         sink.printPicture(" With no unpaids or returns, breakeven response is: ###.####",
                           m.breakevenResponsePct);
         sink.print(" percent.");
@@ -97,20 +97,20 @@ void printBreakevenLines(LineSink& sink, const MailingAnalysis& m, BreakevenCase
         sink.printPicture(" Number of orders at breakeven: ###,###,###", m.breakevenOrders);
         sink.endLine();
         return;
-    case BreakevenCase::ReturnsOnly:
+    case BreakevenStatement::ReturnsOnly:
         sink.printPicture(" With no unpaid orders, but with ###.## ", m.returnRatePct);
         sink.print(" percent returned, breakeven");
         sink.endLine();
         printResponseAndOrders(sink, m, " response is: ###.####");
         return;
-    case BreakevenCase::UnpaidsOnly:
+    case BreakevenStatement::UnpaidsOnly:
         sink.printPicture(" With ##.##", m.unpaidRatePct);
         // Kept on purpose: docs/behaviour.md, Mailing results and options.
         sink.print(" percent unpaid and no returns, breakeven reseponse");
         sink.endLine();
         printResponseAndOrders(sink, m, " is: ###.####");
         return;
-    case BreakevenCase::UnpaidsAndReturns:
+    case BreakevenStatement::UnpaidsAndReturns:
         sink.printPicture(" With ##.##", m.unpaidRatePct);
         sink.printPicture(" percent unpaid and  ##.##", m.returnRatePct);
         sink.print(" percent returned, breakeven");

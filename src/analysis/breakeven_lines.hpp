@@ -15,7 +15,7 @@ inline constexpr std::string_view PriceBelowFulfillmentLine =
     " With selling price below fulfiilment cost, you'll never break even.";
 
 // The statements the breakeven lines can make, in the order they are tested.
-enum class BreakevenCase {
+enum class BreakevenStatement {
     PriceBelowFulfillment, // no breakeven: the profit lines follow at once
     Impossible,            // unpaids and returns eat the margin
     Hopeless,              // a breakeven response at the cap
@@ -25,14 +25,14 @@ enum class BreakevenCase {
     UnpaidsAndReturns, // both rates non-zero, or a rate negative
 };
 
-BreakevenCase breakevenCase(const MailingAnalysis& m);
+BreakevenStatement breakevenStatement(const MailingAnalysis& m);
 // True when a breakeven response is stated, so the first screen's totals may follow.
-bool statesBreakeven(BreakevenCase c);
+bool statesBreakeven(BreakevenStatement c);
 
 // Brings up to date what the lines show: the breakeven counts for display and, where no
 // breakeven can be stated, the evaluation at the response.
-BreakevenCase prepareBreakevenLines(MailingAnalysis& m);
-void printBreakevenLines(LineSink& sink, const MailingAnalysis& m, BreakevenCase c);
+BreakevenStatement prepareBreakevenLines(MailingAnalysis& m);
+void printBreakevenLines(LineSink& sink, const MailingAnalysis& m, BreakevenStatement c);
 
 // The two lines saying unpaid and return costs eat the whole margin of the paid orders.
 void printBreakevenImpossible(LineSink& sink, const MailingAnalysis& m);

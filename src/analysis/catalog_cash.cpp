@@ -1,8 +1,8 @@
 #include "analysis/catalog_cash.hpp"
 
 #include "console/answers.hpp"
+#include "engine/relations.hpp"
 #include "model/codes.hpp"
-#include "model/relations.hpp"
 
 #include <array>
 #include <string>

@@ -3,7 +3,7 @@
 // Main-menu choice 2: a mailing whose orders and dollars are in. The rates, the paid
 // orders, the average order and the actual response are worked out from the answers.
 
-#include "model/session.hpp"
+#include "defaults/session.hpp"
 #include "model/step.hpp"
 
 namespace responda {

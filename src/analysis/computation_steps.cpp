@@ -1,8 +1,7 @@
 #include "analysis/computation_steps.hpp"
 
-#include "analysis/computation.hpp"
+#include "engine/relations.hpp"
 #include "model/codes.hpp"
-#include "model/relations.hpp"
 
 namespace responda {
 
@@ -29,7 +28,27 @@ bool showsFiguresAsEvaluated(const MailingAnalysis& m) {
            m.optionChoice == MailingOption::Report;
 }
 
+// Options menu 8 and the follow-up hand-over set the cost of an unpaid order themselves.
+UnpaidOrderCost unpaidOrderCostOfSolve(const MailingAnalysis& m) {
+    return m.optionChoice == MailingOption::UnpaidOrReturnCost ? UnpaidOrderCost::Keep
+                                                               : UnpaidOrderCost::Update;
+}
+
 } // namespace
+
+void evaluateMailing(MailingAnalysis& m) {
+    if (m.optionChoice == MailingOption::TargetCostPerCustomer) {
+        searchTargetResponse(m);
+        m.optionChoice = code(MailingOption::None);
+        return;
+    }
+    const bool catalogCash = m.menuChoice == MainMenuChoice::CatalogCash;
+    // Catalog Cash and the percent-basis hand-off bring gross sales of their own.
+    const bool keepsGrossSales = catalogCash || m.keepGrossSales == 1;
+    evaluateAtResponse(m,
+                       {.kind = catalogCash ? OfferKind::CatalogCash : OfferKind::Mailing,
+                        .grossSales = keepsGrossSales ? GrossSales::Kept : GrossSales::Computed});
+}
 
 Step prepareFromPrice(Session& session) {
     MailingAnalysis& m = session.analysis;
@@ -55,7 +74,9 @@ Step recalculate(Session& session) {
     // The notice stays on the terminal while the solver runs.
     console.refresh();
     session.recovery = Recovery::General;
-    solveBreakeven(session.analysis, session.defaults);
+    MailingAnalysis& m = session.analysis;
+    takeDefaultCardShares(m, session.defaults);
+    solveBreakeven(m, unpaidOrderCostOfSolve(m));
     return Step::RefreshResults;
 }
 
@@ -89,7 +110,7 @@ Step refreshResultsEvaluate(Session& session) {
         m.optionChoice = code(MailingOption::None);
     } else {
         session.recovery = Recovery::General;
-        evaluateAtResponse(m);
+        evaluateMailing(m);
     }
     session.console.clear();
     return m.optionChoice == MailingOption::CostTotals ? Step::ShowProfitLines : Step::ShowResults;
@@ -100,6 +121,7 @@ Step searchTargetOrRestore(Session& session, const MailingAnalysis& before) {
     session.recovery = Recovery::General;
     try {
         searchTargetResponse(session.analysis);
+        session.analysis.optionChoice = code(MailingOption::None);
     } catch (const CalculationFailure&) {
         // A target no response meets must not cost the user the analysis typed in.
         session.analysis = before;

@@ -3,10 +3,16 @@
 // The mailing analyses' way through the computation: each step solves or evaluates
 // and names the screen that follows.
 
-#include "model/session.hpp"
+#include "defaults/session.hpp"
+#include "engine/computation.hpp"
 #include "model/step.hpp"
 
 namespace responda {
+
+// The evaluation at responsePct as the mailing analysis in use makes it (where its
+// orders are raised to one, whether it keeps gross sales of its own); with the
+// target-cost choice pending, the target search instead, which ends the choice.
+void evaluateMailing(MailingAnalysis& m);
 
 // Fulfillment cost and, unless brought along, the rates from the defaults; then a solve.
 Step prepareFromPrice(Session& session);

@@ -4,8 +4,8 @@
 
 #include "console/console.hpp"
 #include "console/screen_page.hpp"
+#include "defaults/session.hpp"
 #include "model/mailing_analysis.hpp"
-#include "model/session.hpp"
 #include "model/step.hpp"
 
 #include <span>

@@ -3,7 +3,7 @@
 // Options menu 10: under the profit lines, the make-up of the total costs and the
 // share of marketing costs in sales.
 
-#include "model/session.hpp"
+#include "defaults/session.hpp"
 #include "model/step.hpp"
 
 namespace responda {

@@ -3,7 +3,7 @@
 // Options menu 9: the card figures, the collection and return costs in use and four
 // of the defaults, on a page of their own.
 
-#include "model/session.hpp"
+#include "defaults/session.hpp"
 #include "model/step.hpp"
 
 namespace responda {

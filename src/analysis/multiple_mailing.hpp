@@ -3,7 +3,7 @@
 // Main-menu choice 4: several mailings of one offer added up, then run through the
 // profit/loss analysis as one large mailing.
 
-#include "model/session.hpp"
+#include "defaults/session.hpp"
 #include "model/step.hpp"
 
 namespace responda {

@@ -1,7 +1,7 @@
 #include "analysis/multiple_mailing_totals.hpp"
 
+#include "engine/relations.hpp"
 #include "model/codes.hpp"
-#include "model/relations.hpp"
 
 namespace responda {
 

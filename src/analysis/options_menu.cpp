@@ -6,8 +6,8 @@
 #include "analysis/option_row.hpp"
 #include "console/answers.hpp"
 #include "console/screen_page.hpp"
+#include "engine/relations.hpp"
 #include "model/codes.hpp"
-#include "model/relations.hpp"
 
 #include <string>
 

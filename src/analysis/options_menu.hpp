@@ -3,7 +3,7 @@
 // Under every mailing results screen: a response to evaluate, the last calculated
 // response (F2), or the options menu that changes one assumption at a time.
 
-#include "model/session.hpp"
+#include "defaults/session.hpp"
 #include "model/step.hpp"
 
 namespace responda {

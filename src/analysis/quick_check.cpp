@@ -1,22 +1,18 @@
 #include "analysis/quick_check.hpp"
 
 #include "console/answers.hpp"
-#include "model/relations.hpp"
+#include "engine/offer.hpp"
+#include "engine/relations.hpp"
 
 #include <string>
 
 namespace responda {
 
-namespace {
-// Every result can be read per piece or as a percent response.
-constexpr int NominalQuantity = 100000;
-} // namespace
-
 Step quickCheckEntry(Session& session) {
     Console& console = session.console;
     MailingAnalysis& m = session.analysis;
     for (;;) {
-        m.quantityMailed = NominalQuantity;
+        m.quantityMailed = QuickCheckPieces;
         console.clear();
         console.locate(3, 16);
         console.printLine("You can press F1 to return to the previous question.");

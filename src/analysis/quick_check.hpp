@@ -3,7 +3,7 @@
 // Main-menu choice 1: a nominal mailing of 100000 pieces judged from its cost per
 // thousand and its price alone; everything else comes from the defaults.
 
-#include "model/session.hpp"
+#include "defaults/session.hpp"
 #include "model/step.hpp"
 
 namespace responda {

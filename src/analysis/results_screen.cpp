@@ -1,9 +1,9 @@
 #include "analysis/results_screen.hpp"
 
 #include "analysis/breakeven_lines.hpp"
-#include "analysis/computation.hpp"
 #include "analysis/evaluation_lines.hpp"
 #include "analysis/figure_tiers.hpp"
+#include "engine/computation.hpp"
 #include "model/codes.hpp"
 
 #include <chrono>
@@ -159,7 +159,7 @@ void printProfitLines(LineSink& sink, const MailingAnalysis& m) {
 Step showResults(Session& session) {
     Console& console = session.console;
     MailingAnalysis& m = session.analysis;
-    const BreakevenCase breakeven = prepareBreakevenLines(m);
+    const BreakevenStatement breakeven = prepareBreakevenLines(m);
     const bool firstScreen =
         statesBreakeven(breakeven) && m.firstResultsShown != FirstResults::Shown;
     if (firstScreen) {
@@ -171,7 +171,7 @@ Step showResults(Session& session) {
     console.locate(3, marginColumn(m));
     printMargin(console, m);
     printBreakevenLines(console, m, breakeven);
-    if (breakeven == BreakevenCase::Hopeless) {
+    if (breakeven == BreakevenStatement::Hopeless) {
         console.pause(HopelessPause);
     }
     if (!firstScreen) {

@@ -3,7 +3,7 @@
 // The mailing results screen: the offer, what it takes to break even, and the
 // profit or loss at the response under evaluation.
 
-#include "model/session.hpp"
+#include "defaults/session.hpp"
 #include "model/step.hpp"
 
 namespace responda {

@@ -91,8 +91,8 @@ DefaultValues builtInDefaults() {
 
 // The whole image in one write, from the bytes the file holds, so that an end of the
 // program part-way can never leave some values new and others old; then to the disk
-// before the program goes on. Written in place: a link, the owner and the rights of
-// the file stay as they are.
+// before the program goes on, or, when that fails, the file as it was. Written in
+// place: a link, the owner and the rights of the file stay as they are.
 void saveDefaults(RandomAccessFile& file, const DefaultValues& defaults) {
     std::vector<std::uint8_t> image = file.readAt(0, DefaultsFileSize);
     for (const StoredField& stored : storedFields) {
@@ -100,8 +100,7 @@ void saveDefaults(RandomAccessFile& file, const DefaultValues& defaults) {
         std::copy(bytes.begin(), bytes.end(),
                   image.begin() + static_cast<std::ptrdiff_t>(stored.offset));
     }
-    file.writeAt(0, image);
-    file.syncToDisk();
+    file.writeWhole(0, image);
     file.close();
 }
 

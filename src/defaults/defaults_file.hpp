@@ -4,8 +4,8 @@
 // (in percent), with gaps between them that are never read and are written back as
 // they were.
 
+#include "console/files.hpp"
 #include "model/default_values.hpp"
-#include "platform/files.hpp"
 
 #include <memory>
 
@@ -21,8 +21,8 @@ void readDefaults(RandomAccessFile& file, DefaultValues& defaults);
 // The program's own averages, as the questionnaire stores them (in percent).
 DefaultValues builtInDefaults();
 // Writes the eleven values at their positions, with the file's other bytes among
-// them as they were, in one write; waits for the disk, then closes the file. Bytes
-// after the 88th are left alone.
+// them as they were, in one write that waits for the disk, then closes the file.
+// Bytes after the 88th are left alone. A write that fails leaves the file as it was.
 void saveDefaults(RandomAccessFile& file, const DefaultValues& defaults);
 bool isFirstRun(const DefaultValues& defaults);
 // Percent shares to fractions, and the derived bad-order shares. Raises

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/session.hpp"
+#include "defaults/session.hpp"
 
 #include <string_view>
 

@@ -1,9 +1,9 @@
 #include "platform/lp_printer.hpp"
 
+#include "console/printer.hpp"
 #include "platform/break_signal.hpp"
 #include "platform/file_descriptor.hpp"
 #include "platform/ignored_signal.hpp"
-#include "platform/printer.hpp"
 
 #include <cerrno>
 #include <cstring>

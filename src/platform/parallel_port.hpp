@@ -4,7 +4,7 @@
 // instead of retrying for ever, its status is read before the report and after a
 // failed write, and every write has a deadline.
 
-#include "platform/printer.hpp"
+#include "console/printer.hpp"
 
 #include <chrono>
 #include <optional>

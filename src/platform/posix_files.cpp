@@ -1,11 +1,15 @@
 #include "platform/posix_files.hpp"
 
+#include "platform/break_signal.hpp"
 #include "platform/file_descriptor.hpp"
-#include "platform/ignored_signal.hpp"
+#include "platform/file_writes.hpp"
+#include "platform/held_signals.hpp"
+#include "platform/posix_random_access_file.hpp"
 
 #include <cerrno>
-#include <cstring>
+#include <csignal>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,150 +17,107 @@ namespace responda {
 
 namespace {
 
-[[noreturn]] void fail(int error) {
-    throw PlatformError(std::strerror(error));
+void onFileSizeLimit(int) {}
+
+// Caught rather than ignored: an ignored signal would stay ignored in the programs
+// the run starts (lp), a caught one goes back to its default action there.
+void failWritesPastTheSizeLimit() {
+    struct sigaction action {};
+    action.sa_handler = onFileSizeLimit;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGXFSZ, &action, nullptr);
 }
 
-class PosixRandomAccessFile : public RandomAccessFile {
-  public:
-    PosixRandomAccessFile(int fd, bool writable) : fd_(fd), writable_(writable) {}
-    ~PosixRandomAccessFile() override {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
+// Without O_NONBLOCK a FIFO would wait for a reader for ever; the flag is cleared
+// again once the file is open, so that writes to a FIFO that has one wait for it.
+int openWithoutWaiting(const std::string& name, int flags) {
+    const int fd = ::open(name.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return fd;
     }
-
-    std::vector<std::uint8_t> readAt(std::uint64_t offset, std::size_t count) override {
-        std::vector<std::uint8_t> bytes(count, 0);
-        std::size_t done = 0;
-        while (done < count) {
-            const ssize_t got =
-                ::pread(fd_, bytes.data() + done, count - done, static_cast<off_t>(offset + done));
-            if (got < 0) {
-                if (errno == EINTR) {
-                    continue;
-                }
-                fail(errno);
-            }
-            if (got == 0) {
-                break; // past the end: the rest stays zero
-            }
-            done += static_cast<std::size_t>(got);
-        }
-        return bytes;
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
     }
-
-    void writeAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
-        if (!writable_) {
-            fail(EACCES);
-        }
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t put = ::pwrite(fd_, bytes.data() + done, bytes.size() - done,
-                                         static_cast<off_t>(offset + done));
-            if (put < 0) {
-                if (errno == EINTR) {
-                    continue;
-                }
-                fail(errno);
-            }
-            done += static_cast<std::size_t>(put);
-        }
-    }
-
-    void syncToDisk() override {
-        // A device or pipe has nothing to flush: it says so with EINVAL or EROFS.
-        if (::fsync(fd_) != 0 && errno != EINVAL && errno != EROFS) {
-            fail(errno);
-        }
-    }
-
-    void close() override {
-        const int fd = fd_;
-        fd_ = -1;
-        if (fd >= 0 && ::close(fd) != 0) {
-            fail(errno);
-        }
-    }
-
-  private:
-    int fd_;
-    bool writable_;
-};
-
-// Writes everything or returns the error that stopped it.
-int writeAll(int fd, std::string_view text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
-        if (put < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        if (put == 0) {
-            return ENOSPC;
-        }
-        done += static_cast<std::size_t>(put);
-    }
-    return 0;
-}
-
-// A device or pipe has nothing to flush and cannot be cut back.
-int flush(int fd) {
-    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
-        return errno;
-    }
-    return 0;
+    return fd;
 }
 
 // Opens the file for appending, creating it when missing; `created` tells whether this
 // call made it.
 int openForAppend(const std::string& name, bool& created) {
-    const int existing = ::open(name.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    const int existing = openWithoutWaiting(name, O_WRONLY | O_APPEND);
     if (existing >= 0 || errno != ENOENT) {
         return existing;
     }
-    const int fresh =
-        ::open(name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fresh = openWithoutWaiting(name, O_WRONLY | O_APPEND | O_CREAT | O_EXCL);
     if (fresh >= 0 || errno != EEXIST) {
         created = fresh >= 0;
         return fresh;
     }
     // A link to a file not there yet: created through the link, and not ours to remove.
-    return ::open(name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    return openWithoutWaiting(name, O_WRONLY | O_APPEND | O_CREAT);
+}
+
+std::span<const std::uint8_t> bytesOf(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+// The error that stopped the append, or 0. Only a regular file can be cut back; a
+// device or FIFO takes what it takes.
+int appendOrCutBack(const std::string& name, int fd, const struct stat& before, bool created,
+                    std::string_view text, const WriteCalls& calls) {
+    const bool regular = S_ISREG(before.st_mode);
+    int error = 0;
+    if (regular && passesSizeLimit(static_cast<std::uint64_t>(before.st_size) + text.size())) {
+        error = EFBIG;
+    } else {
+        std::size_t written = 0;
+        error = writeAll(calls.write, fd, bytesOf(text), written);
+    }
+    if (error == 0) {
+        error = flushToDisk(fd);
+    }
+    if (error != 0 && created) {
+        // A file this append made goes again, so a failure leaves no empty file behind.
+        [[maybe_unused]] const int removed = ::unlink(name.c_str());
+    } else if (error != 0 && regular) {
+        // Best effort: the failure reported is the write's, not the repair's.
+        [[maybe_unused]] const int cut = ::ftruncate(fd, before.st_size);
+        [[maybe_unused]] const int synced = ::fsync(fd);
+    }
+    return error;
 }
 
 } // namespace
 
+PosixFileSystem::PosixFileSystem(WriteCalls calls) : calls_(calls) {
+    failWritesPastTheSizeLimit();
+}
+
 void PosixFileSystem::appendWhole(const std::string& name, std::string_view text) {
+    std::optional<EndingSignalsHeld> held(std::in_place);
     bool created = false;
-    const int fd = openForAppend(name, created);
-    if (fd < 0) {
-        fail(errno);
-    }
-    const FileDescriptor file(fd);
+    const FileDescriptor file(openForAppend(name, created));
+    int error = file.isOpen() ? 0 : errno;
     struct stat before {};
-    if (::fstat(fd, &before) != 0) {
-        fail(errno);
+    if (error == 0 && ::fstat(file.get(), &before) != 0) {
+        error = errno;
     }
-    // Growing past the process's file size limit must fail the write, not end the program.
-    const IgnoredSignal sizeLimitFails(SIGXFSZ);
-    int error = writeAll(fd, text);
     if (error == 0) {
-        error = flush(fd);
-    }
-    if (error != 0) {
-        if (created) {
-            // A file this append made goes again, so a failure leaves no empty file behind.
-            [[maybe_unused]] const int removed = ::unlink(name.c_str());
-        } else if (S_ISREG(before.st_mode)) {
-            // Best effort: the failure reported is the write's, not the repair's.
-            [[maybe_unused]] const int cut = ::ftruncate(fd, before.st_size);
-            [[maybe_unused]] const int synced = ::fsync(fd);
+        if (!S_ISREG(before.st_mode)) {
+            // A FIFO may wait for its reader, and nothing of it can be cut back: the
+            // signals need not wait, and must not while it waits.
+            held.reset();
         }
-        fail(error);
+        error = appendOrCutBack(name, file.get(), before, created, text, calls_);
+    }
+    held.reset();
+    throwIfBreakRequested();
+    if (error != 0) {
+        throwSystemError(error);
     }
 }
 
@@ -186,16 +147,16 @@ std::unique_ptr<RandomAccessFile> openForReading(const std::string& name) {
 std::unique_ptr<RandomAccessFile> PosixFileSystem::openRandomAccess(const std::string& name) {
     int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd >= 0) {
-        return std::make_unique<PosixRandomAccessFile>(fd, true);
+        return std::make_unique<PosixRandomAccessFile>(fd, true, calls_);
     }
     const int writeError = errno;
     if (writeError == EACCES || writeError == EROFS || writeError == EPERM) {
         fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd >= 0) {
-            return std::make_unique<PosixRandomAccessFile>(fd, false);
+            return std::make_unique<PosixRandomAccessFile>(fd, false, calls_);
         }
     }
-    fail(writeError);
+    throwSystemError(writeError);
 }
 
 } // namespace responda

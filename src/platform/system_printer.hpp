@@ -4,7 +4,7 @@
 // on the search path, else the first parallel port where it exists; with neither the
 // printer does not respond.
 
-#include "platform/printer.hpp"
+#include "console/printer.hpp"
 
 #include <chrono>
 #include <optional>

@@ -23,7 +23,7 @@ bool writesGrossSales(const MailingAnalysis& m, ReportDestination destination) {
 // The evaluation follows once the results screen has shown its breakeven totals, and
 // wherever the screen states no breakeven: there are no breakeven totals to restate.
 bool writesEvaluation(const MailingAnalysis& m) {
-    return m.firstResultsShown == FirstResults::Shown || !statesBreakeven(breakevenCase(m));
+    return m.firstResultsShown == FirstResults::Shown || !statesBreakeven(breakevenStatement(m));
 }
 
 void writeOfferLines(ReportSink& sink, const MailingAnalysis& m) {
@@ -62,7 +62,7 @@ void writeOfferLines(ReportSink& sink, const MailingAnalysis& m) {
 // where no breakeven is stated.
 bool writeBreakevenStatement(ReportSink& sink, const MailingAnalysis& m) {
     // As on the results screen: a breakeven the solver never reached is not stated.
-    if (const BreakevenCase c = breakevenCase(m); !statesBreakeven(c)) {
+    if (const BreakevenStatement c = breakevenStatement(m); !statesBreakeven(c)) {
         printBreakevenLines(sink, m, c);
         return false;
     }

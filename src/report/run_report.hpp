@@ -3,7 +3,7 @@
 // The report dialogue: a heading, a destination, the report written in memory and
 // handed to the printer or appended to the report file, then back to the analysis.
 
-#include "model/session.hpp"
+#include "defaults/session.hpp"
 #include "model/step.hpp"
 
 namespace responda {

@@ -1,9 +1,9 @@
 #include "spacead/follow_up.hpp"
 
-#include "analysis/computation.hpp"
 #include "console/answers.hpp"
+#include "engine/space_ad_codes.hpp"
 #include "model/codes.hpp"
-#include "spacead/space_ad_codes.hpp"
+#include "spacead/space_ad_solve.hpp"
 
 #include <string>
 
@@ -46,7 +46,7 @@ void evaluateAtBreakevenIfNoOrders(Session& session) {
     }
     if (m.responsePct == Figure(Ext(m.breakevenOrders) / OrdersPerResponsePoint)) {
         session.recovery = Recovery::General;
-        evaluateAtResponse(m);
+        evaluateAtResponse(m, spaceAdEvaluation);
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "analysis/figure_tiers.hpp"
 #include "console/answers.hpp"
+#include "engine/space_ad_codes.hpp"
 #include "model/codes.hpp"
-#include "spacead/space_ad_codes.hpp"
 #include "spacead/space_ad_tiers.hpp"
 
 namespace responda {

@@ -3,7 +3,7 @@
 // Reorder analysis: what the ad's paid customers bring on later reorders, added to the
 // ad's own result.
 
-#include "model/session.hpp"
+#include "defaults/session.hpp"
 #include "model/step.hpp"
 
 namespace responda {

@@ -4,10 +4,10 @@
 #include "analysis/figure_tiers.hpp"
 #include "console/answers.hpp"
 #include "console/screen_page.hpp"
+#include "engine/relations.hpp"
+#include "engine/round_orders.hpp"
+#include "engine/space_ad_codes.hpp"
 #include "model/codes.hpp"
-#include "model/relations.hpp"
-#include "spacead/round_orders.hpp"
-#include "spacead/space_ad_codes.hpp"
 #include "spacead/space_ad_solve.hpp"
 #include "spacead/space_ad_tiers.hpp"
 

@@ -3,7 +3,7 @@
 // Main-menu choice 3: the cost of space and the selling price, then the orders needed
 // to break even, or an ad that seeks inquiries.
 
-#include "model/session.hpp"
+#include "defaults/session.hpp"
 #include "model/step.hpp"
 
 namespace responda {

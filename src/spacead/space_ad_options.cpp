@@ -4,8 +4,8 @@
 #include "analysis/option_row.hpp"
 #include "console/answers.hpp"
 #include "console/screen_page.hpp"
+#include "engine/relations.hpp"
 #include "model/codes.hpp"
-#include "model/relations.hpp"
 #include "spacead/space_ad_solve.hpp"
 
 namespace responda {

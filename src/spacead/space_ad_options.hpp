@@ -3,7 +3,7 @@
 // The space ad's what-ifs: one figure changed, then the breakeven and the results at
 // once; or reorders, a follow-up mailing, a report, the main menu.
 
-#include "model/session.hpp"
+#include "defaults/session.hpp"
 #include "model/step.hpp"
 
 namespace responda {

@@ -1,14 +1,14 @@
 #include "spacead/space_ad_results.hpp"
 
 #include "analysis/breakeven_lines.hpp"
-#include "analysis/computation.hpp"
 #include "analysis/count_answer.hpp"
 #include "analysis/figure_tiers.hpp"
 #include "console/answers.hpp"
+#include "engine/computation.hpp"
+#include "engine/round_orders.hpp"
+#include "engine/space_ad_codes.hpp"
 #include "model/codes.hpp"
 #include "spacead/reorder.hpp"
-#include "spacead/round_orders.hpp"
-#include "spacead/space_ad_codes.hpp"
 #include "spacead/space_ad_solve.hpp"
 #include "spacead/space_ad_tiers.hpp"
 
@@ -200,7 +200,7 @@ Step askOrdersReceived(Session& session) {
 
 Step evaluateSpaceAdResults(Session& session) {
     session.recovery = Recovery::General;
-    evaluateAtResponse(session.analysis);
+    evaluateAtResponse(session.analysis, spaceAdEvaluation);
     return Step::ShowSpaceAdResults;
 }
 

@@ -3,7 +3,7 @@
 // The space ad's loop: how many orders came in, and what the ad earned or lost at that
 // number.
 
-#include "model/session.hpp"
+#include "defaults/session.hpp"
 #include "model/step.hpp"
 
 namespace responda {

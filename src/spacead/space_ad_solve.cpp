@@ -1,7 +1,6 @@
 #include "spacead/space_ad_solve.hpp"
 
-#include "analysis/computation.hpp"
-#include "model/relations.hpp"
+#include "engine/relations.hpp"
 
 namespace responda {
 
@@ -13,7 +12,8 @@ void solveSpaceAd(Session& session) {
     m.priceBelowFulfillment = m.sellingPrice < m.fulfillmentCost ? 1 : 0;
     if (m.priceBelowFulfillment != 1) {
         session.recovery = Recovery::General;
-        solveBreakevenAsIs(m, session.defaults);
+        takeDefaultCardShares(m, session.defaults);
+        solveBreakevenAsIs(m);
     }
 }
 

@@ -1,11 +1,13 @@
 // The computation worked out a second time, by hand: every formula in long double,
 // every stored result rounded to float, in plain code that shares nothing with the
 // program. The two must agree to the bit, which a formula slipping into float (or
-// double) arithmetic, or a changed order of terms, would break.
+// double) arithmetic, or a changed order of terms, would break: through the engine's
+// entry points and through the working figures the screens compute on.
 
-#include "analysis/computation.hpp"
 #include "analysis/entry_script.hpp"
-#include "analysis/offer.hpp"
+#include "engine/computation.hpp"
+#include "engine/offer.hpp"
+#include "engine/test_offer.hpp"
 #include "model/codes.hpp"
 
 #include <gtest/gtest.h>
@@ -28,7 +30,7 @@ struct Case : testing::Offer {
     MainMenuChoice menuChoice;
 };
 
-struct Breakeven {
+struct SolvedByHand {
     float orders = 0, responsePct = 0, paidOrders = 0, paidRevenue = 0, totalCosts = 0, profit = 0,
           profitPerPiece = 0;
     long tolerancePasses = 0;
@@ -48,13 +50,13 @@ float unpaidOrderCostOf(const Case& o) {
     return st(L(o.fulfillment) + L(o.collection));
 }
 
-Breakeven solveByHand(const Case& o) {
+SolvedByHand solveByHand(const Case& o) {
     const float media = mediaCostOf(o);
     const float unpaidOrderCost = unpaidOrderCostOf(o);
     const float margin = st(L(o.price) - L(o.fulfillment));
     const float u = st(L(o.unpaidPct) / 100);
     const float r = st(L(o.returnPct) / 100);
-    Breakeven b;
+    SolvedByHand b;
     float returnCost = 0, unpaidCost = 0;
     auto atEstimate = [&] {
         const float returned = st(L(b.orders) * L(r));
@@ -138,6 +140,58 @@ Profit evaluateByHand(const Case& o) {
     return p;
 }
 
+responda::Offer offerOf(const Case& o) {
+    return {.quantityMailed = o.quantity,
+            .mediaCost = mediaCostOf(o),
+            .sellingPrice = o.price,
+            .fulfillmentCost = o.fulfillment,
+            .unpaidOrderCost = unpaidOrderCostOf(o),
+            .returnOrderCost = o.returnCost,
+            .unpaidRatePct = o.unpaidPct,
+            .returnRatePct = o.returnPct,
+            .cardSalesShare = o.cardShare,
+            .cardPremiumShare = o.cardPremium,
+            .kind = o.menuChoice == MainMenuChoice::CatalogCash ? OfferKind::CatalogCash
+                                                                : OfferKind::Mailing};
+}
+
+EvaluationOptions evaluationOf(const Case& o) {
+    return o.menuChoice == MainMenuChoice::CatalogCash
+               ? EvaluationOptions{OfferKind::CatalogCash, GrossSales::Kept}
+               : EvaluationOptions{};
+}
+
+using FigureChecks = std::vector<std::pair<const char*, std::pair<Figure, float>>>;
+
+// The evaluation's figures carry the same names in the engine's results and in the
+// working figures.
+template <typename Figures> FigureChecks evaluationChecks(const Figures& e, const Profit& p) {
+    return {
+        {"paidRatePct", {e.paidRatePct, p.paidRate}},
+        {"initialOrders", {e.initialOrders, p.initial}},
+        {"unpaidOrders", {e.unpaidOrders, p.unpaid}},
+        {"returnedOrders", {e.returnedOrders, p.returned}},
+        {"unpaidTotalCost", {e.unpaidTotalCost, p.unpaidCost}},
+        {"returnTotalCost", {e.returnTotalCost, p.returnCost}},
+        {"paidOrders", {e.paidOrders, p.paid}},
+        {"paidRevenue", {e.paidRevenue, p.revenue}},
+        {"cardPremiumTotal", {e.cardPremiumTotal, p.card}},
+        {"fulfillmentTotal", {e.fulfillmentTotal, p.fulfillment}},
+        {"totalCosts", {e.totalCosts, p.total}},
+        {"netProfit", {e.netProfit, p.net}},
+        {"profitPerPiece", {e.profitPerPiece, p.perPiece}},
+        {"profitPerPaidOrder", {e.profitPerPaidOrder, p.perPaidOrder}},
+        {"paidResponsePct", {e.paidResponsePct, p.paidResponse}},
+        {"mediaCostPerPaidOrder", {e.mediaCostPerPaidOrder, p.mediaPerPaid}},
+        {"mediaCostPerOrder", {e.mediaCostPerOrder, p.mediaPerOrder}},
+        {"lossPerPaidOrder", {e.lossPerPaidOrder, p.lossPerPaid}},
+        {"profitMagnitude", {e.profitMagnitude, p.magnitude}},
+        {"lossPerPiece", {e.lossPerPiece, p.lossPerPiece}},
+        {"roiPct", {e.roiPct, p.roi}},
+        {"grossSales", {e.grossSales, p.gross}},
+    };
+}
+
 MailingAnalysis analysisOf(const Case& o) {
     MailingAnalysis m;
     m.menuChoice = code(o.menuChoice);
@@ -178,11 +232,35 @@ std::string describe(const Case& o) {
            std::to_string(static_cast<int>(o.menuChoice));
 }
 
-TEST(ComputationRecomputed, SolverAgreesToTheBit) {
+TEST(ComputationRecomputed, SolveOfferAgreesToTheBit) {
+    for (const Case& o : offers) {
+        const responda::Breakeven solved = solveOffer(offerOf(o));
+        const SolvedByHand b = solveByHand(o);
+        const std::string offer = describe(o);
+        EXPECT_EQ(solved.outcome, BreakevenCase::Reached) << offer;
+        EXPECT_EQ(solved.orders.value(), b.orders) << offer;
+        EXPECT_EQ(solved.responsePct.value(), b.responsePct) << offer;
+        EXPECT_EQ(solved.paidOrders.value(), b.paidOrders) << offer;
+        EXPECT_EQ(solved.paidRevenue.value(), b.paidRevenue) << offer;
+        EXPECT_EQ(solved.totalCosts.value(), b.totalCosts) << offer;
+    }
+}
+
+TEST(ComputationRecomputed, EvaluateOfferAgreesToTheBit) {
+    for (const Case& o : offers) {
+        const Evaluation e = evaluateOffer(offerOf(o), o.response);
+        const std::string offer = describe(o);
+        for (const auto& [name, values] : evaluationChecks(e, evaluateByHand(o))) {
+            EXPECT_EQ(values.first.value(), values.second) << name << " of the " << offer;
+        }
+    }
+}
+
+TEST(ComputationRecomputed, SolverOnTheWorkingFiguresAgreesToTheBit) {
     for (const Case& o : offers) {
         MailingAnalysis m = analysisOf(o);
-        solveBreakeven(m, DefaultValues{});
-        const Breakeven b = solveByHand(o);
+        solveBreakeven(m, UnpaidOrderCost::Update);
+        const SolvedByHand b = solveByHand(o);
         const std::string offer = describe(o);
         EXPECT_EQ(m.breakevenOrders.value(), b.orders) << offer;
         EXPECT_EQ(m.breakevenResponsePct.value(), b.responsePct) << offer;
@@ -194,39 +272,14 @@ TEST(ComputationRecomputed, SolverAgreesToTheBit) {
     }
 }
 
-TEST(ComputationRecomputed, EvaluationAgreesToTheBit) {
+TEST(ComputationRecomputed, EvaluationOnTheWorkingFiguresAgreesToTheBit) {
     for (const Case& o : offers) {
         MailingAnalysis m = analysisOf(o);
-        solveBreakeven(m, DefaultValues{});
+        solveBreakeven(m, UnpaidOrderCost::Update);
         m.responsePct = o.response;
-        evaluateAtResponse(m);
-        const Profit p = evaluateByHand(o);
+        evaluateAtResponse(m, evaluationOf(o));
         const std::string offer = describe(o);
-        const std::vector<std::pair<const char*, std::pair<Figure, float>>> figures = {
-            {"paidRatePct", {m.paidRatePct, p.paidRate}},
-            {"initialOrders", {m.initialOrders, p.initial}},
-            {"unpaidOrders", {m.unpaidOrders, p.unpaid}},
-            {"returnedOrders", {m.returnedOrders, p.returned}},
-            {"unpaidTotalCost", {m.unpaidTotalCost, p.unpaidCost}},
-            {"returnTotalCost", {m.returnTotalCost, p.returnCost}},
-            {"paidOrders", {m.paidOrders, p.paid}},
-            {"paidRevenue", {m.paidRevenue, p.revenue}},
-            {"cardPremiumTotal", {m.cardPremiumTotal, p.card}},
-            {"fulfillmentTotal", {m.fulfillmentTotal, p.fulfillment}},
-            {"totalCosts", {m.totalCosts, p.total}},
-            {"netProfit", {m.netProfit, p.net}},
-            {"profitPerPiece", {m.profitPerPiece, p.perPiece}},
-            {"profitPerPaidOrder", {m.profitPerPaidOrder, p.perPaidOrder}},
-            {"paidResponsePct", {m.paidResponsePct, p.paidResponse}},
-            {"mediaCostPerPaidOrder", {m.mediaCostPerPaidOrder, p.mediaPerPaid}},
-            {"mediaCostPerOrder", {m.mediaCostPerOrder, p.mediaPerOrder}},
-            {"lossPerPaidOrder", {m.lossPerPaidOrder, p.lossPerPaid}},
-            {"profitMagnitude", {m.profitMagnitude, p.magnitude}},
-            {"lossPerPiece", {m.lossPerPiece, p.lossPerPiece}},
-            {"roiPct", {m.roiPct, p.roi}},
-            {"grossSales", {m.grossSales, p.gross}},
-        };
-        for (const auto& [name, values] : figures) {
+        for (const auto& [name, values] : evaluationChecks(m, evaluateByHand(o))) {
             EXPECT_EQ(values.first.value(), values.second) << name << " of the " << offer;
         }
     }
@@ -246,7 +299,7 @@ TEST(ComputationRecomputed, LongSolveInTheProgramEndsAsByHand) {
                   m.cardPremiumShare.value()},
                  0,
                  MainMenuChoice::QuickCheck};
-    const Breakeven b = solveByHand(o);
+    const SolvedByHand b = solveByHand(o);
     EXPECT_GT(b.tolerancePasses, 100000);
     EXPECT_EQ(m.breakevenResponsePct.value(), b.responsePct);
     EXPECT_EQ(m.breakevenOrders.value(), b.orders);

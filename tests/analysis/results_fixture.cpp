@@ -1,8 +1,9 @@
 #include "analysis/results_fixture.hpp"
 
-#include "analysis/computation.hpp"
-#include "analysis/offer.hpp"
 #include "defaults/defaults_file.hpp"
+#include "engine/computation.hpp"
+#include "engine/relations.hpp"
+#include "engine/test_offer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +24,10 @@ void typeQuickCheck(ProgramHarness& h) {
 void setWorkedExample(ProgramHarness& h, float responsePct) {
     MailingAnalysis& m = h.session.analysis;
     applyOffer(m, workedExampleOffer);
-    solveBreakeven(m, h.session.defaults);
+    takeDefaultCardShares(m, h.session.defaults);
+    solveBreakeven(m, UnpaidOrderCost::Update);
     m.responsePct = responsePct;
-    evaluateAtResponse(m);
+    evaluateAtResponse(m, {});
 }
 
 } // namespace responda::testing

@@ -1,6 +1,6 @@
-#include "analysis/computation.hpp"
 #include "analysis/figure_tiers.hpp"
 #include "analysis/results_fixture.hpp"
+#include "engine/computation.hpp"
 #include "model/codes.hpp"
 
 #include <gtest/gtest.h>
@@ -80,6 +80,22 @@ struct TierCase {
     float value;
     std::string_view picture;
 };
+
+TEST(ResultsScreen, ACardPremiumThatEatsTheMarginMakesBreakevenImpossible) {
+    // Every sale by card at 80 percent premium: 40 dollars of each order's 38 of margin.
+    ProgramHarness h;
+    typeQuickCheck(h);
+    queueAnswers(h.keys, {"", "13", "100", "", "14", "80", "2"});
+    EXPECT_FALSE(h.run());
+    expectRows(h, {quickCheckTop[0], quickCheckTop[1], quickCheckTop[2], "",
+                   "  With  2.50 percent unpaid, 11.00 returned, breakeven is impossible. ",
+                   "  Keep more of your sales, increase your margin, or play the state lottery.",
+                   "", " An initial response of  2  percent pulls   2,000  orders."});
+    const MailingAnalysis& m = h.session.analysis;
+    EXPECT_EQ(m.noBreakevenFlag.value(), 1.0f);
+    // 1730 paid orders at 50 lose the 2 dollars of margin the premium takes too much.
+    EXPECT_FLOAT_EQ(m.cardPremiumTotal.value(), 1730 * 40.0f);
+}
 
 TEST(ResultsScreen, FigureTakesThePictureOfTheFirstBoundItDoesNotExceed) {
     const TierCase cases[] = {
@@ -317,7 +333,7 @@ TEST_F(ResultsFigures, ProfitLinesShowTheCostOfReturnsAndUnpaidsOnlyFromOneOrder
         figures.unpaidRatePct = c.unpaidPct;
         figures.returnRatePct = c.returnPct;
         figures.responsePct = c.responsePct;
-        evaluateAtResponse(figures);
+        evaluateAtResponse(figures, {});
         EXPECT_FALSE(run.run(Step::ShowProfitLines));
         expectScreen(run, c.rows);
     }
@@ -402,7 +418,7 @@ TEST_F(ResultsFigures, BreakevenBeyondReachPausesThenShowsTheProfitLinesAsEvalua
     m.marginPerOrder = Ext(m.sellingPrice) - m.fulfillmentCost;
     m.breakevenResponsePct = 1800;
     m.responsePct = 1800;
-    evaluateAtResponse(m);
+    evaluateAtResponse(m, {});
     EXPECT_FALSE(h.run(Step::ShowResults));
     expectScreen(h,
                  {

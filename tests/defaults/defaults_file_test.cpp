@@ -71,9 +71,8 @@ TEST(DefaultsFile, SaveLeavesGapsAndBytesAfterTheLastValueUntouched) {
     MemoryFileSystem files;
     fileBytes(files).assign(100, Filler);
     save(files, builtInDefaults());
-    // One image from the start, on the disk before the file is let go.
-    EXPECT_EQ(files.activity,
-              (std::vector<std::string>{"write RSP.INI 0 88", "sync RSP.INI", "close RSP.INI"}));
+    // One image from the start, written whole before the file is let go.
+    EXPECT_EQ(files.activity, (std::vector<std::string>{"write RSP.INI 0 88", "close RSP.INI"}));
     const auto& bytes = fileBytes(files);
     ASSERT_EQ(bytes.size(), 100u);
     for (std::size_t index = 0; index < bytes.size(); ++index) {

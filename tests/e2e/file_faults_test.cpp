@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <ostream>
+#include <sys/stat.h>
 #include <vector>
 
 namespace responda::e2e {
@@ -40,6 +41,7 @@ struct FileFault {
     const char* shown; // on the last screen
     // What must be as it was, or as saved, afterwards.
     std::function<void(const fs::path&)> check;
+    const char* limit = ""; // put on the program by prlimit
 };
 
 void PrintTo(const FileFault& fault, std::ostream* out) {
@@ -59,10 +61,47 @@ std::string loadError(const std::string& reason) {
 const std::string ReadOnlyReason = loadError("Permission denied");
 const std::string DirectoryReason = loadError("Is a directory");
 const std::string DeviceFullReason = loadError("No space left on device");
+const std::string TooLargeReason = loadError("File too large");
 const std::string Farewell = "Thank you for using RESPONDA.";
 
 void expectBuiltInValuesIn(const fs::path& file) {
     EXPECT_EQ(fileBytes(file), testing::builtInDefaultsFile());
+}
+
+// Loads as defaults (every value 1.5e16), and is longer than a save writes.
+const std::vector<std::uint8_t> EarlierDefaults(100, 0x5A);
+
+void expectEmpty(const fs::path& file) {
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_EQ(fs::file_size(file), 0u);
+}
+
+// A save that a file size limit cuts short, or refuses outright, leaves the file as it
+// was: empty on a first run, the earlier bytes on a later save.
+FileFault sizeLimitFault(const char* name, const char* limit, bool firstRun) {
+    FileFault fault{name,
+                    [firstRun](const fs::path& work) {
+                        if (firstRun) {
+                            fs::remove(work / "RSP.INI");
+                        } else {
+                            writeFileBytes(work / "RSP.INI", EarlierDefaults);
+                        }
+                    },
+                    {PastExplanation, BuiltInValues},
+                    1,
+                    TooLargeReason.c_str(),
+                    [firstRun](const fs::path& work) {
+                        if (firstRun) {
+                            expectEmpty(work / "RSP.INI");
+                        } else {
+                            EXPECT_EQ(fileBytes(work / "RSP.INI"), EarlierDefaults);
+                        }
+                    },
+                    limit};
+    if (!firstRun) {
+        fault.answers.insert(fault.answers.begin(), ChangeDefaults);
+    }
+    return fault;
 }
 
 const FileFault fileFaults[] = {
@@ -126,6 +165,10 @@ const FileFault fileFaults[] = {
      0,
      Farewell.c_str(),
      [](const fs::path& work) { expectBuiltInValuesIn(work / "RSP.INI"); }},
+    sizeLimitFault("FirstRunUnderALimitOf64Bytes", "--fsize=64", true),
+    sizeLimitFault("FirstRunUnderALimitOf0", "--fsize=0", true),
+    sizeLimitFault("SaveUnderALimitOf64Bytes", "--fsize=64", false),
+    sizeLimitFault("SaveUnderALimitOf0", "--fsize=0", false),
 };
 
 // The program works in a folder of its own, whose rights the tests may take away.
@@ -149,7 +192,7 @@ TEST_P(FileFaults, GiveTheirMessageAndLoseNothing) {
     fs::create_directory(work());
     writeFileBytes(work() / "RSP.INI", testing::builtInDefaultsFile());
     fault.arrange(work());
-    startAsOrdinaryUser(WorkingFolder);
+    startAsOrdinaryUser(WorkingFolder, fault.limit);
 
     for (const Answer& answer : fault.answers) {
         ASSERT_TRUE(pane().waitForText(answer.awaited)) << pane().capture();
@@ -198,6 +241,13 @@ const ReportFileFault reportFileFaults[] = {
      },
      "Permission denied",
      [](const fs::path& work) { EXPECT_EQ(fileBytes(work / "RS-REPT.TXT"), EarlierReport); }},
+    // Opening it used to wait for a reader for ever.
+    {"FifoWithoutAReader",
+     [](const fs::path& work) { ASSERT_EQ(mkfifo((work / "RS-REPT.TXT").c_str(), 0666), 0); },
+     "No such device or address",
+     [](const fs::path& work) {
+         EXPECT_EQ(fs::status(work / "RS-REPT.TXT").type(), fs::file_type::fifo);
+     }},
     {"FolderWithoutWriteRights", [](const fs::path& work) { fs::permissions(work, ReadAndEnter); },
      "Permission denied",
      [](const fs::path& work) { EXPECT_FALSE(fs::exists(work / "RS-REPT.TXT")); }},

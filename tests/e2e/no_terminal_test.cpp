@@ -13,6 +13,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace responda::e2e {
 namespace {
@@ -32,7 +33,8 @@ void PrintTo(const Start& start, std::ostream* out) {
 const char* const NeedsTerminal =
     "responda: needs an interactive terminal of at least 80 columns by 25 rows; ";
 
-class WithoutATerminal : public ::testing::TestWithParam<Start> {
+// Runs a command line in a pane where the program has no terminal.
+class NoTerminalRun : public ::testing::Test {
   protected:
     void SetUp() override { directory_ = testing::freshFolder("responda-noterm"); }
     void TearDown() override {
@@ -57,9 +59,16 @@ class WithoutATerminal : public ::testing::TestWithParam<Start> {
         return status;
     }
 
+    void expectNoFileTouched() const {
+        EXPECT_FALSE(std::filesystem::exists(directory_ / "RSP.INI"));
+        EXPECT_FALSE(std::filesystem::exists(directory_ / "RS-REPT.TXT"));
+    }
+
     std::filesystem::path directory_;
     std::optional<TmuxPane> pane_;
 };
+
+class WithoutATerminal : public NoTerminalRun, public ::testing::WithParamInterface<Start> {};
 
 TEST_P(WithoutATerminal, SaysWhyInOneLineAndTouchesNoFile) {
     const Start& start = GetParam();
@@ -69,8 +78,7 @@ TEST_P(WithoutATerminal, SaysWhyInOneLineAndTouchesNoFile) {
     EXPECT_EQ(fileText(directory_ / "err.txt"), std::string(NeedsTerminal) + start.reason + "\n");
     // Nothing drawn, no defaults file created.
     EXPECT_EQ(fileText(directory_ / "out.txt"), "");
-    EXPECT_FALSE(std::filesystem::exists(directory_ / "RSP.INI"));
-    EXPECT_FALSE(std::filesystem::exists(directory_ / "RS-REPT.TXT"));
+    expectNoFileTouched();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,6 +96,61 @@ INSTANTIATE_TEST_SUITE_P(
               "the terminal type TERM=dumb is unknown to this system or cannot hold a full "
               "screen"}),
     [](const ::testing::TestParamInfo<Start>& started) { return std::string(started.param.name); });
+
+// The options answer without a terminal (no input, output into a pipe) and touch no
+// file.
+struct Option {
+    const char* name;
+    const char* arguments;
+    int status;
+    std::vector<std::string> printed; // each found on standard output
+    const char* error;                // standard error, whole
+};
+
+void PrintTo(const Option& option, std::ostream* out) {
+    *out << option.name;
+}
+
+class CommandLine : public NoTerminalRun, public ::testing::WithParamInterface<Option> {};
+
+TEST_P(CommandLine, AnswersWithoutATerminalAndTouchesNoFile) {
+    const Option& option = GetParam();
+    const std::optional<int> status =
+        run(std::string("\"$program\" ") + option.arguments + " </dev/null");
+    ASSERT_TRUE(status.has_value()) << pane_->capture();
+    EXPECT_EQ(*status, option.status);
+    const std::string printed = fileText(directory_ / "out.txt");
+    if (option.printed.empty()) {
+        EXPECT_EQ(printed, "");
+    }
+    for (const std::string& text : option.printed) {
+        EXPECT_NE(printed.find(text), std::string::npos) << text << " not in:\n" << printed;
+    }
+    EXPECT_EQ(fileText(directory_ / "err.txt"), option.error);
+    expectNoFileTouched();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, CommandLine,
+    ::testing::Values(Option{"Help",
+                             "--help",
+                             0,
+                             {"profit calculator", "Usage: responda [OPTIONS]", "--version",
+                              "takes no arguments", "RSP.INI", "RS-REPT.TXT", "man responda"},
+                             ""},
+                      Option{"ShortHelp", "-h", 0, {"Usage: responda [OPTIONS]"}, ""},
+                      Option{"Version", "--version", 0, {"responda 4.30\n"}, ""},
+                      Option{"UnknownOption",
+                             "--verbose",
+                             2,
+                             {},
+                             "responda: unknown option --verbose; try --help\n"},
+                      Option{"FirstOfSeveralArguments",
+                             "RSP.INI RS-REPT.TXT",
+                             2,
+                             {},
+                             "responda: unknown option RSP.INI; try --help\n"}),
+    [](const ::testing::TestParamInfo<Option>& option) { return std::string(option.param.name); });
 
 } // namespace
 } // namespace responda::e2e

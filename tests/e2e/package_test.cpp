@@ -1,8 +1,11 @@
 #include "e2e/program_run.hpp"
 #include "support/disk_files.hpp"
 
+#include <chrono>
 #include <cstdlib>
 #include <iterator>
+#include <string>
+#include <thread>
 
 namespace responda::e2e {
 namespace {
@@ -27,23 +30,29 @@ fs::path onlyPackageIn(const fs::path& folder) {
     return found;
 }
 
+fs::path buildPackage(const fs::path& folder, const fs::path& log) {
+    EXPECT_TRUE(succeeds(std::string(RESPONDA_CPACK) + " -G DEB --config " +
+                             shellQuoted(RESPONDA_CPACK_CONFIG) + " -B " + shellQuoted(folder),
+                         log))
+        << fileText(log);
+    return onlyPackageIn(folder);
+}
+
 // The Debian package of this build, unpacked into a root of its own (no system
 // install), and its program run from there to the main menu and out through 7.
 TEST_F(RealTerminal, PackagedProgramRunsToTheMainMenuAndOut) {
-    const fs::path packages = directory() / "packages";
     const fs::path root = directory() / "root";
     const fs::path log = directory() / "command.log";
-    ASSERT_TRUE(succeeds(std::string(RESPONDA_CPACK) + " -G DEB --config " +
-                             shellQuoted(RESPONDA_CPACK_CONFIG) + " -B " + shellQuoted(packages),
-                         log))
-        << fileText(log);
-    const fs::path package = onlyPackageIn(packages);
+    const fs::path package = buildPackage(directory() / "packages", log);
     ASSERT_FALSE(package.empty());
     ASSERT_TRUE(succeeds("dpkg-deb -f " + shellQuoted(package) + " Depends", log)) << fileText(log);
     EXPECT_NE(fileText(log).find("libncurses"), std::string::npos) << fileText(log);
     ASSERT_TRUE(succeeds("dpkg -x " + shellQuoted(package) + " " + shellQuoted(root), log))
         << fileText(log);
-    EXPECT_TRUE(fs::is_regular_file(root / "usr/share/man/man1/responda.1"));
+    for (const char* file : {"usr/share/man/man1/responda.1.gz", "usr/share/doc/responda/copyright",
+                             "usr/share/doc/responda/changelog.gz"}) {
+        EXPECT_TRUE(fs::is_regular_file(root / file)) << file;
+    }
 
     start(80, 25, root / "usr/bin/responda");
     ASSERT_TRUE(pane().waitForText("7. Exit RESPONDA")) << pane().capture();
@@ -53,6 +62,24 @@ TEST_F(RealTerminal, PackagedProgramRunsToTheMainMenuAndOut) {
     ASSERT_TRUE(ending.has_value()) << pane().capture();
     EXPECT_EQ(ending->status, 0);
     EXPECT_TRUE(ending->settingsRestored);
+}
+
+// Built the same way twice, the package is the same to the byte, and lintian finds
+// neither an error nor a warning in it.
+TEST_F(RealTerminal, PackageIsReproducibleAndLintianClean) {
+    const fs::path log = directory() / "command.log";
+    const fs::path first = buildPackage(directory() / "first", log);
+    // A second later, so that any time stamp taken from the clock would differ.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const fs::path second = buildPackage(directory() / "second", log);
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    EXPECT_EQ(fileText(first), fileText(second));
+    if (std::system("command -v lintian >/dev/null") != 0) {
+        GTEST_SKIP() << "lintian is not installed (scripts/install-deps lint)";
+    }
+    EXPECT_TRUE(succeeds("lintian --fail-on error,warning " + shellQuoted(first), log))
+        << fileText(log);
 }
 
 } // namespace

@@ -68,7 +68,7 @@ void RealTerminal::start(int columns, int rows, const std::filesystem::path& pro
 
 // The ordinary user may not reach the build tree: the program is copied next to its
 // files first.
-void RealTerminal::startAsOrdinaryUser(const std::string& workingFolder) {
+void RealTerminal::startAsOrdinaryUser(const std::string& workingFolder, const std::string& limit) {
     const std::filesystem::path program = directory_ / "responda";
     std::filesystem::copy_file(RESPONDA_BINARY, program);
     std::string command = workingFolder.empty() ? "" : "env -C " + shellQuoted(workingFolder) + " ";
@@ -77,6 +77,9 @@ void RealTerminal::startAsOrdinaryUser(const std::string& workingFolder) {
         const testing::UserIds ids = testing::ordinaryUser();
         command += "setpriv --reuid=" + std::to_string(ids.user) +
                    " --regid=" + std::to_string(ids.group) + " --clear-groups ";
+    }
+    if (!limit.empty()) {
+        command += "prlimit " + limit + " -- ";
     }
     launch(launchScript(command + shellQuoted(program.string())), 80, 25);
 }

@@ -32,8 +32,9 @@ class RealTerminal : public ::testing::Test {
     // The same, with the rights of an ordinary user even when the tests run as the
     // superuser: the directory is handed over to that user first. The program works
     // in the given folder of the directory, if any, whose rights may then keep out
-    // even the pane's own files.
-    void startAsOrdinaryUser(const std::string& workingFolder = "");
+    // even the pane's own files. A limit given ("--fsize=64") is put on the program
+    // alone, through prlimit.
+    void startAsOrdinaryUser(const std::string& workingFolder = "", const std::string& limit = "");
     TmuxPane& pane() { return *pane_; }
     // The program's working directory, removed after the test.
     const std::filesystem::path& directory() const { return directory_; }

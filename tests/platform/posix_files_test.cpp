@@ -50,8 +50,8 @@ TEST_F(PosixFiles, WritesTouchOnlyTheirOwnBytes) {
     writeFile(std::vector<std::uint8_t>(10, 0xAA));
     auto file = files_.openRandomAccess(file_.string());
     const std::uint8_t value[] = {1, 2, 3, 4};
-    file->writeAt(2, value);
-    file->writeAt(14, value);
+    file->writeWhole(2, value);
+    file->writeWhole(14, value);
     file->close();
     EXPECT_EQ(fileBytes(file_), (std::vector<std::uint8_t>{0xAA, 0xAA, 1, 2, 3, 4, 0xAA, 0xAA, 0xAA,
                                                            0xAA, 0, 0, 0, 0, 1, 2, 3, 4}));
@@ -66,7 +66,7 @@ TEST_F(PosixFiles, AFileThatMayNotBeWrittenStillReadsButRefusesWrites) {
         std::string result = read == std::vector<std::uint8_t>{7, 8, 9, 10} ? "read" : "misread";
         const std::uint8_t value[] = {1, 2, 3, 4};
         try {
-            file->writeAt(0, value);
+            file->writeWhole(0, value);
             result += ", written";
         } catch (const PlatformError& refused) {
             result += std::string(", refused: ") + refused.what();

@@ -560,5 +560,21 @@ TEST(MailingReportBelowFulfillment, OnlyTheFileWritesTheGrossSalesAndPaidOrders)
     EXPECT_NE(reports[1].find("  orders." + grossSales), std::string::npos) << reports[1];
 }
 
+// Every sale by card at 80 percent premium takes 40 dollars of each order's 38 of margin.
+TEST(MailingReportBreakevenImpossible, ACardPremiumThatEatsTheMarginSaysSoOnBothDestinations) {
+    const std::string impossible =
+        "\r\n\r\n  With  2.50 percent unpaid, 11.00 returned, breakeven is impossible. \r\n"
+        "  Keep more of your sales, increase your margin, or play the state lottery.\r\n\r\n"
+        " An initial response of  2  percent pulls ";
+    for (const std::string_view destination : Destinations) {
+        ProgramHarness h;
+        answer(h, {"1", "450", "50", "", "13", "100", "", "14", "80", "2"});
+        askForReport(h, "Cards", destination);
+        EXPECT_FALSE(h.run());
+        const std::string report = reportReceived(h, destination);
+        EXPECT_NE(report.find(impossible), std::string::npos) << destination << "\n" << report;
+    }
+}
+
 } // namespace
 } // namespace responda::testing

@@ -396,6 +396,37 @@ TEST(SpaceAdReportAlone, ABreakevenOfAFractionOfAnOrderBecomesOneOrder) {
     }
 }
 
+// Where the results screen states no order count to break even, neither does the report.
+TEST(SpaceAdReportAlone, NoOrderCountWhereTheScreenStatesNone) {
+    const struct {
+        const char* name;
+        std::initializer_list<std::string_view> answers;
+        std::string statement;
+    } cases[] = {
+        // Every sale by card at 80 percent premium: 40 dollars of each order's 38 of margin.
+        {"a card premium that eats the margin",
+         {"3", "1250", "50", "", "13", "100", "", "14", "80", "100"},
+         "  With  0.00 percent unpaid,  0.00 returned, breakeven is impossible. \r\n"
+         "  Keep more of your sales, increase your margin, or play the state lottery.\r\n"},
+    };
+    for (const auto& c : cases) {
+        for (const std::string_view destination : Destinations) {
+            SCOPED_TRACE(std::string(c.name) + ", destination " + std::string(destination));
+            ProgramHarness h;
+            answer(h, c.answers);
+            askForReport(h, "Spring ad", destination);
+            EXPECT_FALSE(h.run());
+            const std::string report = reportReceived(h, destination);
+            const std::string pulls =
+                destination == PrinterAnswer ? " This ad pulls   100 " : "  This ad pulls   100 ";
+            EXPECT_NE(
+                report.find("Margin per order:      $38.00\r\n\r\n" + c.statement + "\r\n" + pulls),
+                std::string::npos)
+                << report;
+        }
+    }
+}
+
 TEST(SpaceAdReportAlone, AFailureRightAfterTheReportShowsTheErrorScreen) {
     ProgramHarness h;
     answer(h, {"3", "1250", "50", "100", "", "12", "Spring ad", "2"});

@@ -118,12 +118,33 @@ TEST(SpaceAdResults, ANegativeNumberOfOrdersIsAskedAgainBelowTheAnswer) {
 }
 
 TEST(SpaceAdResults, BreakevenImpossibleSaysSoInsteadOfAnOrderCount) {
-    SpaceAdHarness h;
-    h.runAd({"1250", "50", "", "7", "0", "90"});
-    h.expectRows(7, {"  With  0.00 percent unpaid, 90.00 returned, breakeven is impossible.",
-                     "  Keep more of your sales, increase your margin, or play the state lottery.",
-                     ""});
-    EXPECT_EQ(h.session.analysis.noBreakevenFlag.value(), 1.0f);
+    const struct {
+        const char* name;
+        std::initializer_list<std::string_view> answers;
+        const char* rates;
+        const char* pulls;
+    } cases[] = {
+        {"returns",
+         {"1250", "50", "", "7", "0", "90", "100"},
+         "  0.00 percent unpaid, 90.00",
+         "  This ad pulls   100   orders.   After deducting unpaids and returns,"},
+        // 40 dollars of each order's 35 of margin.
+        {"a card premium",
+         {"1250", "50", "", "13", "100", "", "14", "80", "100"},
+         "  0.00 percent unpaid,  0.00",
+         "  This ad pulls   100   orders."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpaceAdHarness h;
+        h.runAd(c.answers);
+        h.expectRows(7,
+                     {std::string("  With") + c.rates + " returned, breakeven is impossible.",
+                      "  Keep more of your sales, increase your margin, or play the state lottery.",
+                      "", c.pulls});
+        EXPECT_EQ(h.session.analysis.noBreakevenFlag.value(), 1.0f);
+        EXPECT_EQ(h.session.analysis.initialOrders.value(), 100.0f);
+    }
 }
 
 TEST(SpaceAdResults, APriceBelowTheFulfillmentCostNeverBreaksEvenAtAnyOrders) {

@@ -2,7 +2,7 @@
 
 // A printer for tests: keeps what it was given, or fails as told.
 
-#include "platform/printer.hpp"
+#include "console/printer.hpp"
 
 #include <deque>
 #include <exception>

@@ -21,7 +21,7 @@ class MemoryFile : public RandomAccessFile {
         return out;
     }
 
-    void writeAt(std::uint64_t offset, std::span<const std::uint8_t> data) override {
+    void writeWhole(std::uint64_t offset, std::span<const std::uint8_t> data) override {
         if (!writable_) {
             throw PlatformError("Permission denied");
         }
@@ -32,8 +32,6 @@ class MemoryFile : public RandomAccessFile {
         }
         std::copy(data.begin(), data.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(offset));
     }
-
-    void syncToDisk() override { activity_.push_back("sync " + name_); }
 
     void close() override { activity_.push_back("close " + name_); }
 

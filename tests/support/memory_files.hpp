@@ -2,7 +2,7 @@
 
 // Files held in memory, with a read-only switch per file and failure injection.
 
-#include "platform/files.hpp"
+#include "console/files.hpp"
 
 #include <map>
 #include <set>
@@ -21,8 +21,7 @@ class MemoryFileSystem : public FileSystem {
     std::map<std::string, std::vector<std::uint8_t>> contents;
     std::set<std::string> readOnly;
     std::set<std::string> unopenable; // opening these fails outright
-    // What was done to the files, in order: "write RSP.INI 0 88", "sync RSP.INI",
-    // "close RSP.INI".
+    // What was done to the files, in order: "write RSP.INI 0 88", "close RSP.INI".
     std::vector<std::string> activity;
     // Appending to these fails with the description given, leaving them as they were.
     std::map<std::string, std::string> appendFailures;

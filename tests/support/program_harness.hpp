@@ -2,7 +2,7 @@
 
 // The whole program on a scripted console: queue keys, run, read the 25 rows back.
 
-#include "model/session.hpp"
+#include "defaults/session.hpp"
 #include "model/step.hpp"
 #include "support/console_harness.hpp"
 #include "support/fake_printer.hpp"

@@ -3,6 +3,7 @@
 // The relations between the offer figures that hold whenever the computation reads
 // them. Each brings one figure up to date from the others, worked out as written.
 
+#include "model/default_values.hpp"
 #include "model/mailing_analysis.hpp"
 
 namespace responda {
@@ -15,5 +16,9 @@ void updateMarginPerOrder(MailingAnalysis& m);
 void updateUnpaidOrderCost(MailingAnalysis& m);
 // paidRatePct = 100 − (unpaidRatePct + returnRatePct)
 void updatePaidRatePct(MailingAnalysis& m);
+// A card share or premium of 0 stands for the default until the user sets it; the
+// default is taken in when a breakeven is solved, that is with the price above the
+// fulfillment cost.
+void takeDefaultCardShares(MailingAnalysis& m, const DefaultValues& defaults);
 
 } // namespace responda

@@ -1,4 +1,4 @@
-#include "platform/printer.hpp"
+#include "console/printer.hpp"
 
 namespace responda {
 

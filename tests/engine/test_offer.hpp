@@ -17,6 +17,19 @@ struct Offer {
 inline constexpr Offer workedExampleOffer{1000, 450, 50, 12.5f, 5, 3, 5, 4, 0, 0};
 
 // Sets the offer's figures and marks the card figures as set by the user.
-void applyOffer(MailingAnalysis& m, const Offer& offer);
+inline void applyOffer(MailingAnalysis& m, const Offer& offer) {
+    m.quantityMailed = offer.quantity;
+    m.costPerThousand = offer.costPerThousand;
+    m.sellingPrice = offer.price;
+    m.fulfillmentCost = offer.fulfillment;
+    m.collectionCost = offer.collection;
+    m.returnOrderCost = offer.returnCost;
+    m.unpaidRatePct = offer.unpaidPct;
+    m.returnRatePct = offer.returnPct;
+    m.cardSalesShare = offer.cardShare;
+    m.cardPremiumShare = offer.cardPremium;
+    m.cardSalesPctSet = 1;
+    m.cardPremiumPctSet = 1;
+}
 
 } // namespace responda::testing

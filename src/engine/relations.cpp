@@ -1,4 +1,4 @@
-#include "model/relations.hpp"
+#include "engine/relations.hpp"
 
 namespace responda {
 
@@ -16,6 +16,18 @@ void updateUnpaidOrderCost(MailingAnalysis& m) {
 
 void updatePaidRatePct(MailingAnalysis& m) {
     m.paidRatePct = 100 - (m.unpaidRatePct + m.returnRatePct);
+}
+
+void takeDefaultCardShares(MailingAnalysis& m, const DefaultValues& defaults) {
+    if (m.sellingPrice <= m.fulfillmentCost) {
+        return;
+    }
+    if (m.cardSalesPctSet != 1 && m.cardSalesShare == 0) {
+        m.cardSalesShare = defaults.creditCardSalesPct;
+    }
+    if (m.cardPremiumPctSet != 1 && m.cardPremiumShare == 0) {
+        m.cardPremiumShare = defaults.creditCardPremiumPct;
+    }
 }
 
 } // namespace responda

@@ -1,4 +1,4 @@
-#include "analysis/cycle_watch.hpp"
+#include "engine/cycle_watch.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 // The printer: takes one whole report and either prints it or reports why not.
 
-#include "platform/files.hpp"
+#include "console/files.hpp"
 
 #include <string_view>
 

@@ -3,11 +3,11 @@
 // Everything one run of the program works on.
 
 #include "console/console.hpp"
+#include "console/files.hpp"
+#include "console/printer.hpp"
 #include "model/default_values.hpp"
 #include "model/mailing_analysis.hpp"
 #include "model/report_values.hpp"
-#include "platform/files.hpp"
-#include "platform/printer.hpp"
 
 namespace responda {
 

@@ -23,9 +23,9 @@ class RandomAccessFile {
   public:
     virtual ~RandomAccessFile() = default;
     virtual std::vector<std::uint8_t> readAt(std::uint64_t offset, std::size_t count) = 0;
-    virtual void writeAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) = 0;
-    // Waits until what was written has reached the disk.
-    virtual void syncToDisk() = 0;
+    // Writes the bytes at the offset and waits until they have reached the disk. On any
+    // failure the file is put back as it was, its old bytes and its old length.
+    virtual void writeWhole(std::uint64_t offset, std::span<const std::uint8_t> bytes) = 0;
     virtual void close() = 0;
 };
 

@@ -1,6 +1,6 @@
-#include "analysis/computation.hpp"
-#include "analysis/offer.hpp"
-#include "model/codes.hpp"
+#include "engine/computation.hpp"
+#include "engine/relations.hpp"
+#include "engine/test_offer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -30,14 +30,13 @@ void expectFigures(const MailingAnalysis& m, const std::vector<FigureCase>& case
 
 MailingAnalysis workedExample() {
     MailingAnalysis m;
-    m.menuChoice = code(MainMenuChoice::QuickCheck);
     applyOffer(m, workedExampleOffer);
     return m;
 }
 
 MailingAnalysis solvedWorkedExample() {
     MailingAnalysis m = workedExample();
-    solveBreakeven(m, DefaultValues{});
+    solveBreakeven(m, UnpaidOrderCost::Update);
     return m;
 }
 
@@ -74,7 +73,7 @@ TEST(BreakevenSolver, WorkedExample) {
 TEST(ProfitEvaluation, WorkedExampleAtTwoPercent) {
     MailingAnalysis m = solvedWorkedExample();
     m.responsePct = 2;
-    evaluateAtResponse(m);
+    evaluateAtResponse(m, {});
     expectFigures(
         m, {
                {"initialOrders", &MailingAnalysis::initialOrders, 20, 1e-5},
@@ -103,23 +102,20 @@ TEST(ProfitEvaluation, WorkedExampleAtTwoPercent) {
 
 TEST(TargetSearch, WorkedExampleFindsTheResponseForTenDollarsPerCustomer) {
     MailingAnalysis m = solvedWorkedExample();
-    m.optionChoice = code(MailingOption::TargetCostPerCustomer);
     m.targetCostPerCustomer = 10;
     m.responsePct = m.breakevenResponsePct;
-    evaluateAtResponse(m);
+    searchTargetResponse(m);
     EXPECT_NEAR(m.responsePct.value(), 1.0656, 5e-5);
     EXPECT_GT(m.lossPerPaidOrder.value(), 9.995f);
     EXPECT_LT(m.lossPerPaidOrder.value(), 10.005f);
-    EXPECT_EQ(m.optionChoice, MailingOption::None);
 }
 
 TEST(TargetSearch, NeverRaisesTheOrdersToOne) {
     // A thousand dollars per customer takes less than one initial order.
     MailingAnalysis m = solvedWorkedExample();
-    m.optionChoice = code(MailingOption::TargetCostPerCustomer);
     m.targetCostPerCustomer = 1000;
     m.responsePct = m.breakevenResponsePct;
-    evaluateAtResponse(m);
+    searchTargetResponse(m);
     EXPECT_LT(m.initialOrders.value(), 1.0f);
     EXPECT_NEAR(m.lossPerPaidOrder.value(), 1000.0f, 0.005f);
 }
@@ -151,7 +147,7 @@ TEST(BreakevenSolver, AgreesWithMediaCostOverTheNetOfOneOrder) {
     for (const Offer& o : offers) {
         MailingAnalysis m;
         applyOffer(m, o);
-        solveBreakeven(m, DefaultValues{});
+        solveBreakeven(m, UnpaidOrderCost::Update);
         const double expected = static_cast<double>(closedFormBreakeven(o));
         const std::string offer =
             "price " + std::to_string(o.price) + " quantity " + std::to_string(o.quantity);
@@ -173,7 +169,8 @@ TEST(BreakevenSolver, TakesTheDefaultCardFiguresUntilTheUserSetsThem) {
     MailingAnalysis unset = workedExample();
     unset.cardSalesPctSet = 0;
     unset.cardPremiumPctSet = 0;
-    solveBreakeven(unset, defaults);
+    takeDefaultCardShares(unset, defaults);
+    solveBreakeven(unset, UnpaidOrderCost::Update);
     EXPECT_EQ(unset.cardSalesShare.value(), 0.55f);
     EXPECT_EQ(unset.cardPremiumShare.value(), 0.04f);
     const double withCardPremium =
@@ -182,16 +179,16 @@ TEST(BreakevenSolver, TakesTheDefaultCardFiguresUntilTheUserSetsThem) {
 
     // A share the user set to 0 stays 0.
     MailingAnalysis set = workedExample();
-    solveBreakeven(set, defaults);
+    takeDefaultCardShares(set, defaults);
+    solveBreakeven(set, UnpaidOrderCost::Update);
     EXPECT_EQ(set.cardSalesShare.value(), 0.0f);
     EXPECT_EQ(set.cardPremiumShare.value(), 0.0f);
 }
 
 TEST(BreakevenSolver, KeepsTheUnpaidOrderCostOfOptionEight) {
     MailingAnalysis m = workedExample();
-    m.optionChoice = code(MailingOption::UnpaidOrReturnCost);
     m.unpaidOrderCost = 30;
-    solveBreakeven(m, DefaultValues{});
+    solveBreakeven(m, UnpaidOrderCost::Keep);
     EXPECT_EQ(m.unpaidOrderCost.value(), 30.0f);
     EXPECT_NEAR(m.breakevenOrders.value(), 450.0 / (0.91 * 37.5 - 0.04 * 3 - 0.05 * 30), 1e-4);
 }
@@ -204,12 +201,44 @@ TEST(BreakevenSolver, PriceNotAboveFulfillmentStopsAtOnce) {
     m.cardSalesPctSet = 0;
     DefaultValues defaults;
     defaults.creditCardSalesPct = 0.55f;
-    solveBreakeven(m, defaults);
+    takeDefaultCardShares(m, defaults);
+    solveBreakeven(m, UnpaidOrderCost::Update);
     EXPECT_EQ(m.priceBelowFulfillment.value(), 1.0f);
     EXPECT_EQ(m.breakevenOrders.value(), 7.0f);
     EXPECT_EQ(m.breakevenResponsePct.value(), 0.7f);
     EXPECT_EQ(m.unpaidFraction.value(), 0.0f);
     EXPECT_EQ(m.cardSalesShare.value(), 0.0f);
+}
+
+TEST(BreakevenSolver, ACardPremiumCountsInAnImpossibleBreakeven) {
+    // The worked example's unpaids and returns cost 0.995 of each initial order's 34.125
+    // of paid margin; a card premium of 74 percent of the price alone leaves some margin,
+    // with them none.
+    const struct {
+        const char* name;
+        Offer offer;
+    } cases[] = {
+        {"a card premium of the whole price", {1000, 450, 50, 12.5f, 5, 3, 5, 4, 1, 1}},
+        {"a card premium exactly the margin", {1000, 450, 50, 12.5f, 5, 3, 0, 0, 1, 0.75f}},
+        {"a card premium with returns and unpaids", {1000, 450, 50, 12.5f, 5, 3, 5, 4, 1, 0.74f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MailingAnalysis m = workedExample();
+        applyOffer(m, c.offer);
+        m.refinePass = 0;
+        solveBreakeven(m, UnpaidOrderCost::Update);
+        EXPECT_EQ(m.noBreakevenFlag.value(), 1.0f);
+        EXPECT_EQ(m.solverPass.value(), 30.0f);
+        EXPECT_EQ(m.refinePass.value(), 0.0f);
+    }
+    // The premium alone leaves a breakeven.
+    MailingAnalysis m = workedExample();
+    applyOffer(m, {1000, 450, 50, 12.5f, 5, 3, 0, 0, 1, 0.74f});
+    solveBreakeven(m, UnpaidOrderCost::Update);
+    EXPECT_EQ(m.noBreakevenFlag.value(), 0.0f);
+    // Half a dollar of margin an order: single-precision rounding shows, within 0.5 percent.
+    EXPECT_NEAR(m.breakevenOrders.value(), 450.0 / (37.5 - 50 * 0.74), 4.5);
 }
 
 TEST(BreakevenSolver, HeavyReturnsAndUnpaidsMakeBreakevenImpossible) {
@@ -218,7 +247,7 @@ TEST(BreakevenSolver, HeavyReturnsAndUnpaidsMakeBreakevenImpossible) {
     m.unpaidRatePct = 50;
     m.returnRatePct = 45;
     m.refinePass = 0;
-    solveBreakeven(m, DefaultValues{});
+    solveBreakeven(m, UnpaidOrderCost::Update);
     EXPECT_EQ(m.noBreakevenFlag.value(), 1.0f);
     EXPECT_EQ(m.solverPass.value(), 30.0f);
     EXPECT_EQ(m.refinePass.value(), 0.0f);
@@ -230,28 +259,37 @@ TEST(BreakevenSolver, HeavyReturnsAndUnpaidsMakeBreakevenImpossible) {
 TEST(BreakevenSolver, CompletedSolveClearsTheImpossibleFlag) {
     MailingAnalysis m = workedExample();
     m.noBreakevenFlag = 1;
-    solveBreakeven(m, DefaultValues{});
+    solveBreakeven(m, UnpaidOrderCost::Update);
     EXPECT_EQ(m.noBreakevenFlag.value(), 0.0f);
 }
 
 TEST(BreakevenSolver, CapsAFarBreakevenAt1800Percent) {
     MailingAnalysis m = workedExample();
     m.costPerThousand = 1000000; // media cost a million for 1000 pieces
-    solveBreakeven(m, DefaultValues{});
+    solveBreakeven(m, UnpaidOrderCost::Update);
     EXPECT_EQ(m.noBreakevenFlag.value(), 0.0f);
     EXPECT_GT(m.breakevenOrders.value(), 18.0f * 1000.0f);
     EXPECT_EQ(m.breakevenResponsePct.value(), 1800.0f);
 }
 
 TEST(BreakevenSolver, NoMediaCostBreaksEvenAtNothing) {
+    // Even where each order loses money: no orders, nothing lost.
+    MailingAnalysis eaten = workedExample();
+    eaten.costPerThousand = 0;
+    eaten.cardSalesShare = 1;
+    eaten.cardPremiumShare = 1;
+    solveBreakeven(eaten, UnpaidOrderCost::Update);
+    EXPECT_EQ(eaten.noBreakevenFlag.value(), 0.0f);
+    EXPECT_EQ(eaten.breakevenOrders.value(), 0.0f);
+
     MailingAnalysis m = workedExample();
     m.costPerThousand = 0;
-    solveBreakeven(m, DefaultValues{});
+    solveBreakeven(m, UnpaidOrderCost::Update);
     EXPECT_EQ(m.breakevenOrders.value(), 0.0f);
     EXPECT_EQ(m.breakevenResponsePct.value(), 0.0f);
 
     m.responsePct = m.breakevenResponsePct;
-    evaluateAtResponse(m);
+    evaluateAtResponse(m, {});
     EXPECT_EQ(m.initialOrders.value(), 1.0f);
     EXPECT_EQ(m.unpaidOrders.value(), 0.0f);
     EXPECT_FLOAT_EQ(m.returnedOrders.value(), 0.04f);
@@ -262,10 +300,9 @@ TEST(ProfitEvaluation, LowerBoundOnTheOrdersDependsOnTheAnalysis) {
     MailingAnalysis quickCheck = solvedWorkedExample();
     quickCheck.responsePct = 0.05f;
     MailingAnalysis catalogCash = quickCheck;
-    catalogCash.menuChoice = code(MainMenuChoice::CatalogCash);
     catalogCash.grossSales = 123;
-    evaluateAtResponse(quickCheck);
-    evaluateAtResponse(catalogCash);
+    evaluateAtResponse(quickCheck, {});
+    evaluateAtResponse(catalogCash, {OfferKind::CatalogCash, GrossSales::Kept});
 
     // Only the unpaid orders come from the half order.
     EXPECT_EQ(quickCheck.initialOrders.value(), 1.0f);
@@ -285,17 +322,16 @@ TEST(ProfitEvaluation, LowerBoundOnTheOrdersDependsOnTheAnalysis) {
 
 TEST(ProfitEvaluation, KeptGrossSalesAreNotReplaced) {
     MailingAnalysis m = solvedWorkedExample();
-    m.keepGrossSales = 1;
     m.grossSales = 777;
     m.responsePct = 2;
-    evaluateAtResponse(m);
+    evaluateAtResponse(m, {.grossSales = GrossSales::Kept});
     EXPECT_EQ(m.grossSales.value(), 777.0f);
 }
 
 TEST(ProfitEvaluation, LossGivesAPositiveReturnOnInvestment) {
     MailingAnalysis m = solvedWorkedExample();
     m.responsePct = 1;
-    evaluateAtResponse(m);
+    evaluateAtResponse(m, {});
     ASSERT_LT(m.netProfit.value(), 0.0f);
     EXPECT_EQ(m.profitMagnitude.value(), -m.netProfit.value());
     EXPECT_GT(m.lossPerPiece.value(), 0.0f);
@@ -307,7 +343,7 @@ TEST(ProfitEvaluation, LossGivesAPositiveReturnOnInvestment) {
 TEST(ProfitEvaluation, TinyReturnOnInvestmentIsShownAsNone) {
     MailingAnalysis m = solvedWorkedExample();
     m.responsePct = Ext(m.breakevenResponsePct) + 0.0001f;
-    evaluateAtResponse(m);
+    evaluateAtResponse(m, {});
     ASSERT_GT(m.netProfit.value(), 0.0f);
     ASSERT_LT(m.netProfit.value() / m.totalCosts.value() * 100, 0.01f);
     EXPECT_EQ(m.roiPct.value(), 0.0f);
@@ -321,28 +357,26 @@ TEST(ComputationFailures, RaiseTheirKind) {
         m.unpaidRatePct = 60;
         m.returnRatePct = 40;
         m.responsePct = 2;
-        evaluateAtResponse(m);
+        evaluateAtResponse(m, {});
     });
     expectFailure(CalculationFailure::Kind::DivisionByZero, [] {
         MailingAnalysis m = workedExample();
         m.quantityMailed = 0;
-        solveBreakeven(m, DefaultValues{});
+        solveBreakeven(m, UnpaidOrderCost::Update);
     });
     // An unreachable target: the search circles without ever meeting it.
     expectFailure(CalculationFailure::Kind::NoConvergence, [] {
         MailingAnalysis m = solvedWorkedExample();
-        m.optionChoice = code(MailingOption::TargetCostPerCustomer);
         m.targetCostPerCustomer = 1000000;
         m.responsePct = m.breakevenResponsePct;
-        evaluateAtResponse(m);
+        searchTargetResponse(m);
     });
     // A target below what any response reaches: the response grows without bound.
     expectFailure(CalculationFailure::Kind::Overflow, [] {
         MailingAnalysis m = solvedWorkedExample();
-        m.optionChoice = code(MailingOption::TargetCostPerCustomer);
         m.targetCostPerCustomer = -100;
         m.responsePct = m.breakevenResponsePct;
-        evaluateAtResponse(m);
+        searchTargetResponse(m);
     });
     // A media cost of 100 billion: the rounding of the revenue never lets the
     // residual profit below 4 dollars, and the correction is too small to move the
@@ -359,15 +393,7 @@ TEST(ComputationFailures, RaiseTheirKind) {
         m.returnRatePct = 3;
         m.cardSalesShare = 0.5f;
         m.cardPremiumShare = 0.04f;
-        solveBreakeven(m, DefaultValues{});
-    });
-    // A card premium that eats the margin escapes the impossibility test; the estimate
-    // grows until it overflows.
-    expectFailure(CalculationFailure::Kind::Overflow, [] {
-        MailingAnalysis m = workedExample();
-        m.cardSalesShare = 1;
-        m.cardPremiumShare = 1;
-        solveBreakeven(m, DefaultValues{});
+        solveBreakeven(m, UnpaidOrderCost::Update);
     });
 }
 

@@ -1,4 +1,4 @@
-#include "spacead/round_orders.hpp"
+#include "engine/round_orders.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,93 @@
+#include "engine/offer.hpp"
+
+#include "engine/evaluation.hpp"
+#include "engine/round_orders.hpp"
+#include "engine/solver.hpp"
+#include "engine/space_ad_codes.hpp"
+
+namespace responda {
+
+namespace {
+
+// The defaults' card share and premium where a solve would take them in.
+void takeDefaultCardShares(Offer& o, const DefaultValues& defaults) {
+    if (breakevenCanExist(o)) {
+        o.cardSalesShare = defaults.creditCardSalesPct;
+        o.cardPremiumShare = defaults.creditCardPremiumPct;
+    }
+}
+
+BreakevenCase outcomeOf(const SolverFigures& s) {
+    if (s.impossible) {
+        return BreakevenCase::Impossible;
+    }
+    return s.responsePct >= ResponseCap ? BreakevenCase::BeyondReach : BreakevenCase::Reached;
+}
+
+} // namespace
+
+Offer quickCheckOffer(const DefaultValues& defaults, float costPerThousand, float sellingPrice) {
+    Offer o;
+    o.quantityMailed = QuickCheckPieces;
+    o.mediaCost = (o.quantityMailed / 1000) * Figure(costPerThousand);
+    o.sellingPrice = sellingPrice;
+    o.fulfillmentCost = o.sellingPrice * defaults.fulfillmentPctOfPrice;
+    o.unpaidOrderCost = o.fulfillmentCost + defaults.collectCostPerUnpaid;
+    o.returnOrderCost = defaults.returnCostPerOrder;
+    o.unpaidRatePct = defaults.unpaidPct;
+    o.returnRatePct = defaults.returnPct;
+    takeDefaultCardShares(o, defaults);
+    o.kind = OfferKind::Mailing;
+    return o;
+}
+
+Offer spaceAdOffer(const DefaultValues& defaults, float spaceCost, float sellingPrice,
+                   float unpaidRatePct, float returnRatePct) {
+    Offer o;
+    o.quantityMailed = AdPieces;
+    o.mediaCost = spaceCost;
+    o.sellingPrice = sellingPrice;
+    o.fulfillmentCost = Ext(o.sellingPrice) * defaults.fulfillmentPctOfPrice;
+    // Only the ad's own cost question sets the cost of an unpaid order.
+    o.unpaidOrderCost = 0;
+    o.returnOrderCost = defaults.returnCostPerOrder;
+    o.unpaidRatePct = unpaidRatePct;
+    o.returnRatePct = returnRatePct;
+    takeDefaultCardShares(o, defaults);
+    o.kind = OfferKind::SpaceAd;
+    return o;
+}
+
+Breakeven solveOffer(const Offer& offer) {
+    if (!breakevenCanExist(offer)) {
+        Breakeven none;
+        none.outcome = BreakevenCase::PriceNotAboveFulfillment;
+        return none;
+    }
+    SolverFigures s;
+    solveInto(offer, s);
+    return {.outcome = outcomeOf(s),
+            .orders = s.orders,
+            .responsePct = s.responsePct,
+            .paidOrders = s.paidOrders,
+            .paidRevenue = s.paidRevenue,
+            .totalCosts = s.totalCosts};
+}
+
+Evaluation evaluateOffer(const Offer& offer, float responsePct) {
+    const GrossSales gross =
+        offer.kind == OfferKind::CatalogCash ? GrossSales::Kept : GrossSales::Computed;
+    Evaluation e;
+    evaluateInto(offer, responsePct, orderFloorOf(offer.kind), gross, e);
+    return e;
+}
+
+float spaceAdResponseForOrders(float orders) {
+    return Figure(Ext(orders) / OrdersPerResponsePoint).value();
+}
+
+Figure spaceAdBreakevenOrdersShown(const Breakeven& breakeven) {
+    return roundOrders(breakeven.orders).shown;
+}
+
+} // namespace responda

@@ -1,0 +1,77 @@
+#pragma once
+
+// The arithmetic for callers other than the screens: one offer, every figure explicit,
+// in; the breakeven or the figures at a response out. No shared figures are touched,
+// so calls are independent; an arithmetic failure throws CalculationFailure from the
+// call that met it. The screens run through the same solver and evaluation, so every
+// caller agrees with them to the bit.
+
+#include "core/figure.hpp"
+#include "model/default_values.hpp"
+
+namespace responda {
+
+// Where the evaluation raises initial orders below one to one order, as each analysis
+// does: Catalog Cash after splitting them, the others before the returned orders.
+enum class OfferKind { Mailing, CatalogCash, SpaceAd };
+
+// Every Quick Check result can be read per piece or as a percent response.
+inline constexpr int QuickCheckPieces = 100000;
+
+struct Offer {
+    Figure quantityMailed; // pieces; a space ad is a mailing of 100,000
+    Figure mediaCost;      // quantity / 1000 x cost per thousand, or the cost of space
+    Figure sellingPrice;
+    Figure fulfillmentCost;
+    Figure unpaidOrderCost; // fulfillment plus the collection effort
+    Figure returnOrderCost;
+    Figure unpaidRatePct;
+    Figure returnRatePct;
+    Figure cardSalesShare; // fractions, already resolved from the defaults
+    Figure cardPremiumShare;
+    OfferKind kind = OfferKind::Mailing;
+};
+
+// The offer of a Quick Check as its entry builds it from normalised defaults. As on
+// the screens, the default card share and premium are taken only when the price is
+// above the fulfillment cost (only then is a breakeven solved).
+Offer quickCheckOffer(const DefaultValues& defaults, float costPerThousand, float sellingPrice);
+// The offer of a priced space ad as its entry builds it, with the ad's own unpaid and
+// return rates as options 5 and 6 set them (0 at entry).
+Offer spaceAdOffer(const DefaultValues& defaults, float spaceCost, float sellingPrice,
+                   float unpaidRatePct, float returnRatePct);
+
+enum class BreakevenCase { Reached, PriceNotAboveFulfillment, Impossible, BeyondReach };
+
+struct Breakeven {
+    BreakevenCase outcome = BreakevenCase::Reached;
+    Figure orders;      // initial orders at breakeven, as the solver left them
+    Figure responsePct; // after the cap
+    Figure paidOrders, paidRevenue, totalCosts;
+};
+
+// Throws CalculationFailure on an arithmetic failure.
+Breakeven solveOffer(const Offer& offer);
+
+struct Evaluation {
+    Figure paidRatePct;
+    Figure initialOrders, unpaidOrders, returnedOrders, paidOrders;
+    Figure unpaidTotalCost, returnTotalCost;
+    Figure paidRevenue, cardPremiumTotal, fulfillmentTotal, totalCosts, netProfit;
+    Figure profitPerPiece, profitPerPaidOrder, paidResponsePct;
+    Figure mediaCostPerPaidOrder, mediaCostPerOrder;
+    Figure lossPerPaidOrder, profitMagnitude, lossPerPiece;
+    Figure roiPct;     // as the screens compute it: a loss too is a positive percent
+    Figure grossSales; // price x initial orders; left alone for Catalog Cash
+};
+
+// The figures at a response in percent, as the results screens evaluate a typed
+// response. Throws CalculationFailure on an arithmetic failure.
+Evaluation evaluateOffer(const Offer& offer, float responsePct);
+
+// The space ad's orders question: a number of orders as the response it stands for.
+float spaceAdResponseForOrders(float orders);
+// The breakeven orders as the space ad's screens show them (its order rounding).
+Figure spaceAdBreakevenOrdersShown(const Breakeven& breakeven);
+
+} // namespace responda

@@ -1,0 +1,148 @@
+// The engine's entry points against the screens: the same entries typed into the
+// program and built as an offer give the same figures to the bit.
+
+#include "engine/offer.hpp"
+#include "engine/solver.hpp"
+#include "support/program_harness.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace responda::testing {
+namespace {
+
+struct EntryCase {
+    std::string name;
+    std::vector<std::string_view> answers; // from the main menu to the figures shown
+    Offer offer;
+    float responsePct;
+};
+
+// The defaults the harness starts from, normalised as the program normalises them.
+DefaultValues harnessDefaults() {
+    ProgramHarness h;
+    h.keys.line("7");
+    h.run();
+    return h.session.defaults;
+}
+
+BreakevenCase shownOutcome(const MailingAnalysis& m) {
+    if (m.priceBelowFulfillment == 1) {
+        return BreakevenCase::PriceNotAboveFulfillment;
+    }
+    if (m.noBreakevenFlag == 1) {
+        return BreakevenCase::Impossible;
+    }
+    return m.breakevenResponsePct >= ResponseCap ? BreakevenCase::BeyondReach
+                                                 : BreakevenCase::Reached;
+}
+
+bool showsTheGeneralError(const ProgramHarness& h) {
+    for (int row = 1; row <= ScreenModel::Rows; ++row) {
+        if (h.row(row).find("illogical") != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void expectSameEvaluation(const Evaluation& e, const MailingAnalysis& m) {
+    const std::vector<std::pair<const char*, std::pair<Figure, Figure>>> figures = {
+        {"initialOrders", {e.initialOrders, m.initialOrders}},
+        {"unpaidOrders", {e.unpaidOrders, m.unpaidOrders}},
+        {"returnedOrders", {e.returnedOrders, m.returnedOrders}},
+        {"paidOrders", {e.paidOrders, m.paidOrders}},
+        {"paidRevenue", {e.paidRevenue, m.paidRevenue}},
+        {"cardPremiumTotal", {e.cardPremiumTotal, m.cardPremiumTotal}},
+        {"totalCosts", {e.totalCosts, m.totalCosts}},
+        {"netProfit", {e.netProfit, m.netProfit}},
+        {"profitPerPiece", {e.profitPerPiece, m.profitPerPiece}},
+        {"profitPerPaidOrder", {e.profitPerPaidOrder, m.profitPerPaidOrder}},
+        {"paidResponsePct", {e.paidResponsePct, m.paidResponsePct}},
+        {"mediaCostPerOrder", {e.mediaCostPerOrder, m.mediaCostPerOrder}},
+        {"mediaCostPerPaidOrder", {e.mediaCostPerPaidOrder, m.mediaCostPerPaidOrder}},
+        {"roiPct", {e.roiPct, m.roiPct}},
+        {"grossSales", {e.grossSales, m.grossSales}},
+    };
+    for (const auto& [name, values] : figures) {
+        EXPECT_EQ(values.first.value(), values.second.value()) << name;
+    }
+}
+
+TEST(EngineEntryPoints, AgreeWithTheScreensToTheBit) {
+    const DefaultValues d = harnessDefaults();
+    ASSERT_GT(d.creditCardSalesPct.value(), 0.0f) << "the card premium must play a part";
+    const std::vector<EntryCase> cases = {
+        {"Quick Check", {"1", "450", "50", "2"}, quickCheckOffer(d, 450, 50), 2},
+        {"Quick Check at an odd price and response",
+         {"1", "377.7", "41.99", "3.33"},
+         quickCheckOffer(d, 377.7f, 41.99f),
+         3.33f},
+        {"Quick Check with a price not above the fulfillment cost",
+         {"1", "450", "-10", "2"},
+         quickCheckOffer(d, 450, -10),
+         2},
+        {"space ad", {"3", "1250", "50", "100"}, spaceAdOffer(d, 1250, 50, 0, 0), 0.1f},
+        {"space ad with rates",
+         {"3", "1250", "50", "", "5", "10", "", "6", "5", "137"},
+         spaceAdOffer(d, 1250, 50, 10, 5),
+         spaceAdResponseForOrders(137)},
+        {"space ad with a price not above the fulfillment cost",
+         {"3", "1250", "-10", "100"},
+         spaceAdOffer(d, 1250, -10, 0, 0),
+         spaceAdResponseForOrders(100)},
+    };
+    for (const EntryCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramHarness h;
+        queueAnswers(h.keys, c.answers);
+        h.run();
+        const MailingAnalysis& m = h.session.analysis;
+        ASSERT_FALSE(showsTheGeneralError(h));
+
+        const Breakeven b = solveOffer(c.offer);
+        EXPECT_EQ(b.outcome, shownOutcome(m));
+        if (b.outcome != BreakevenCase::PriceNotAboveFulfillment) {
+            EXPECT_EQ(b.responsePct.value(), m.breakevenResponsePct.value());
+            EXPECT_EQ(b.paidRevenue.value(), m.breakevenPaidRevenue.value());
+            EXPECT_EQ(b.totalCosts.value(), m.breakevenTotalCosts.value());
+        }
+        if (c.offer.kind == OfferKind::SpaceAd) {
+            EXPECT_EQ(spaceAdBreakevenOrdersShown(b).value(),
+                      m.spaceAd.breakevenOrdersShown.value());
+        }
+        EXPECT_EQ(c.responsePct, m.responsePct.value());
+        expectSameEvaluation(evaluateOffer(c.offer, c.responsePct), m);
+    }
+}
+
+// Every order unpaid or returned leaves no paid order: the screens give up on the
+// figures as soon as the ad is evaluated at its breakeven, and the engine fails that one
+// call, the next call going on as ever.
+TEST(EngineEntryPoints, AFailingEvaluationFailsOnlyItsOwnCall) {
+    ProgramHarness h;
+    queueAnswers(h.keys, {"3", "1250", "50", "", "7", "60", "40"});
+    h.run();
+    EXPECT_TRUE(showsTheGeneralError(h));
+
+    const DefaultValues d = harnessDefaults();
+    const Offer allLost = spaceAdOffer(d, 1250, 50, 60, 40);
+    EXPECT_EQ(solveOffer(allLost).outcome, BreakevenCase::Impossible);
+    EXPECT_EQ(h.session.analysis.noBreakevenFlag.value(), 1.0f);
+    const Offer sound = spaceAdOffer(d, 1250, 50, 10, 5);
+    for (int call = 0; call < 2; ++call) {
+        try {
+            evaluateOffer(allLost, h.session.analysis.responsePct.value());
+            ADD_FAILURE() << "no calculation failure";
+        } catch (const CalculationFailure& failure) {
+            EXPECT_EQ(failure.kind(), CalculationFailure::Kind::DivisionByZero);
+        }
+        EXPECT_EQ(evaluateOffer(sound, spaceAdResponseForOrders(100)).paidOrders.value(), 85.0f);
+    }
+}
+
+} // namespace
+} // namespace responda::testing
