@@ -1,10 +1,6 @@
 #include "grid/grid_build.hpp"
 
-#include "engine/offer.hpp"
-
 namespace responda {
-
-namespace {
 
 Offer columnOffer(const GridRequest& request, const DefaultValues& defaults, float across) {
     const bool costs = request.columns == GridColumns::Cost;
@@ -15,6 +11,8 @@ Offer columnOffer(const GridRequest& request, const DefaultValues& defaults, flo
     }
     return spaceAdOffer(defaults, cost, price, request.adUnpaidPct, request.adReturnPct);
 }
+
+namespace {
 
 ColumnBreakeven columnBreakeven(GridAnalysis analysis, const Offer& offer) {
     try {

@@ -130,6 +130,15 @@ class Canvas {
     std::vector<std::uint8_t> dots_;
 };
 
+char breakevenMarker(std::size_t column, ChartCharacters characters) {
+    const char marker = chartMarker(column);
+    if (characters == ChartCharacters::Unicode) {
+        return marker;
+    }
+    // Among the letters of the lines themselves the capital stands out.
+    return marker >= 'a' && marker <= 'z' ? static_cast<char>(marker - 'a' + 'A') : '*';
+}
+
 // The span of values drawn: always with 0 in it, so the zero line shows.
 struct Span {
     double low, high;
@@ -236,15 +245,18 @@ bool onTheChart(const Scale& scale, const ColumnBreakeven& breakeven) {
            breakeven.value <= scale.x.high;
 }
 
-std::string legendLine(const Grid& grid, const Scale& scale, const GridColumn& column,
-                       char marker) {
+std::string legendLine(const Grid& grid, const Scale& scale, const GridColumn& column, char marker,
+                       char breakevenMark) {
     std::string line = " ";
     line.push_back(marker);
     line += "  " + shownHeading(grid.analysis, grid.across, column.heading.value);
     line += "   breakeven " + shownBreakeven(grid.analysis, column.breakeven);
     if (column.breakeven.state == BreakevenState::Reached) {
         line += grid.analysis == GridAnalysis::QuickCheck ? " percent" : " orders";
-        if (!onTheChart(scale, column.breakeven)) {
+        if (onTheChart(scale, column.breakeven)) {
+            line += ", at ";
+            line.push_back(breakevenMark);
+        } else {
             line += " (off the chart)";
         }
     }
@@ -321,7 +333,7 @@ std::string renderChart(const Grid& grid, int width, ChartCharacters characters)
         const ColumnBreakeven& breakeven = grid.columns[c].breakeven;
         if (onTheChart(scale, breakeven)) {
             canvas.put(zeroRow, canvas.columnOfDot(scale.xDot(breakeven.value)),
-                       std::string(1, chartMarker(c)));
+                       std::string(1, breakevenMarker(c, characters)));
         }
     }
     labels[0] = top;
@@ -349,7 +361,8 @@ std::string renderChart(const Grid& grid, int width, ChartCharacters characters)
                          ' ') +
              std::string(name) + "\n\n";
     for (std::size_t c = 0; c < grid.columns.size(); ++c) {
-        chart += legendLine(grid, scale, grid.columns[c], chartMarker(c));
+        chart += legendLine(grid, scale, grid.columns[c], chartMarker(c),
+                            breakevenMarker(c, characters));
     }
     const std::string notes = breakevenNotes(grid, width);
     return notes.empty() ? chart : chart + "\n" + notes;

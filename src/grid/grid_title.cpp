@@ -1,6 +1,7 @@
 #include "grid/grid_title.hpp"
 
 #include "core/picture.hpp"
+#include "grid/grid_build.hpp"
 #include "grid/grid_table.hpp"
 
 #include <algorithm>
@@ -106,7 +107,8 @@ DefaultsInUse withOverrides(DefaultValues typed, DefaultsOrigin origin, std::str
     return defaults;
 }
 
-std::string renderTitle(const GridRequest& request, const DefaultsInUse& defaults, int width) {
+std::string renderTitle(const GridRequest& request, const DefaultsInUse& defaults,
+                        const DefaultValues& normalised, int width) {
     const bool quick = request.analysis == GridAnalysis::QuickCheck;
     const bool costs = request.columns == GridColumns::Cost;
     const DefaultValues& d = defaults.typed;
@@ -116,6 +118,7 @@ std::string renderTitle(const GridRequest& request, const DefaultsInUse& default
                    : originTag(defaults);
     };
     TitleLines title(width);
+    bool collectionUsed = true;
     title.text(std::string(quick ? "Quick Check" : "Space ad") + ": the " +
                std::string(figureWords(request)) +
                (quick ? ", by response and " : ", by orders and ") +
@@ -148,6 +151,15 @@ std::string renderTitle(const GridRequest& request, const DefaultsInUse& default
                      request.adUnpaidGiven ? "command line" : "as the ad starts");
         title.figure("Returned orders", percent(request.adReturnPct) + " of the orders",
                      request.adReturnGiven ? "command line" : "as the ad starts");
+        const Offer offer = columnOffer(request, normalised, request.across.front().value);
+        collectionUsed = offer.unpaidOrderCost != 0;
+        if (collectionUsed) {
+            title.figure("Cost to collect",
+                         dollars(d.collectCostPerUnpaid.value()) + " + fulfillment an unpaid order",
+                         source(&DefaultValues::collectCostPerUnpaid));
+        } else {
+            title.figure("Cost of an unpaid", "nothing beyond the lost sale", "as the ad starts");
+        }
     }
     title.figure("Cost of a return", dollars(d.returnCostPerOrder.value()),
                  source(&DefaultValues::returnCostPerOrder));
@@ -155,10 +167,14 @@ std::string renderTitle(const GridRequest& request, const DefaultsInUse& default
                  source(&DefaultValues::creditCardSalesPct));
     title.figure("Card premium", percent(d.creditCardPremiumPct.value()) + " of card sales",
                  source(&DefaultValues::creditCardPremiumPct));
+    std::string unused = "the profit margin, fulfillment cost per order, mailing cost";
+    if (!quick) {
+        unused += ", unpaid and return rates";
+    }
+    unused += collectionUsed ? " and average order" : ", average order and collection cost";
     title.text(originLine(defaults) +
-               (quick ? " Not used by a Quick Check" : " Not used by a space ad") +
-               ": the profit margin, fulfillment cost per order, mailing cost and average order" +
-               (quick ? "." : ", collection cost."));
+               (quick ? " Not used by a Quick Check: " : " Not used by a space ad: ") + unused +
+               ".");
     return title.str();
 }
 

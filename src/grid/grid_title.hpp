@@ -29,6 +29,8 @@ struct DefaultsInUse {
 DefaultsInUse withOverrides(DefaultValues typed, DefaultsOrigin origin, std::string fileName,
                             const GridRequest& request);
 
-std::string renderTitle(const GridRequest& request, const DefaultsInUse& defaults, int width);
+// `normalised` is `defaults` as the computation takes them.
+std::string renderTitle(const GridRequest& request, const DefaultsInUse& defaults,
+                        const DefaultValues& normalised, int width);
 
 } // namespace responda

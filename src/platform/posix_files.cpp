@@ -128,15 +128,15 @@ std::unique_ptr<RandomAccessFile> openForReading(const std::string& name) {
         if (errno == ENOENT) {
             return nullptr;
         }
-        fail(errno);
+        throwSystemError(errno);
     }
-    auto file = std::make_unique<PosixRandomAccessFile>(fd, false);
+    auto file = std::make_unique<PosixRandomAccessFile>(fd, false, WriteCalls{});
     struct stat status {};
     if (::fstat(fd, &status) != 0) {
-        fail(errno);
+        throwSystemError(errno);
     }
     if (S_ISDIR(status.st_mode)) {
-        fail(EISDIR);
+        throwSystemError(EISDIR);
     }
     if (!S_ISREG(status.st_mode)) {
         throw PlatformError("Not a regular file");
