@@ -177,7 +177,8 @@ constexpr auto Space = GridAnalysis::SpaceAd;
 INSTANTIATE_TEST_SUITE_P(
     Cases, GridAgainstTheScreens,
     ::testing::Values(
-        GridCase{"QuickAcrossPrices", Quick, {"450"}, {"40", "50", "60.5"}, {"0.5", "2", "3.25"}, {}},
+        GridCase{
+            "QuickAcrossPrices", Quick, {"450"}, {"40", "50", "60.5"}, {"0.5", "2", "3.25"}, {}},
         GridCase{"QuickAcrossCostsWithoutRatesOrPremium",
                  Quick,
                  {"300", "450"},

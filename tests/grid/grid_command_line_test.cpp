@@ -60,8 +60,7 @@ TEST(CommandLine, SeveralCostsMakeTheColumnsAtOnePrice) {
 
 TEST(CommandLine, OmittedRowsAreTheDefaultsTheHelpStates) {
     const GridRequest quick = requestOf("quick --cpm 450 --price 50");
-    EXPECT_EQ(textsOf(quick.rows),
-              (std::vector<std::string>{"0.5", "1", "1.5", "2", "2.5", "3"}));
+    EXPECT_EQ(textsOf(quick.rows), (std::vector<std::string>{"0.5", "1", "1.5", "2", "2.5", "3"}));
     const GridRequest space = requestOf("space --space-cost 1250 --price 50");
     EXPECT_EQ(space.rows.size(), 10u);
     EXPECT_EQ(space.rows.front().text, "50");
@@ -142,8 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"catalog\" is not an analysis: say quick or space (see responda-grid --help)"},
         BadLine{"MissingCost", "quick --price 50", "--cpm is required"},
         BadLine{"MissingPrice", "space --space-cost 1250", "--price is required"},
-        BadLine{"UnknownOption", "quick --cpm 450 --price 50 --colour",
-                "not expected: --colour"},
+        BadLine{"UnknownOption", "quick --cpm 450 --price 50 --colour", "not expected: --colour"},
         BadLine{"OptionOfTheOtherAnalysis", "quick --cpm 450 --price 50 --orders 5",
                 "not expected: --orders 5"},
         BadLine{"MissingValue", "quick --cpm 450 --price", "--price: 1 required LIST missing"},
@@ -175,8 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "--defaults excludes --builtin"},
         BadLine{"GivenTwice", "quick --cpm 450 --price 50 --price 60",
                 "--price: At Most 1 required but received 2"},
-        BadLine{"StrayWord", "quick --cpm 450 --price 50 now",
-                "not expected: now"}),
+        BadLine{"StrayWord", "quick --cpm 450 --price 50 now", "not expected: now"}),
     [](const ::testing::TestParamInfo<BadLine>& line) { return std::string(line.param.name); });
 
 } // namespace
