@@ -63,7 +63,8 @@ void drawEveryForm(const GridRequest& request) {
     }
     const Grid grid = buildGrid(request, normalised);
     const std::string csv = renderCsv(grid);
-    require(static_cast<std::size_t>(std::ranges::count(csv, '\n')) == request.rows.size() + 2);
+    require(static_cast<std::size_t>(std::count(csv.begin(), csv.end(), '\n')) ==
+            request.rows.size() + 2);
     require(!renderTable(grid, 80).empty());
     require(!renderTitle(request, inUse, normalised, 80).empty());
     require(!renderChart(grid, 80, ChartCharacters::Unicode).empty());

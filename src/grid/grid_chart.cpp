@@ -176,8 +176,9 @@ Span ySpan(const Grid& grid) {
 }
 
 Span xSpan(const Grid& grid) {
-    const auto [least, most] = std::ranges::minmax_element(
-        grid.rows, [](const GridValue& a, const GridValue& b) { return a.value < b.value; });
+    const auto [least, most] = std::minmax_element(
+        grid.rows.begin(), grid.rows.end(),
+        [](const GridValue& a, const GridValue& b) { return a.value < b.value; });
     return {least->value, most->value};
 }
 
@@ -219,7 +220,9 @@ std::optional<int> drawColumn(Canvas& canvas, const Scale& scale, const Grid& gr
     for (std::size_t i = 0; i < order.size(); ++i) {
         order[i] = i;
     }
-    std::ranges::stable_sort(order, {}, [&](std::size_t i) { return grid.rows[i].value; });
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return grid.rows[a].value < grid.rows[b].value;
+    });
     std::optional<std::pair<int, int>> last;
     std::optional<int> end;
     for (std::size_t i : order) {
@@ -284,8 +287,9 @@ std::string tickLine(const Grid& grid, const Scale& scale, const Canvas& canvas,
         labels.replace(static_cast<std::size_t>(start), value.text.size(), value.text);
         ticked[static_cast<std::size_t>(at)] = true;
     };
-    const auto [least, most] = std::ranges::minmax_element(
-        grid.rows, [](const GridValue& a, const GridValue& b) { return a.value < b.value; });
+    const auto [least, most] = std::minmax_element(
+        grid.rows.begin(), grid.rows.end(),
+        [](const GridValue& a, const GridValue& b) { return a.value < b.value; });
     place(*least);
     place(*most);
     for (const GridValue& row : grid.rows) {

@@ -80,7 +80,8 @@ std::string breakevenNotes(const Grid& grid, int width) {
     std::set<BreakevenState> states;
     for (const GridColumn& column : grid.columns) {
         states.insert(column.breakeven.state);
-        if (std::ranges::any_of(column.cells, [](const auto& cell) { return !cell; })) {
+        if (std::any_of(column.cells.begin(), column.cells.end(),
+                        [](const auto& cell) { return !cell; })) {
             states.insert(BreakevenState::Failed);
         }
     }

@@ -113,12 +113,18 @@ std::string renderTitle(const GridRequest& request, const DefaultsInUse& default
     const bool costs = request.columns == GridColumns::Cost;
     const DefaultValues& d = defaults.typed;
     const auto source = [&](Figure DefaultValues::*field) {
-        return std::ranges::find(defaults.overridden, field) != defaults.overridden.end()
+        return std::find(defaults.overridden.begin(), defaults.overridden.end(), field) !=
+                       defaults.overridden.end()
                    ? std::string_view("command line")
                    : originTag(defaults);
     };
     TitleLines title(width);
     bool collectionUsed = true;
+    const auto collectionLine = [&] {
+        title.figure("Unpaid order cost",
+                     "fulfillment + " + dollars(d.collectCostPerUnpaid.value()) + " to collect",
+                     source(&DefaultValues::collectCostPerUnpaid));
+    };
     title.text(std::string(quick ? "Quick Check" : "Space ad") + ": the " +
                std::string(figureWords(request)) +
                (quick ? ", by response and " : ", by orders and ") +
@@ -143,9 +149,7 @@ std::string renderTitle(const GridRequest& request, const DefaultsInUse& default
                      source(&DefaultValues::unpaidPct));
         title.figure("Returned orders", percent(d.returnPct.value()) + " of the orders",
                      source(&DefaultValues::returnPct));
-        title.figure("Cost to collect",
-                     dollars(d.collectCostPerUnpaid.value()) + " + fulfillment an unpaid order",
-                     source(&DefaultValues::collectCostPerUnpaid));
+        collectionLine();
     } else {
         title.figure("Unpaid orders", percent(request.adUnpaidPct) + " of the orders",
                      request.adUnpaidGiven ? "command line" : "as the ad starts");
@@ -154,11 +158,9 @@ std::string renderTitle(const GridRequest& request, const DefaultsInUse& default
         const Offer offer = columnOffer(request, normalised, request.across.front().value);
         collectionUsed = offer.unpaidOrderCost != 0;
         if (collectionUsed) {
-            title.figure("Cost to collect",
-                         dollars(d.collectCostPerUnpaid.value()) + " + fulfillment an unpaid order",
-                         source(&DefaultValues::collectCostPerUnpaid));
+            collectionLine();
         } else {
-            title.figure("Cost of an unpaid", "nothing beyond the lost sale", "as the ad starts");
+            title.figure("Unpaid order cost", "nothing beyond the lost sale", "as the ad starts");
         }
     }
     title.figure("Cost of a return", dollars(d.returnCostPerOrder.value()),
