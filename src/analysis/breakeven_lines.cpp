@@ -1,7 +1,7 @@
 #include "analysis/breakeven_lines.hpp"
 
 #include "analysis/computation_steps.hpp"
-#include "analysis/figure_tiers.hpp"
+#include "analysis/mailing_tiers.hpp"
 
 namespace responda {
 
@@ -40,7 +40,7 @@ BreakevenStatement breakevenStatement(const MailingAnalysis& m) {
     if (m.noBreakevenFlag == 1) {
         return BreakevenStatement::Impossible;
     }
-    if (m.breakevenResponsePct >= ResponseCap) {
+    if (breakevenBeyondReach(m)) {
         return BreakevenStatement::Hopeless;
     }
     if (m.unpaidRatePct == 0 && m.returnRatePct == 0) {
@@ -53,6 +53,14 @@ BreakevenStatement breakevenStatement(const MailingAnalysis& m) {
         return BreakevenStatement::UnpaidsOnly;
     }
     return BreakevenStatement::UnpaidsAndReturns;
+}
+
+bool breakevenBeyondReach(const MailingAnalysis& m) {
+    return m.breakevenResponsePct >= ResponseCap;
+}
+
+void printBreakevenBeyondReach(LineSink& sink) {
+    sink.printLine("  With the figures entered, there's no realistic hope of breaking even.");
 }
 
 void printBreakevenImpossible(LineSink& sink, const MailingAnalysis& m) {
@@ -68,14 +76,13 @@ bool statesBreakeven(BreakevenStatement c) {
            c != BreakevenStatement::Hopeless;
 }
 
-BreakevenStatement prepareBreakevenLines(MailingAnalysis& m) {
+void prepareBreakevenLines(MailingAnalysis& m) {
     setBreakevenCountsForDisplay(m);
     const BreakevenStatement c = breakevenStatement(m);
     // The profit lines follow at once, at the response under evaluation.
     if (c == BreakevenStatement::PriceBelowFulfillment || c == BreakevenStatement::Impossible) {
         evaluateMailing(m);
     }
-    return c;
 }
 
 void printBreakevenLines(LineSink& sink, const MailingAnalysis& m, BreakevenStatement c) {
@@ -87,7 +94,7 @@ void printBreakevenLines(LineSink& sink, const MailingAnalysis& m, BreakevenStat
         printBreakevenImpossible(sink, m);
         return;
     case BreakevenStatement::Hopeless:
-        sink.printLine("  With the figures entered, there's no realistic hope of breaking even.");
+        printBreakevenBeyondReach(sink);
         return;
     case BreakevenStatement::NoUnpaidsOrReturns:
         sink.printPicture(" With no unpaids or returns, breakeven response is: ###.####",

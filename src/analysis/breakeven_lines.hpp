@@ -31,10 +31,15 @@ bool statesBreakeven(BreakevenStatement c);
 
 // Brings up to date what the lines show: the breakeven counts for display and, where no
 // breakeven can be stated, the evaluation at the response.
-BreakevenStatement prepareBreakevenLines(MailingAnalysis& m);
+void prepareBreakevenLines(MailingAnalysis& m);
 void printBreakevenLines(LineSink& sink, const MailingAnalysis& m, BreakevenStatement c);
 
 // The two lines saying unpaid and return costs eat the whole margin of the paid orders.
 void printBreakevenImpossible(LineSink& sink, const MailingAnalysis& m);
+
+// A breakeven response at the cap is one the solver stopped short of: it is stated in
+// one line, without an order count. Mailing and space ad alike.
+bool breakevenBeyondReach(const MailingAnalysis& m);
+void printBreakevenBeyondReach(LineSink& sink);
 
 } // namespace responda

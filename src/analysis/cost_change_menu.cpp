@@ -1,8 +1,6 @@
 #include "analysis/cost_change_menu.hpp"
 
-#include "analysis/option_row.hpp"
-#include "console/answers.hpp"
-#include "model/codes.hpp"
+#include "defaults/cost_question.hpp"
 
 namespace responda {
 
@@ -18,22 +16,6 @@ constexpr PageLine costChangePage[] = {
 };
 
 } // namespace
-
-bool collectionCostChosen(Console& console, MailingAnalysis& m, std::span<const PageLine> page) {
-    console.clear();
-    printPage(console, page);
-    m.costChangeChoice = askNumber(console, "> ");
-    if (m.costChangeChoice == CostChange::ReturnCost) {
-        m.returnOrderCost =
-            askOptionQuestion(console, " Enter new out-of-pocket cost for a returned order: ");
-        return false;
-    }
-    return true;
-}
-
-Figure askCollectionCost(Console& console) {
-    return askOptionQuestion(console, " Enter new cost of trying to collect an unpaid order: ");
-}
 
 Step changeUnpaidOrReturnCost(Session& session) {
     Console& console = session.console;

@@ -4,7 +4,7 @@
 // report both write, word for word. Where the report's templates differ by destination,
 // the caller names the tiers.
 
-#include "analysis/figure_tiers.hpp"
+#include "console/figure_tiers.hpp"
 #include "console/line_sink.hpp"
 #include "model/mailing_analysis.hpp"
 

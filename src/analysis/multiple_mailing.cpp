@@ -1,9 +1,9 @@
 #include "analysis/multiple_mailing.hpp"
 
 #include "analysis/multiple_mailing_questions.hpp"
-#include "analysis/multiple_mailing_totals.hpp"
 #include "analysis/multiple_mailing_totals_screen.hpp"
 #include "console/answers.hpp"
+#include "engine/multiple_mailing_totals.hpp"
 #include "model/codes.hpp"
 
 #include <string>
@@ -99,7 +99,10 @@ Step multipleMailingEntry(Session& session) {
                     stage = Stage::Start;
                     break;
                 }
-                handOffTotals(m, session.defaults);
+                // The evaluations of the analysis keep the gross sales the totals bring.
+                if (handOffTotals(m, session.defaults) == GrossSales::Kept) {
+                    m.keepGrossSales = 1;
+                }
                 console.clear();
                 return Step::Recalculate;
             }

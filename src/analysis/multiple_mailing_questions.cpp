@@ -1,7 +1,7 @@
 #include "analysis/multiple_mailing_questions.hpp"
 
-#include "analysis/multiple_mailing_totals.hpp"
 #include "console/answers.hpp"
+#include "engine/multiple_mailing_totals.hpp"
 
 #include <cstddef>
 #include <iterator>

@@ -1,6 +1,7 @@
 #include "analysis/multiple_mailing_totals_screen.hpp"
 
-#include "analysis/figure_tiers.hpp"
+#include "console/figure_tiers.hpp"
+#include "engine/multiple_mailing_totals.hpp"
 #include "model/codes.hpp"
 
 #include <span>
@@ -28,19 +29,6 @@ void printBadDollarShares(LineSink& sink, const MailingAnalysis& m) {
     sink.print("   ");
     sink.printPlain(m.unpaidRatePct);
     sink.printLine(" percent of the gross sales remains unpaid.");
-}
-
-// The totals so far become the totals of the mailings before the next one; the paid
-// percent is kept as a fraction from here on.
-void carryTotals(MailingAnalysis& m) {
-    MultipleMailingFigures& mm = m.multiple;
-    mm.mmPrevPieces = m.quantityMailed;
-    mm.mmPrevOrders = mm.mmTotalOrders;
-    mm.mmPrevPaidOrders = mm.mmTotalPaidOrders;
-    mm.mmPrevAmountPaid = mm.mmTotalAmountPaid;
-    mm.mmPaidOrdersPct = mm.mmPaidOrdersPct / 100;
-    mm.mmPrevGrossSales = m.grossSales;
-    m.paidRatePct = mm.mmPaidOrdersPct * 100;
 }
 
 // Only a basis of exactly 1 shows the paid dollars in place of the paid orders.

@@ -2,10 +2,10 @@
 
 #include "analysis/computation_steps.hpp"
 #include "analysis/cost_change_menu.hpp"
-#include "analysis/count_answer.hpp"
-#include "analysis/option_row.hpp"
 #include "console/answers.hpp"
+#include "console/count_answer.hpp"
 #include "console/screen_page.hpp"
+#include "defaults/option_row.hpp"
 #include "engine/relations.hpp"
 #include "model/codes.hpp"
 

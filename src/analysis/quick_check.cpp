@@ -8,6 +8,10 @@
 
 namespace responda {
 
+namespace {
+constexpr int PriceQuestionRow = 8;
+} // namespace
+
 Step quickCheckEntry(Session& session) {
     Console& console = session.console;
     MailingAnalysis& m = session.analysis;
@@ -25,7 +29,9 @@ Step quickCheckEntry(Session& session) {
             return Step::ReturnToMainMenu;
         }
 
-        console.locate(8, 1);
+        // A long cost answer wraps onto the price question's rows: they are blanked
+        // first, or the price typed would show the tail of the cost.
+        console.eraseRows(PriceQuestionRow, console.screen().row());
         console.printLine("     Selling price is? ");
         const std::string price = askText(console, "> ");
         m.sellingPrice = answerValue(price);

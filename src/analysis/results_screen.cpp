@@ -2,7 +2,8 @@
 
 #include "analysis/breakeven_lines.hpp"
 #include "analysis/evaluation_lines.hpp"
-#include "analysis/figure_tiers.hpp"
+#include "analysis/mailing_tiers.hpp"
+#include "analysis/results_plan.hpp"
 #include "engine/computation.hpp"
 #include "model/codes.hpp"
 
@@ -129,25 +130,11 @@ void printTotalsAndProfit(LineSink& sink, const MailingAnalysis& m) {
     printPerOrderLines(sink, m);
 }
 
-// Below the fulfillment cost the gross sales keep the value they already hold; with no
-// unpaids or returns they are not shown.
-void prepareProfitLines(MailingAnalysis& m) {
-    if (m.priceBelowFulfillment != 1 && !noUnpaidsOrReturns(m)) {
-        m.grossSales = Ext(m.paidRevenue) / (Ext(m.paidRatePct) / 100);
-    }
-}
-
-void printProfitLines(LineSink& sink, const MailingAnalysis& m) {
+void printProfitLines(LineSink& sink, const MailingAnalysis& m, const MailingResultsPlan& plan) {
     printResponseLine(sink, m);
-    const bool priceBelowFulfillment = m.priceBelowFulfillment == 1;
-    if (priceBelowFulfillment || !noUnpaidsOrReturns(m)) {
+    if (plan.grossSalesLines) {
         printGrossSalesAndPaidOrders(sink, m, grossSalesTiers, paidOrderTiers);
-        // A returned-order count of 1 is no exception: docs/behaviour.md, Mailing results and
-        // options.
-        const bool fewReturnsAndUnpaids = m.returnedOrders < 1 && m.unpaidOrders < 1;
-        // The cost totals show a breakdown of their own in place of these lines.
-        const bool costTotals = m.optionChoice == MailingOption::CostTotals;
-        if (!priceBelowFulfillment && !costTotals && !fewReturnsAndUnpaids) {
+        if (plan.returnAndUnpaidCosts) {
             printReturnAndUnpaidCosts(sink, m);
         }
     }
@@ -159,9 +146,9 @@ void printProfitLines(LineSink& sink, const MailingAnalysis& m) {
 Step showResults(Session& session) {
     Console& console = session.console;
     MailingAnalysis& m = session.analysis;
-    const BreakevenStatement breakeven = prepareBreakevenLines(m);
-    const bool firstScreen =
-        statesBreakeven(breakeven) && m.firstResultsShown != FirstResults::Shown;
+    prepareBreakevenLines(m);
+    const MailingResultsPlan plan = planMailingResults(m, ResultsShownOn::Screen);
+    const bool firstScreen = plan.breakevenTotals;
     if (firstScreen) {
         m.firstResultsShown = code(FirstResults::Shown);
     }
@@ -170,8 +157,8 @@ Step showResults(Session& session) {
     printOfferLines(console, m);
     console.locate(3, marginColumn(m));
     printMargin(console, m);
-    printBreakevenLines(console, m, breakeven);
-    if (breakeven == BreakevenStatement::Hopeless) {
+    printBreakevenLines(console, m, plan.breakeven);
+    if (plan.breakeven == BreakevenStatement::Hopeless) {
         console.pause(HopelessPause);
     }
     if (!firstScreen) {
@@ -183,8 +170,11 @@ Step showResults(Session& session) {
 
 Step showProfitLines(Session& session) {
     MailingAnalysis& m = session.analysis;
-    prepareProfitLines(m);
-    printProfitLines(session.console, m);
+    const MailingResultsPlan plan = planMailingResults(m, ResultsShownOn::Screen);
+    if (plan.grossSalesWorkedOut) {
+        m.grossSales = Ext(m.paidRevenue) / (Ext(m.paidRatePct) / 100);
+    }
+    printProfitLines(session.console, m, plan);
     return m.optionChoice == MailingOption::CostTotals ? Step::ShowCostTotals
                                                        : Step::ResponsePrompt;
 }

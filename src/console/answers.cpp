@@ -2,6 +2,8 @@
 
 #include "core/number_syntax.hpp"
 
+#include <optional>
+
 namespace responda {
 
 namespace {
@@ -13,24 +15,47 @@ void refuse(Console& console, std::string_view reason, std::string_view prompt) 
     console.printLine("Redo from start");
     console.print(prompt);
 }
+
+// The line's number; none once the line has been refused and the prompt shown again.
+std::optional<Figure> acceptNumber(Console& console, std::string_view line,
+                                   std::string_view prompt) {
+    const NumberAnswer answer = checkNumberAnswer(line);
+    switch (answer.verdict) {
+    case NumberAnswer::Verdict::Accepted:
+        return Figure(answer.value);
+    case NumberAnswer::Verdict::TypeMismatch:
+        refuse(console, "Type mismatch", prompt);
+        break;
+    case NumberAnswer::Verdict::Overflow:
+        refuse(console, "Overflow", prompt);
+        break;
+    case NumberAnswer::Verdict::Refused:
+        refuse(console, "", prompt);
+        break;
+    }
+    return std::nullopt;
+}
 } // namespace
 
 Figure askNumber(Console& console, std::string_view prompt) {
     console.print(prompt);
     for (;;) {
-        const NumberAnswer answer = checkNumberAnswer(console.readLine());
-        switch (answer.verdict) {
-        case NumberAnswer::Verdict::Accepted:
-            return Figure(answer.value);
-        case NumberAnswer::Verdict::TypeMismatch:
-            refuse(console, "Type mismatch", prompt);
-            break;
-        case NumberAnswer::Verdict::Overflow:
-            refuse(console, "Overflow", prompt);
-            break;
-        case NumberAnswer::Verdict::Refused:
-            refuse(console, "", prompt);
-            break;
+        if (const std::optional<Figure> number =
+                acceptNumber(console, console.readLine(), prompt)) {
+            return *number;
+        }
+    }
+}
+
+std::optional<Figure> askNumberOrGoBack(Console& console, std::string_view prompt) {
+    console.print(prompt);
+    for (;;) {
+        const std::string line = console.readLine();
+        if (textAnswer(line) == BACK_ANSWER) {
+            return std::nullopt;
+        }
+        if (const std::optional<Figure> number = acceptNumber(console, line, prompt)) {
+            return *number;
         }
     }
 }

@@ -2,9 +2,10 @@
 
 // Asking the user: every answer is one line after a prompt, ended with Enter.
 
-#include "core/figure.hpp"
 #include "console/console.hpp"
+#include "core/figure.hpp"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,10 @@ inline constexpr std::string_view RESTORE_ANSWER = "[]";
 
 // Insists on a number: anything else is refused and asked again below.
 Figure askNumber(Console& console, std::string_view prompt);
+
+// As askNumber, but F1's "*" (blanks around it allowed) is no refused number: it means
+// going back, and gives none.
+std::optional<Figure> askNumberOrGoBack(Console& console, std::string_view prompt);
 
 // One text answer for the caller to examine; a line holding a comma is asked again.
 std::string askText(Console& console, std::string_view prompt);

@@ -45,6 +45,14 @@ void Console::eraseToEndOfRow() {
     screen_.eraseToEndOfRow();
 }
 
+void Console::eraseRows(int first, int last) {
+    for (int row = first; row <= last; ++row) {
+        screen_.locate(row, 1);
+        screen_.eraseToEndOfRow();
+    }
+    screen_.locate(first, 1);
+}
+
 std::string Console::readLine() {
     LineEditor editor(screen_, MaxAnswerLength);
     for (;;) {

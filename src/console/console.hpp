@@ -36,6 +36,10 @@ class Console : public LineSink {
     void endLine() override;
     // Blanks from the cursor to the end of its row, for text written over a page.
     void eraseToEndOfRow();
+    // Blanks the rows first to last (none when last is above first), for a question asked
+    // again at a fixed row over the rows an earlier answer used; the cursor goes to
+    // column 1 of the first.
+    void eraseRows(int first, int last);
 
     // Reads one answer line with echo and editing; Enter ends it and moves the
     // cursor to the start of the next row.

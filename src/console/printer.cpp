@@ -1,5 +1,7 @@
 #include "console/printer.hpp"
 
+#include <utility>
+
 namespace responda {
 
 namespace {
@@ -16,7 +18,8 @@ const char* describe(PrinterCondition condition) {
 }
 } // namespace
 
-PrinterFault::PrinterFault(PrinterCondition condition)
-    : PlatformError(describe(condition)), condition_(condition) {}
+PrinterFault::PrinterFault(PrinterCondition condition, std::string printerSaid)
+    : PlatformError(describe(condition)), condition_(condition),
+      printerSaid_(std::move(printerSaid)) {}
 
 } // namespace responda

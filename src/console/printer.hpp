@@ -4,6 +4,7 @@
 
 #include "console/files.hpp"
 
+#include <string>
 #include <string_view>
 
 namespace responda {
@@ -13,11 +14,15 @@ enum class PrinterCondition { NotResponding, DeviceFault, OutOfPaper };
 
 class PrinterFault : public PlatformError {
   public:
-    explicit PrinterFault(PrinterCondition condition);
+    // `printerSaid`: what the printer's program wrote to its error output before it
+    // ended, up to its first line end; empty when it wrote nothing there.
+    explicit PrinterFault(PrinterCondition condition, std::string printerSaid = {});
     PrinterCondition condition() const { return condition_; }
+    const std::string& printerSaid() const { return printerSaid_; }
 
   private:
     PrinterCondition condition_;
+    std::string printerSaid_;
 };
 
 class PrinterDevice {

@@ -48,8 +48,8 @@ Offer spaceAdOffer(const DefaultValues& defaults, float spaceCost, float selling
     o.mediaCost = spaceCost;
     o.sellingPrice = sellingPrice;
     o.fulfillmentCost = Ext(o.sellingPrice) * defaults.fulfillmentPctOfPrice;
-    // Only the ad's own cost question sets the cost of an unpaid order.
-    o.unpaidOrderCost = 0;
+    // Fulfillment plus the collection effort, as the ad's entry sets it.
+    o.unpaidOrderCost = Ext(o.fulfillmentCost) + defaults.collectCostPerUnpaid;
     o.returnOrderCost = defaults.returnCostPerOrder;
     o.unpaidRatePct = unpaidRatePct;
     o.returnRatePct = returnRatePct;

@@ -23,6 +23,44 @@ bool isFinalByte(char c) {
 constexpr std::string_view KeypadFinals = "pqrstuvwxyjklmnoX";
 constexpr std::string_view KeypadTyped = "0123456789*+,-./=";
 constexpr char KeypadEnter = 'M';
+
+// The keypad as curses decodes it where the terminal's description names its keys
+// (xterm, rxvt-unicode): the corner and centre keys have codes of their own...
+struct KeypadCode {
+    int code;
+    char typed;
+};
+constexpr KeypadCode keypadCodes[] = {
+    {KEY_A1, '7'}, {KEY_A3, '9'}, {KEY_B2, '5'}, {KEY_C1, '1'}, {KEY_C3, '3'},
+};
+
+// ... and the rest come as codes beyond KEY_MAX, known by their extended names.
+struct KeypadName {
+    std::string_view name;
+    char typed;
+};
+constexpr KeypadName keypadNames[] = {
+    {"ka2", '8'},   {"kb1", '4'},   {"kb3", '6'},   {"kc2", '2'},   {"kpZRO", '0'}, {"kpDOT", '.'},
+    {"kpADD", '+'}, {"kpSUB", '-'}, {"kpMUL", '*'}, {"kpDIV", '/'}, {"kpCMA", ','},
+};
+
+Key keypadKey(int code) {
+    for (const KeypadCode& key : keypadCodes) {
+        if (key.code == code) {
+            return Key::character(key.typed);
+        }
+    }
+    if (code <= KEY_MAX) {
+        return Key::of(Key::Kind::Other);
+    }
+    const char* name = keyname(code);
+    for (const KeypadName& key : keypadNames) {
+        if (name != nullptr && key.name == name) {
+            return Key::character(key.typed);
+        }
+    }
+    return Key::of(Key::Kind::Other);
+}
 } // namespace
 
 bool escapeSequenceComplete(std::string_view afterEscape) {
@@ -87,7 +125,7 @@ Key keyFromCurses(int code) {
     case KEY_F(2):
         return Key::of(Key::Kind::F2);
     default:
-        return Key::of(Key::Kind::Other);
+        return keypadKey(code);
     }
 }
 

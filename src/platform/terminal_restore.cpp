@@ -1,5 +1,7 @@
 #include "platform/terminal_restore.hpp"
 
+#include "platform/child_group.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -95,6 +97,8 @@ bool showsLastScreen(int signal) {
 }
 
 void onEndingSignal(int signal) {
+    // A print queue still at work would outlive the program.
+    endChildGroup();
     const bool wasArmed = armed != 0;
     restoreFromHandler();
     if (wasArmed && showsLastScreen(signal)) {
@@ -105,6 +109,7 @@ void onEndingSignal(int signal) {
 }
 
 void onCrashSignal(int signal) {
+    endChildGroup();
     restoreFromHandler();
     // SA_RESETHAND has put back the default action; it runs when the handler returns.
     raise(signal);

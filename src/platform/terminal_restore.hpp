@@ -15,6 +15,7 @@ void saveTerminalSettings();
 // Once curses runs: SIGTERM, SIGHUP and SIGQUIT (unless ignored) restore the terminal
 // and end the program with 128 + the signal, SIGTERM and SIGQUIT after printing the
 // last screen remembered; crash signals restore it and then take their default action.
+// Both first kill a child process group the program still has running.
 void armTerminalRestore();
 // After curses has left the terminal: the signals act as they did before curses.
 void disarmTerminalRestore();

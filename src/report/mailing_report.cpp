@@ -2,6 +2,7 @@
 
 #include "analysis/breakeven_lines.hpp"
 #include "analysis/evaluation_lines.hpp"
+#include "analysis/results_plan.hpp"
 #include "model/codes.hpp"
 #include "report/mailing_report_tiers.hpp"
 
@@ -11,19 +12,13 @@ namespace {
 
 namespace tiers = mailing_report;
 
-// The file writes the gross sales below the fulfillment cost unchanged, whatever the rates.
-bool fileKeepsGrossSales(const MailingAnalysis& m, ReportDestination destination) {
-    return destination == ReportDestination::File && m.priceBelowFulfillment == 1;
+ResultsShownOn shownOn(ReportDestination destination) {
+    return destination == ReportDestination::Printer ? ResultsShownOn::Printer
+                                                     : ResultsShownOn::File;
 }
 
-bool writesGrossSales(const MailingAnalysis& m, ReportDestination destination) {
-    return fileKeepsGrossSales(m, destination) || !noUnpaidsOrReturns(m);
-}
-
-// The evaluation follows once the results screen has shown its breakeven totals, and
-// wherever the screen states no breakeven: there are no breakeven totals to restate.
-bool writesEvaluation(const MailingAnalysis& m) {
-    return m.firstResultsShown == FirstResults::Shown || !statesBreakeven(breakevenStatement(m));
+MailingResultsPlan planOf(const MailingAnalysis& m, const ReportSink& sink) {
+    return planMailingResults(m, shownOn(sink.destination()));
 }
 
 void writeOfferLines(ReportSink& sink, const MailingAnalysis& m) {
@@ -60,13 +55,15 @@ void writeOfferLines(ReportSink& sink, const MailingAnalysis& m) {
 
 // Returns false for the short statement, which has no initial and net orders lines, and
 // where no breakeven is stated.
-bool writeBreakevenStatement(ReportSink& sink, const MailingAnalysis& m) {
-    // As on the results screen: a breakeven the solver never reached is not stated.
-    if (const BreakevenStatement c = breakevenStatement(m); !statesBreakeven(c)) {
+bool writeBreakevenStatement(ReportSink& sink, const MailingAnalysis& m, BreakevenStatement c) {
+    switch (c) {
+    case BreakevenStatement::PriceBelowFulfillment:
+    case BreakevenStatement::Impossible:
+    case BreakevenStatement::Hopeless:
+        // As on the results screen: a breakeven the solver never reached is not stated.
         printBreakevenLines(sink, m, c);
         return false;
-    }
-    if (noUnpaidsOrReturns(m)) {
+    case BreakevenStatement::NoUnpaidsOrReturns:
         sink.writePicture(" With no unpaids or returns, breakeven response is: ###.####",
                           m.breakevenResponsePct);
         sink.writeText(" percent.");
@@ -74,23 +71,25 @@ bool writeBreakevenStatement(ReportSink& sink, const MailingAnalysis& m) {
         sink.writePicture(" Number of orders at breakeven: ###,###,###", m.breakevenOrders);
         sink.endLine();
         return false;
-    }
-    if (m.unpaidRatePct == 0 && m.returnRatePct > 0) {
+    case BreakevenStatement::ReturnsOnly:
         sink.writePicture(" With no unpaid orders, but with ###.## ", m.returnRatePct);
         sink.writeText(" percent returned, breakeven");
         sink.endLine();
         sink.writePicture(" is ###.####", m.breakevenResponsePct);
-    } else if (m.unpaidRatePct > 0 && m.returnRatePct == 0) {
+        break;
+    case BreakevenStatement::UnpaidsOnly:
         sink.writePicture(" With ##.##", m.unpaidRatePct);
         sink.writeText(" percent unpaid and no returns, breakeven response");
         sink.endLine();
         sink.writePicture(" is ####.####", m.breakevenResponsePct);
-    } else {
+        break;
+    case BreakevenStatement::UnpaidsAndReturns:
         sink.writePicture(" With ##.##", m.unpaidRatePct);
         sink.writePicture(" percent unpaid and  ##.##", m.returnRatePct);
         sink.writeText(" percent returned, breakeven");
         sink.endLine();
         sink.writePicture(" is ####.####", m.breakevenResponsePct);
+        break;
     }
     sink.writeText(" percent.   Initial orders at breakeven: ");
     return true;
@@ -187,13 +186,12 @@ void writeProfitOrLoss(ReportSink& sink, const MailingAnalysis& m) {
     sink.endLine();
 }
 
-void writeEvaluation(ReportSink& sink, const MailingAnalysis& m) {
+void writeEvaluation(ReportSink& sink, const MailingAnalysis& m, const MailingResultsPlan& plan) {
     writeResponseLine(sink, m);
-    if (writesGrossSales(m, sink.destination())) {
+    if (plan.grossSalesLines) {
         printGrossSalesAndPaidOrders(sink, m, tiers::grossSales.of(sink),
                                      tiers::paidOrders.of(sink));
-        const bool fewReturnsAndUnpaids = m.returnedOrders < 1 && m.unpaidOrders < 1;
-        if (m.priceBelowFulfillment != 1 && !fewReturnsAndUnpaids) {
+        if (plan.returnAndUnpaidCosts) {
             writeReturnAndUnpaidCosts(sink, m);
         }
     }
@@ -205,21 +203,24 @@ void writeEvaluation(ReportSink& sink, const MailingAnalysis& m) {
 } // namespace
 
 void prepareMailingReport(MailingAnalysis& m, ReportDestination destination) {
-    if (writesEvaluation(m) && writesGrossSales(m, destination) &&
-        !fileKeepsGrossSales(m, destination)) {
+    const MailingResultsPlan plan = planMailingResults(m, shownOn(destination));
+    if (!plan.breakevenTotals && plan.grossSalesWorkedOut) {
         m.grossSales = Ext(m.paidRevenue) / (Ext(m.paidRatePct) / 100);
     }
 }
 
 void writeMailingReport(ReportSink& sink, const MailingAnalysis& m) {
+    const MailingResultsPlan plan = planOf(m, sink);
     writeOfferLines(sink, m);
-    if (writeBreakevenStatement(sink, m)) {
+    if (writeBreakevenStatement(sink, m, plan.breakeven)) {
         writeBreakevenOrders(sink, m);
     }
-    if (writesEvaluation(m)) {
-        writeEvaluation(sink, m);
-    } else {
+    // The evaluation follows once the results screen has shown its breakeven totals, and
+    // wherever the screen states no breakeven: there are no breakeven totals to restate.
+    if (plan.breakevenTotals) {
         writeBreakevenTotals(sink, m);
+    } else {
+        writeEvaluation(sink, m, plan);
     }
 }
 

@@ -3,7 +3,7 @@
 // The templates of the mailing report, by destination. Where the printer's tiers are
 // those of the results screen they are shared; the file mostly takes one wide template.
 
-#include "analysis/figure_tiers.hpp"
+#include "analysis/mailing_tiers.hpp"
 #include "report/tiered_figure.hpp"
 
 namespace responda::mailing_report {

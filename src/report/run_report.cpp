@@ -2,6 +2,7 @@
 
 #include "console/answers.hpp"
 #include "model/codes.hpp"
+#include "report/printer_said.hpp"
 #include "report/report_heading.hpp"
 #include "report/report_layout.hpp"
 #include "report/report_sink.hpp"
@@ -56,14 +57,6 @@ std::string writeReport(Session& session, ReportDestination destination) {
     return sink.bytes();
 }
 
-void send(Session& session, ReportDestination destination, std::string_view report) {
-    if (destination == ReportDestination::File) {
-        session.files.appendWhole(ReportFileName, report);
-    } else {
-        session.printer.print(report);
-    }
-}
-
 // Two lines below the answer, then a key; the caller asks the destination again.
 void acknowledge(Console& console, std::string_view firstLine, std::string_view secondLine) {
     console.printLine(firstLine);
@@ -71,13 +64,62 @@ void acknowledge(Console& console, std::string_view firstLine, std::string_view 
     (void)console.waitOneKey();
 }
 
-void acknowledge(Console& console, PrinterCondition condition) {
+// The print queue's own word on the failure, when it gave one, between the two lines.
+void acknowledge(Console& console, const PrinterFault& fault) {
     for (const FaultMessage& message : printerMessages) {
-        if (message.condition == condition) {
-            acknowledge(console, message.firstLine, message.secondLine);
+        if (message.condition == fault.condition()) {
+            console.printLine(message.firstLine);
+            if (const std::string said = printerSaidLine(fault.printerSaid()); !said.empty()) {
+                console.printLine(said);
+            }
+            console.printLine(message.secondLine);
+            (void)console.waitOneKey();
             return;
         }
     }
+}
+
+// " P R I N T I N G" below the answer while the printer has the report, so the screen
+// does not look stuck; erased when the printer is done, the cursor back at its start,
+// so a message still starts on the row below the answer.
+class PrintingNotice {
+  public:
+    explicit PrintingNotice(Console& console)
+        : console_(console), row_(console.screen().row()), column_(console.screen().column()) {
+        console_.print(" P R I N T I N G");
+        console_.refresh();
+    }
+    ~PrintingNotice() {
+        console_.locate(row_, column_);
+        console_.eraseToEndOfRow();
+    }
+    PrintingNotice(const PrintingNotice&) = delete;
+    PrintingNotice& operator=(const PrintingNotice&) = delete;
+
+  private:
+    Console& console_;
+    int row_;
+    int column_;
+};
+
+void print(Console& console, PrinterDevice& printer, std::string_view report) {
+    const PrintingNotice notice(console);
+    printer.print(report);
+}
+
+void send(Session& session, ReportDestination destination, std::string_view report) {
+    if (destination == ReportDestination::File) {
+        session.files.appendWhole(ReportFileName, report);
+    } else {
+        print(session.console, session.printer, report);
+    }
+}
+
+// The space ad's results as they stand; the mailing's checks and evaluation go on.
+Step backToAnalysis(Session& session) {
+    // Back in the analysis, a failure is the general recovery's again.
+    session.recovery = Recovery::General;
+    return isSpaceAd(session.analysis) ? Step::ShowSpaceAdResults : Step::RefreshResultsChecks;
 }
 
 } // namespace
@@ -98,7 +140,12 @@ Step askReportDestination(Session& session) {
     console.endLine();
     console.printLine("  Enter 1 to send report to printer; enter 2 to save to disk.");
     console.printLine("         (Report will be sent to file RS-REPT.TXT)");
-    const std::optional<ReportDestination> destination = destinationFor(askNumber(console, "> "));
+    const std::optional<Figure> answer = askNumberOrGoBack(console, "> ");
+    // A way out when neither destination works: nothing is written.
+    if (!answer) {
+        return backToAnalysis(session);
+    }
+    const std::optional<ReportDestination> destination = destinationFor(*answer);
     if (!destination) {
         return Step::AskReportDestination;
     }
@@ -106,16 +153,13 @@ Step askReportDestination(Session& session) {
     try {
         send(session, *destination, report);
     } catch (const PrinterFault& fault) {
-        acknowledge(console, fault.condition());
+        acknowledge(console, fault);
         return Step::AskReportDestination;
     } catch (const PlatformError& failure) {
         acknowledge(console, failure.what(), PressAnyKey);
         return Step::AskReportDestination;
     }
-    // Back in the analysis, a failure is the general recovery's again.
-    session.recovery = Recovery::General;
-    // The space ad's results as they stand; the mailing's checks and evaluation go on.
-    return isSpaceAd(session.analysis) ? Step::ShowSpaceAdResults : Step::RefreshResultsChecks;
+    return backToAnalysis(session);
 }
 
 } // namespace responda

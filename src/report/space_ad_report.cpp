@@ -1,9 +1,10 @@
 #include "report/space_ad_report.hpp"
 
 #include "analysis/breakeven_lines.hpp"
+#include "engine/space_ad.hpp"
 #include "model/codes.hpp"
 #include "report/space_ad_report_tiers.hpp"
-#include "spacead/space_ad_solve.hpp"
+#include "spacead/space_ad_plan.hpp"
 
 namespace responda {
 
@@ -25,49 +26,57 @@ void writeOfferLines(ReportSink& sink, const MailingAnalysis& m) {
 }
 
 // The wording for the rates, up to the orders needed; false for the sentence without
-// unpaids or returns, which the caller writes whole. The printer and the file test the
-// unpaids-only wording differently.
-bool writeRatesWording(ReportSink& sink, const MailingAnalysis& m) {
+// unpaids or returns, which the caller writes whole. A rate below 0 takes the file's
+// unpaids wording and the printer's sentence without unpaids or returns.
+bool writeRatesWording(ReportSink& sink, const MailingAnalysis& m, AdBreakevenLines lines) {
     const bool printer = sink.toPrinter();
     const Figure& u = m.unpaidRatePct;
     const Figure& r = m.returnRatePct;
-    if (u > 0 && r > 0) {
+    switch (lines) {
+    case AdBreakevenLines::UnpaidsAndReturns:
         sink.writeText("  With");
         sink.writePlain(u);
         sink.writeText(" percent unpaid and");
         sink.writePlain(r);
         sink.writeText(printer ? " percent returns, you need " : " percent returns, you need");
         return true;
-    }
-    if (u == 0 && r > 0) {
+    case AdBreakevenLines::ReturnsOnly:
         sink.writeText("  With no unpaid orders, but with ");
         sink.writePlain(r);
         sink.writeText(" percent returns, you need");
         return true;
-    }
-    const bool unpaidsOnly = printer ? u > 0 && r == 0 : !noUnpaidsOrReturns(m);
-    if (!unpaidsOnly) {
+    case AdBreakevenLines::OtherRates:
+        if (printer) {
+            return false;
+        }
+        [[fallthrough]];
+    case AdBreakevenLines::UnpaidsOnly:
+        sink.writeText("  With");
+        sink.writePlain(u);
+        sink.writeText(printer ? " percent unpaid and no requests for returns, you need "
+                               : " percent unpaid and no returns, you need");
+        return true;
+    default:
         return false;
     }
-    sink.writeText("  With");
-    sink.writePlain(u);
-    sink.writeText(printer ? " percent unpaid and no requests for returns, you need "
-                           : " percent unpaid and no returns, you need");
-    return true;
 }
 
-void writeBreakevenSentence(ReportSink& sink, const MailingAnalysis& m) {
+void writeBreakevenSentence(ReportSink& sink, const MailingAnalysis& m, AdBreakevenLines lines) {
     // As on the results screen: no breakeven stated where there is none.
-    if (m.priceBelowFulfillment == 1) {
+    if (lines == AdBreakevenLines::PriceBelowFulfillment) {
         sink.writeText(" With selling price below fulfiilment cost, you'll never break even.");
         sink.endLine();
         return;
     }
-    if (m.noBreakevenFlag == 1) {
+    if (lines == AdBreakevenLines::Impossible) {
         printBreakevenImpossible(sink, m);
         return;
     }
-    if (writeRatesWording(sink, m)) {
+    if (lines == AdBreakevenLines::BeyondReach) {
+        printBreakevenBeyondReach(sink);
+        return;
+    }
+    if (writeRatesWording(sink, m, lines)) {
         printTiered(sink, tiers::breakevenWithRates, m.breakevenOrders,
                     m.spaceAd.breakevenOrdersShown);
         sink.endLine();
@@ -90,17 +99,16 @@ void writeBreakevenSentence(ReportSink& sink, const MailingAnalysis& m) {
     sink.endLine();
 }
 
-void writeOrdersPulled(ReportSink& sink, const MailingAnalysis& m) {
+void writeOrdersPulled(ReportSink& sink, const MailingAnalysis& m, const SpaceAdResultsPlan& plan) {
     const bool printer = sink.toPrinter();
     sink.endLine();
     sink.writeText(printer ? " This ad pulls  " : "  This ad pulls  ");
-    // At the breakeven response the count is written without blanks around it.
-    if (m.responsePct == m.breakevenResponsePct) {
+    if (plan.pullAtBreakeven) {
         printTiered(sink, pullAtBreakevenTiers, m.initialOrders, m.spaceAd.initialOrdersShown);
     } else {
         writeTiered(sink, tiers::pull, m.initialOrders, m.spaceAd.initialOrdersShown);
     }
-    if (noUnpaidsOrReturns(m)) {
+    if (!plan.withRates) {
         sink.writeText(isInquiryAd(m) ? "  inquiries." : "  orders.");
         sink.endLine();
         sink.endLine();
@@ -132,10 +140,11 @@ void writeRevenueAndCosts(ReportSink& sink, const MailingAnalysis& m) {
     sink.endLine();
 }
 
-void writeMediaCostAndPerOrder(ReportSink& sink, const MailingAnalysis& m) {
+void writeMediaCostAndPerOrder(ReportSink& sink, const MailingAnalysis& m,
+                               const SpaceAdResultsPlan& plan) {
     const bool printer = sink.toPrinter();
     sink.endLine();
-    if (noUnpaidsOrReturns(m)) {
+    if (!plan.withRates) {
         sink.writePicture("   Media cost per paid order: $$#,###.##", m.mediaCostPerPaidOrder);
     } else {
         sink.writeText(printer ? "  Media cost per order:" : " Media cost per order:");
@@ -146,7 +155,7 @@ void writeMediaCostAndPerOrder(ReportSink& sink, const MailingAnalysis& m) {
     }
     sink.endLine();
     sink.endLine();
-    if (m.profitPerPaidOrder > 0) {
+    if (plan.profitPerOrder) {
         sink.writePicture("  Profit per order is: $$#,###.##", m.profitPerPaidOrder);
     } else {
         sink.writeText("  ");
@@ -156,19 +165,19 @@ void writeMediaCostAndPerOrder(ReportSink& sink, const MailingAnalysis& m) {
     sink.endLine();
 }
 
-void writeProfitOrLoss(ReportSink& sink, const MailingAnalysis& m) {
+void writeProfitOrLoss(ReportSink& sink, const MailingAnalysis& m, const SpaceAdResultsPlan& plan) {
     sink.endLine();
-    if (m.netProfit >= 0) {
+    if (plan.profit) {
         sink.writeText("  Total profit: ");
         printTiered(sink, adProfitTiers, m.netProfit);
         sink.endLine();
-        writeMediaCostAndPerOrder(sink, m);
+        writeMediaCostAndPerOrder(sink, m, plan);
         return;
     }
     printTiered(sink, tiers::loss, m.profitMagnitude);
     sink.endLine();
-    if (!isInquiryAd(m)) {
-        writeMediaCostAndPerOrder(sink, m);
+    if (!plan.costPerInquiry) {
+        writeMediaCostAndPerOrder(sink, m, plan);
         return;
     }
     sink.endLine();
@@ -181,19 +190,20 @@ void writeProfitOrLoss(ReportSink& sink, const MailingAnalysis& m) {
 } // namespace
 
 void prepareSpaceAdReport(MailingAnalysis& m) {
-    if (!isInquiryAd(m)) {
+    if (planSpaceAdResults(m).breakeven != AdBreakevenLines::None) {
         liftBreakevenToOneOrder(m);
     }
 }
 
 void writeSpaceAdReport(ReportSink& sink, const MailingAnalysis& m) {
+    const SpaceAdResultsPlan plan = planSpaceAdResults(m);
     writeOfferLines(sink, m);
-    if (!isInquiryAd(m)) {
-        writeBreakevenSentence(sink, m);
+    if (plan.breakeven != AdBreakevenLines::None) {
+        writeBreakevenSentence(sink, m, plan.breakeven);
     }
-    writeOrdersPulled(sink, m);
+    writeOrdersPulled(sink, m, plan);
     writeRevenueAndCosts(sink, m);
-    writeProfitOrLoss(sink, m);
+    writeProfitOrLoss(sink, m, plan);
 }
 
 } // namespace responda

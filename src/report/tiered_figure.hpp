@@ -3,7 +3,7 @@
 // A figure whose template depends on its size and on the report's destination. Tiers
 // the same on both destinations go through printTiered directly.
 
-#include "analysis/figure_tiers.hpp"
+#include "console/figure_tiers.hpp"
 #include "report/report_sink.hpp"
 
 #include <span>

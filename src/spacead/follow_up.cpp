@@ -1,9 +1,9 @@
 #include "spacead/follow_up.hpp"
 
 #include "console/answers.hpp"
-#include "engine/space_ad_codes.hpp"
+#include "engine/follow_up.hpp"
+#include "engine/space_ad.hpp"
 #include "model/codes.hpp"
-#include "spacead/space_ad_solve.hpp"
 
 #include <string>
 
@@ -28,36 +28,7 @@ void printIntroduction(Console& console) {
 // Going back to the cost question leaves nothing of the answers below it: a shorter new
 // answer would otherwise show the tail of the old one ("5" typed over "300" reads 500).
 void eraseBelowCostQuestion(Console& console) {
-    const int lastRow = console.screen().row();
-    for (int row = CostQuestionRow + 1; row <= lastRow; ++row) {
-        console.locate(row, 1);
-        console.eraseToEndOfRow();
-    }
-}
-
-// The figures handed over are those at breakeven when no orders were entered.
-void evaluateAtBreakevenIfNoOrders(Session& session) {
-    MailingAnalysis& m = session.analysis;
-    if (isInquiryAd(m)) {
-        return;
-    }
-    if (m.initialOrders == 0) {
-        m.responsePct = Ext(m.breakevenOrders) / OrdersPerResponsePoint;
-    }
-    if (m.responsePct == Figure(Ext(m.breakevenOrders) / OrdersPerResponsePoint)) {
-        session.recovery = Recovery::General;
-        evaluateAtResponse(m, spaceAdEvaluation);
-    }
-}
-
-// Each name mailed carries its share of the ad's loss; a profitable ad carries nothing.
-void setUpFollowUp(MailingAnalysis& m, const DefaultValues& defaults) {
-    const SpaceAdFigures& s = m.spaceAd;
-    m.quantityMailed = m.paidOrders;
-    m.costPerThousand = Ext(m.lossPerPaidOrder) * 1000 + s.followUpCostPerThousand;
-    m.sellingPrice = s.followUpPrice;
-    m.returnRatePct = defaults.returnPct;
-    m.unpaidRatePct = defaults.unpaidPct;
+    console.eraseRows(CostQuestionRow + 1, console.screen().row());
 }
 
 } // namespace
@@ -85,15 +56,13 @@ Step followUpMailing(Session& session) {
         eraseBelowCostQuestion(console);
     }
 
-    evaluateAtBreakevenIfNoOrders(session);
-    console.clear();
-    setUpFollowUp(m, session.defaults);
-    if (m.quantityMailed == 0) {
-        return Step::SpaceAd;
+    if (followUpEvaluatesAtBreakeven(m)) {
+        session.recovery = Recovery::General;
+        evaluateAtResponse(m, spaceAdEvaluation);
     }
-    m.spaceAd.carriedProfit = m.netProfit;
-    if (m.spaceAd.carriedProfit > 0) {
-        m.costPerThousand = m.spaceAd.followUpCostPerThousand;
+    console.clear();
+    if (!setUpFollowUpFigures(m, session.defaults)) {
+        return Step::SpaceAd;
     }
     // From here on a Quick Check mailing, which keeps the rates and the cost of an unpaid
     // order it is handed.

@@ -1,20 +1,12 @@
 #include "spacead/reorder.hpp"
 
-#include "analysis/figure_tiers.hpp"
 #include "console/answers.hpp"
-#include "engine/space_ad_codes.hpp"
+#include "console/figure_tiers.hpp"
+#include "engine/reorder.hpp"
 #include "model/codes.hpp"
 #include "spacead/space_ad_tiers.hpp"
 
 namespace responda {
-
-namespace {
-
-bool lossCovered(const MailingAnalysis& m) {
-    return m.netProfit >= 0 || m.spaceAd.reorder.reorderProfit >= m.profitMagnitude;
-}
-
-} // namespace
 
 Step reorderAnalysis(Session& session) {
     Console& console = session.console;
@@ -27,29 +19,6 @@ Step reorderAnalysis(Session& session) {
     return Step::ShowSpaceAdResults;
 }
 
-void computeReorder(MailingAnalysis& m, const DefaultValues& defaults) {
-    ReorderFigures& r = m.spaceAd.reorder;
-    r.reorderProfit = Ext(r.reorderDollars) * defaults.profitMarginPct;
-    // With no paid orders each reorder dollar counts as one customer.
-    if (m.paidOrders == 0 && r.reorderDollars > 0) {
-        m.paidOrders = r.reorderDollars;
-    }
-    r.averageReorder = Ext(r.reorderDollars) / m.paidOrders;
-    if (m.netProfit >= 0) {
-        r.reorderNet = Ext(m.netProfit) + r.reorderProfit;
-        r.lifetimeProfit = r.reorderNet;
-    } else if (r.reorderProfit > m.profitMagnitude) {
-        r.reorderNet = Ext(r.reorderProfit) - m.profitMagnitude;
-        r.lifetimeProfit = r.reorderNet;
-    } else {
-        r.reorderNet = Ext(m.profitMagnitude) - r.reorderProfit;
-        r.lifetimeProfit = -Ext(r.reorderNet);
-        r.reorderBreakevenSales = Ext(m.profitMagnitude) / defaults.profitMarginPct;
-    }
-    r.reorderNetPerCustomer = Ext(r.reorderNet) / m.paidOrders;
-    r.lifetimeProfitPerCustomer = Ext(r.lifetimeProfit) / m.paidOrders;
-}
-
 void printReorderLines(LineSink& out, const MailingAnalysis& m) {
     const ReorderFigures& r = m.spaceAd.reorder;
     out.endLine();
@@ -60,7 +29,7 @@ void printReorderLines(LineSink& out, const MailingAnalysis& m) {
     out.endLine();
     out.printPicture("   Average reorder per customer in group: $$###.##.  ", r.averageReorder);
     out.endLine();
-    if (lossCovered(m)) {
+    if (reorderCoversLoss(m)) {
         out.printPicture("   Lifetime profit from group now: $$##,###,###", r.lifetimeProfit);
         out.endLine();
         out.printPicture("   Profit per customer in group now: $$#,###.##",

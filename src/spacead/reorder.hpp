@@ -11,9 +11,6 @@ namespace responda {
 // Asks the reorder dollars, computes, and shows the results with the reorder lines.
 Step reorderAnalysis(Session& session);
 
-// From the last evaluation's netProfit, profitMagnitude and paidOrders.
-void computeReorder(MailingAnalysis& m, const DefaultValues& defaults);
-
 // Under the results: the reorder income, its profit, and what is left of the loss or
 // what the group has earned.
 void printReorderLines(LineSink& out, const MailingAnalysis& m);

@@ -1,11 +1,11 @@
 #include "spacead/space_ad_entry.hpp"
 
 #include "analysis/breakeven_lines.hpp"
-#include "analysis/figure_tiers.hpp"
 #include "console/answers.hpp"
+#include "console/count_answer.hpp"
+#include "console/figure_tiers.hpp"
 #include "console/screen_page.hpp"
-#include "engine/relations.hpp"
-#include "engine/round_orders.hpp"
+#include "engine/space_ad.hpp"
 #include "engine/space_ad_codes.hpp"
 #include "model/codes.hpp"
 #include "spacead/space_ad_solve.hpp"
@@ -17,26 +17,18 @@ namespace responda {
 
 namespace {
 
-constexpr PageLine spaceCostPage[] = {
+constexpr PageLine spaceCostNote[] = {
     {0, 0, ""},
     {0, 0, ""},
     {0, 0, "    PLEASE NOTE:  If applicable, be sure to add film costs or other"},
     {0, 0, "                  prep charges to the cost of space."},
     {0, 0, ""},
     {0, 0, ""},
-    {0, 0, "   How much did you pay to run this ad"},
-    {0, 0, ""},
 };
 
-// Tiny positive stand-ins: the margin stays positive and every division is defined.
-constexpr float InquiryPlaceholderPrice = 0.0000005f;
-constexpr float InquiryPlaceholderFulfillment = 0.0000002f;
-
-void setUpPricedAd(MailingAnalysis& m, const DefaultValues& defaults) {
-    m.fulfillmentCost = Ext(m.sellingPrice) * defaults.fulfillmentPctOfPrice;
-    m.unpaidRatePct = 0;
-    m.returnRatePct = 0;
-    updateMarginPerOrder(m);
+void printSpaceCostQuestion(Console& console) {
+    console.printLine("   How much did you pay to run this ad");
+    console.endLine();
 }
 
 } // namespace
@@ -47,8 +39,9 @@ Step spaceAdAnalysis(Session& session) {
     for (;;) {
         console.clear();
         m.optionChoice = code(SpaceAdOption::None);
-        printPage(console, spaceCostPage);
-        const std::string cost = askText(console, "> ");
+        printPage(console, spaceCostNote);
+        // A negative cost of space has no meaning: asked again below the answer.
+        const std::string cost = askUnlessNegative(console, printSpaceCostQuestion);
         m.spaceAd.spaceCostAnswerValue = answerValue(cost);
         if (cost == BACK_ANSWER) {
             return Step::ShowMainMenu;
@@ -70,7 +63,7 @@ Step spaceAdAnalysis(Session& session) {
         if (m.sellingPrice == 0) {
             return Step::SetUpInquiryAd;
         }
-        setUpPricedAd(m, session.defaults);
+        setUpPricedAdFigures(m, session.defaults);
         return Step::SpaceAdFirstScreen;
     }
 }
@@ -79,9 +72,7 @@ Step showSpaceAdFirstScreen(Session& session) {
     MailingAnalysis& m = session.analysis;
     solveSpaceAd(session);
     if (m.priceBelowFulfillment != 1) {
-        const RoundedOrders shown = roundOrders(m.breakevenOrders);
-        m.spaceAd.breakevenOrdersShown = shown.shown;
-        m.spaceAd.breakevenRemainder = shown.remainder;
+        roundBreakevenOrdersShown(m);
     }
     liftBreakevenToOneOrder(m);
     Console& console = session.console;
@@ -110,6 +101,12 @@ void printSpaceAdFirstScreen(LineSink& out, const MailingAnalysis& m) {
         printBreakevenImpossible(out, m);
         return;
     }
+    // Mended: docs/behaviour.md, Impossible and far breakevens, and the ad's costs.
+    if (breakevenBeyondReach(m)) {
+        out.endLine();
+        printBreakevenBeyondReach(out);
+        return;
+    }
     out.endLine();
     out.print("  With no unpaid orders or refund requests, you need ");
     printTiered(out, breakevenSentenceTiers, m.breakevenOrders, m.spaceAd.breakevenOrdersShown);
@@ -127,13 +124,7 @@ void printSpaceAdFirstScreen(LineSink& out, const MailingAnalysis& m) {
 Step setUpInquiryAd(Session& session) {
     MailingAnalysis& m = session.analysis;
     session.console.clear();
-    m.spaceAd.inquiryAdFlag = code(AdKind::Inquiry);
-    m.sellingPrice = InquiryPlaceholderPrice;
-    m.fulfillmentCost = InquiryPlaceholderFulfillment;
-    m.responsePct = Ext(m.mediaCost) / OrdersPerResponsePoint;
-    m.unpaidRatePct = 0;
-    m.returnRatePct = 0;
-    updateMarginPerOrder(m);
+    setUpInquiryAdFigures(m);
     return Step::EvaluateSpaceAdResults;
 }
 

@@ -1,9 +1,9 @@
 #include "spacead/space_ad_options.hpp"
 
-#include "analysis/cost_change_menu.hpp"
-#include "analysis/option_row.hpp"
 #include "console/answers.hpp"
 #include "console/screen_page.hpp"
+#include "defaults/cost_question.hpp"
+#include "defaults/option_row.hpp"
 #include "engine/relations.hpp"
 #include "model/codes.hpp"
 #include "spacead/space_ad_solve.hpp"
@@ -62,12 +62,11 @@ Step changeBothRates(Session& session) {
     return Step::RecomputeSpaceAd;
 }
 
-// The only place the space ad sets the cost of an unpaid order.
+// The recomputation works the new collection cost into the cost of an unpaid order.
 Step changeAdUnpaidOrReturnCost(Session& session) {
     MailingAnalysis& m = session.analysis;
     if (collectionCostChosen(session.console, m, costChangePage)) {
         m.collectionCost = askCollectionCost(session.console);
-        updateUnpaidOrderCost(m);
     }
     return Step::RecomputeSpaceAd;
 }

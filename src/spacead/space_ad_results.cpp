@@ -1,14 +1,14 @@
 #include "spacead/space_ad_results.hpp"
 
 #include "analysis/breakeven_lines.hpp"
-#include "analysis/count_answer.hpp"
-#include "analysis/figure_tiers.hpp"
 #include "console/answers.hpp"
-#include "engine/computation.hpp"
-#include "engine/round_orders.hpp"
+#include "console/count_answer.hpp"
+#include "console/figure_tiers.hpp"
+#include "engine/space_ad.hpp"
 #include "engine/space_ad_codes.hpp"
 #include "model/codes.hpp"
 #include "spacead/reorder.hpp"
+#include "spacead/space_ad_plan.hpp"
 #include "spacead/space_ad_solve.hpp"
 #include "spacead/space_ad_tiers.hpp"
 
@@ -20,14 +20,6 @@ namespace {
 
 constexpr int OrdersQuestionRow = 22;
 
-bool reorderJustDone(const MailingAnalysis& m) {
-    return m.optionChoice == SpaceAdOption::ReorderAnalysis;
-}
-
-bool showsBreakevenLines(const MailingAnalysis& m) {
-    return !reorderJustDone(m) && !isInquiryAd(m);
-}
-
 // The orders to break even and the paid orders they net, after a wording with rates.
 void printBreakevenCounts(LineSink& out, const MailingAnalysis& m) {
     printTiered(out, breakevenWithRatesTiers, m.breakevenOrders, m.spaceAd.breakevenOrdersShown);
@@ -38,51 +30,58 @@ void printBreakevenCounts(LineSink& out, const MailingAnalysis& m) {
     out.endLine();
 }
 
-void printBreakevenLines(LineSink& out, const MailingAnalysis& m) {
-    if (m.priceBelowFulfillment == 1) {
-        out.printLine(PriceBelowFulfillmentLine);
-        return;
-    }
-    if (m.noBreakevenFlag == 1) {
-        printBreakevenImpossible(out, m);
-        return;
-    }
+void printBreakevenLines(LineSink& out, const MailingAnalysis& m, AdBreakevenLines lines) {
     const Figure& u = m.unpaidRatePct;
     const Figure& r = m.returnRatePct;
-    if (u > 0 && r > 0) {
+    switch (lines) {
+    case AdBreakevenLines::None:
+        return;
+    case AdBreakevenLines::PriceBelowFulfillment:
+        out.printLine(PriceBelowFulfillmentLine);
+        return;
+    case AdBreakevenLines::Impossible:
+        printBreakevenImpossible(out, m);
+        return;
+    case AdBreakevenLines::BeyondReach:
+        printBreakevenBeyondReach(out);
+        return;
+    case AdBreakevenLines::UnpaidsAndReturns:
         out.print("  With");
         out.printPlain(u);
         out.print(" percent unpaid and");
         out.printPlain(r);
         out.print(" percent returns, you need ");
-    } else if (u == 0 && r > 0) {
+        break;
+    case AdBreakevenLines::ReturnsOnly:
         out.print("  With no unpaid orders, but with ");
         out.printPlain(r);
         out.print(" percent returns, you need");
-    } else if (u == 0 && r == 0) {
+        break;
+    case AdBreakevenLines::NoUnpaidsOrReturns:
         out.endLine();
         out.print("  With no unpaid orders or requests for refunds, you need ");
         printTiered(out, breakevenSentenceTiers, m.breakevenOrders, m.spaceAd.breakevenOrdersShown);
         out.print("  orders to break even.");
         out.endLine();
         return;
-    } else {
+    case AdBreakevenLines::UnpaidsOnly:
+    case AdBreakevenLines::OtherRates:
         out.print("  With");
         out.printPlain(u);
         out.print(" percent unpaid and no requests for returns, you need ");
+        break;
     }
     printBreakevenCounts(out, m);
 }
 
-void printOrdersPulled(LineSink& out, const MailingAnalysis& m) {
+void printOrdersPulled(LineSink& out, const MailingAnalysis& m, const SpaceAdResultsPlan& plan) {
     out.endLine();
     out.print("  This ad pulls  ");
-    // At the breakeven response the count is shown without blanks around it.
-    const bool atBreakeven = m.responsePct == m.breakevenResponsePct;
-    const std::span<const Tier> tiers = atBreakeven ? std::span<const Tier>(pullAtBreakevenTiers)
-                                                    : std::span<const Tier>(pullTiers);
+    const std::span<const Tier> tiers = plan.pullAtBreakeven
+                                            ? std::span<const Tier>(pullAtBreakevenTiers)
+                                            : std::span<const Tier>(pullTiers);
     printTiered(out, tiers, m.initialOrders, m.spaceAd.initialOrdersShown);
-    if (noUnpaidsOrReturns(m)) {
+    if (!plan.withRates) {
         out.print(isInquiryAd(m) ? "  inquiries." : "  orders.");
         out.endLine();
         out.endLine();
@@ -95,7 +94,7 @@ void printOrdersPulled(LineSink& out, const MailingAnalysis& m) {
     out.print(" the net number of paid orders");
     out.printPicture(" is: ##,###,### ", m.paidOrders);
     out.endLine();
-    if (reorderJustDone(m)) {
+    if (!plan.returnedAndUnpaidCounts) {
         return;
     }
     out.print(" ");
@@ -115,9 +114,10 @@ void printRevenueAndCosts(LineSink& out, const MailingAnalysis& m) {
     out.endLine();
 }
 
-void printMediaCostAndPerOrder(LineSink& out, const MailingAnalysis& m) {
+void printMediaCostAndPerOrder(LineSink& out, const MailingAnalysis& m,
+                               const SpaceAdResultsPlan& plan) {
     out.endLine();
-    if (noUnpaidsOrReturns(m)) {
+    if (!plan.withRates) {
         out.printPicture("   Media cost per paid order: $$#,###.##", m.mediaCostPerPaidOrder);
     } else {
         out.print("  Media cost per order:");
@@ -126,7 +126,7 @@ void printMediaCostAndPerOrder(LineSink& out, const MailingAnalysis& m) {
     }
     out.endLine();
     out.endLine();
-    if (m.profitPerPaidOrder > 0) {
+    if (plan.profitPerOrder) {
         out.printPicture("   Profit per order is: $$#,###.##", m.profitPerPaidOrder);
     } else {
         out.print("  ");
@@ -136,38 +136,34 @@ void printMediaCostAndPerOrder(LineSink& out, const MailingAnalysis& m) {
     out.endLine();
 }
 
-void printProfitOrLoss(LineSink& out, const MailingAnalysis& m) {
+void printProfitOrLoss(LineSink& out, const MailingAnalysis& m, const SpaceAdResultsPlan& plan) {
     out.endLine();
-    if (m.netProfit >= 0) {
+    if (plan.profit) {
         out.print("  Total profit: ");
         printTiered(out, adProfitTiers, m.netProfit);
         out.endLine();
-        printMediaCostAndPerOrder(out, m);
+        printMediaCostAndPerOrder(out, m, plan);
         return;
     }
     printTiered(out, adLossTiers, m.profitMagnitude);
     out.endLine();
-    if (isInquiryAd(m)) {
+    if (plan.costPerInquiry) {
         out.endLine();
         out.print("    Cost per inquiry name is:");
         out.printPicture("$$#,###.##", m.lossPerPaidOrder);
         out.endLine();
         return;
     }
-    printMediaCostAndPerOrder(out, m);
+    printMediaCostAndPerOrder(out, m, plan);
 }
 
 // The display counts, and the breakeven of a fraction of an order lifted to one.
 void prepareForDrawing(MailingAnalysis& m) {
-    const RoundedOrders breakeven = roundOrders(m.breakevenOrders);
-    m.spaceAd.breakevenOrdersShown = breakeven.shown;
-    m.spaceAd.breakevenRemainder = breakeven.remainder;
-    if (showsBreakevenLines(m)) {
+    roundBreakevenOrdersShown(m);
+    if (planSpaceAdResults(m).breakeven != AdBreakevenLines::None) {
         liftBreakevenToOneOrder(m);
     }
-    const RoundedOrders pulled = roundOrders(m.initialOrders);
-    m.spaceAd.initialOrdersShown = pulled.shown;
-    m.spaceAd.ordersRemainder = pulled.remainder;
+    roundInitialOrdersShown(m);
 }
 
 void printOrdersQuestion(Console& console) {
@@ -211,7 +207,7 @@ Step showSpaceAdResults(Session& session) {
     console.clear();
     console.locate(3, 2);
     printSpaceAdResults(console, m);
-    if (!reorderJustDone(m)) {
+    if (!planSpaceAdResults(m).reorderLines) {
         return Step::AskOrdersReceived;
     }
     m.optionChoice = code(SpaceAdOption::None);
@@ -231,13 +227,12 @@ void printSpaceAdResults(LineSink& out, const MailingAnalysis& m) {
     out.printPicture("          Margin per order: $$##,###.##", m.marginPerOrder);
     out.endLine();
     out.endLine();
-    if (showsBreakevenLines(m)) {
-        printBreakevenLines(out, m);
-    }
-    printOrdersPulled(out, m);
+    const SpaceAdResultsPlan plan = planSpaceAdResults(m);
+    printBreakevenLines(out, m, plan.breakeven);
+    printOrdersPulled(out, m, plan);
     printRevenueAndCosts(out, m);
-    printProfitOrLoss(out, m);
-    if (reorderJustDone(m)) {
+    printProfitOrLoss(out, m, plan);
+    if (plan.reorderLines) {
         printReorderLines(out, m);
     }
 }

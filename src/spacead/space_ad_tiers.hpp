@@ -4,7 +4,7 @@
 // can share. Each table is tested against the figure its comment names, which is not
 // always the figure printed through it.
 
-#include "analysis/figure_tiers.hpp"
+#include "console/figure_tiers.hpp"
 
 namespace responda {
 

@@ -25,6 +25,21 @@ TEST(QuickCheckEntry, AsksTheCostThenThePriceOfAHundredThousandPieces) {
     EXPECT_EQ(m.mediaCost.value(), 3000.0f);
 }
 
+// A cost answer that wraps onto the price question's rows leaves nothing there: the
+// price typed reads as it is taken.
+TEST(QuickCheckEntry, ALongCostAnswerLeavesNoTailBesideThePrice) {
+    for (const std::size_t length : {159u, 238u, 255u}) {
+        ProgramHarness h;
+        const std::string cost = std::string(length - 3, '0') + "450";
+        queueAnswers(h.keys, {"1", cost});
+        h.keys.type("30");
+        EXPECT_FALSE(h.run());
+        expectRows(h, 8, {PriceQuestion, "> 30", "", ""});
+        EXPECT_EQ(h.row(6), "> " + std::string(78, '0')) << "the cost stays";
+        EXPECT_EQ(h.session.analysis.costPerThousand.value(), 450.0f) << length;
+    }
+}
+
 TEST(QuickCheckEntry, CostWithADollarSignIsTakenAsNothing) {
     ProgramHarness h;
     queueAnswers(h.keys, {"1", "$450"});

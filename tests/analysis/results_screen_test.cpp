@@ -1,4 +1,4 @@
-#include "analysis/figure_tiers.hpp"
+#include "analysis/mailing_tiers.hpp"
 #include "analysis/results_fixture.hpp"
 #include "engine/computation.hpp"
 #include "model/codes.hpp"

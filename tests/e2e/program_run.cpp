@@ -28,13 +28,13 @@ std::string terminalType() {
 // The program runs as a job of its own (set -m): Ctrl+C and Ctrl+Z reach it alone,
 // and a stop hands the terminal back to the script, as to a shell prompt. No core
 // files from the crash tests.
-std::string launchScript(const std::string& programCommand) {
+std::string launchScript(const std::string& programCommand, const std::string& type) {
     return "set -m\n"
            "ulimit -c 0\n"
            "settings=$(stty -g)\n"
            "same() { if [ \"$(stty -g)\" = \"$settings\" ]; then echo 1; else echo 0; fi; }\n"
            "TERM=" +
-           terminalType() + " sh -c 'echo $$ > program.pid; exec \"$@\"' sh " + programCommand +
+           type + " sh -c 'echo $$ > program.pid; exec \"$@\"' sh " + programCommand +
            "\n"
            "status=$?\n"
            "while [ \"$status\" -eq 148 ]; do\n" // stopped by SIGTSTP
@@ -63,7 +63,11 @@ void RealTerminal::TearDown() {
 }
 
 void RealTerminal::start(int columns, int rows, const std::filesystem::path& program) {
-    launch(launchScript(shellQuoted(program.string())), columns, rows);
+    launch(launchScript(shellQuoted(program.string()), terminalType()), columns, rows);
+}
+
+void RealTerminal::startUnder(const std::string& type) {
+    launch(launchScript(shellQuoted(RESPONDA_BINARY), shellQuoted(type)), 80, 25);
 }
 
 // The ordinary user may not reach the build tree: the program is copied next to its
@@ -81,7 +85,7 @@ void RealTerminal::startAsOrdinaryUser(const std::string& workingFolder, const s
     if (!limit.empty()) {
         command += "prlimit " + limit + " -- ";
     }
-    launch(launchScript(command + shellQuoted(program.string())), 80, 25);
+    launch(launchScript(command + shellQuoted(program.string()), terminalType()), 80, 25);
 }
 
 void RealTerminal::launch(const std::string& script, int columns, int rows) {

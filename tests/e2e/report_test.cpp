@@ -1,7 +1,9 @@
+#include "e2e/process_info.hpp"
 #include "e2e/program_run.hpp"
 #include "platform/system_printer.hpp"
 #include "support/disk_files.hpp"
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -42,6 +44,23 @@ class RealReport : public RealTerminal {
     }
 
     std::filesystem::path reportFile() const { return directory() / "RS-REPT.TXT"; }
+
+    // The folder of the print queue quickCheckWithQueue puts first on the search path.
+    std::filesystem::path queue() const { return directory() / "queue"; }
+
+    // The Quick Check above, with a stand-in lp whose body runs in its own folder.
+    void quickCheckWithQueue(const std::string& lpBody) {
+        std::filesystem::create_directory(queue());
+        std::ofstream(queue() / "lp") << "#!/bin/sh\ncd \"$(dirname \"$0\")\" || exit 2\n"
+                                      << lpBody;
+        std::filesystem::permissions(queue() / "lp", std::filesystem::perms::owner_all);
+        const char* found = std::getenv("PATH");
+        const std::string searchPath = found != nullptr ? found : "";
+        // The pane's tmux server, and so the program, takes its PATH from this process.
+        ::setenv("PATH", (queue().string() + ":" + searchPath).c_str(), 1);
+        quickCheckAtTwoPercent();
+        ::setenv("PATH", searchPath.c_str(), 1);
+    }
 };
 
 TEST_F(RealReport, TwoSavesAppendTwoCompleteReportsAndTheResultsComeBack) {
@@ -91,21 +110,10 @@ TEST_F(RealReport, FaultsOfTheFileAndThePrinterAskTheDestinationAgain) {
 // Ctrl+C while the report is with a print queue that neither finishes nor minds the
 // break ends the program at once, with no word about the printer.
 TEST_F(RealReport, CtrlCWhilePrintingEndsAtOnceWithoutAPrinterMessage) {
-    const std::filesystem::path queue = directory() / "queue";
-    std::filesystem::create_directory(queue);
-    {
-        std::ofstream lp(queue / "lp");
-        lp << "#!/bin/sh\ntrap '' INT\ntouch \"$0.started\"\nexec sleep 60\n";
-    }
-    std::filesystem::permissions(queue / "lp", std::filesystem::perms::owner_all);
-    const std::string searchPath = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
-    // The pane's tmux server, and so the program, takes its PATH from this process.
-    ::setenv("PATH", (queue.string() + ":" + searchPath).c_str(), 1);
-    quickCheckAtTwoPercent();
-    ::setenv("PATH", searchPath.c_str(), 1);
+    quickCheckWithQueue("trap '' INT\ntouch started\nexec sleep 60\n");
     askForReport();
     answer("1");
-    ASSERT_TRUE(eventually([&] { return std::filesystem::exists(queue / "lp.started"); }));
+    ASSERT_TRUE(eventually([&] { return std::filesystem::exists(queue() / "started"); }));
 
     pane().press("C-c");
     const std::optional<Ending> ending = waitForEnd();
@@ -113,6 +121,32 @@ TEST_F(RealReport, CtrlCWhilePrintingEndsAtOnceWithoutAPrinterMessage) {
     EXPECT_EQ(ending->status, 130);
     EXPECT_TRUE(pane().waitForText("*Break*")) << pane().capture();
     EXPECT_EQ(pane().capture().find("Printer"), std::string::npos) << pane().capture();
+}
+
+// lp has no terminal: what it writes to /dev/tty never reaches the screen. A signal that
+// ends the program while lp works ends lp and whatever lp started, too.
+TEST_F(RealReport, LpNeverReachesTheScreenAndNothingOfItOutlivesTheProgram) {
+    quickCheckWithQueue("if echo LEAKED > /dev/tty; then echo reached > tty; else echo none > tty; "
+                        "fi\nsleep 60 &\necho $! > child.pid\necho $$ > lp.pid\nexec sleep 60\n");
+    askForReport();
+    answer("1");
+    ASSERT_TRUE(eventually([&] { return !fileText(queue() / "lp.pid").empty(); }));
+    EXPECT_TRUE(pane().waitForText(" P R I N T I N G")) << pane().capture();
+    EXPECT_EQ(fileText(queue() / "tty"), "none\n");
+    EXPECT_EQ(pane().capture().find("LEAKED"), std::string::npos) << pane().capture();
+
+    ASSERT_EQ(::kill(programPid(), SIGTERM), 0);
+    const std::optional<Ending> ending = waitForEnd();
+    ASSERT_TRUE(ending.has_value()) << pane().capture();
+    EXPECT_EQ(ending->status, 128 + SIGTERM);
+    for (const char* name : {"lp.pid", "child.pid"}) {
+        const int pid = std::atoi(fileText(queue() / name).c_str());
+        ASSERT_GT(pid, 0) << name;
+        EXPECT_TRUE(eventually([&] {
+            const char state = processState(pid);
+            return state == '?' || state == 'Z';
+        })) << name;
+    }
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 #include "e2e/process_info.hpp"
 #include "e2e/program_run.hpp"
 
+#include <cctype>
 #include <csignal>
+#include <sstream>
+#include <string>
 #include <thread>
 
 namespace responda::e2e {
@@ -78,11 +81,40 @@ TEST_F(RealTerminal, SoftKeysTypeTheirAnswersWithEnter) {
 
 // A key whose sequence the terminal's description lacks comes from curses as a lone
 // escape with the rest of it still waiting: that rest must not be typed into the next
-// answer. The keypad, in the application mode curses sets, types what it shows, and F1
-// in the form of other terminals is still F1.
-TEST_F(RealTerminal, KeysTheTerminalDescriptionLacksAreReadWhole) {
-    start();
-    ASSERT_TRUE(eventually([&] { return showsMainMenu(pane()); })) << pane().capture();
+// answer. The keypad, in the application mode curses sets, types what it shows, whether
+// the description names its keys (xterm, rxvt-unicode) or not (tmux), and F1 in the form
+// of other terminals is still F1.
+using Texts = std::vector<std::string>;
+
+// Rows first to last as text, trailing blanks left off: terminals other than tmux's own
+// may clear a row's end rather than write blanks there.
+Texts textRows(const TmuxPane& pane, std::size_t first, std::size_t last) {
+    std::istringstream capture(pane.capture());
+    Texts texts;
+    std::size_t row = 0;
+    for (std::string line; std::getline(capture, line) && ++row <= last;) {
+        if (row >= first) {
+            line.erase(line.find_last_not_of(' ') + 1);
+            texts.push_back(line);
+        }
+    }
+    return texts;
+}
+
+bool showsMenuText(const TmuxPane& pane) {
+    const Texts texts = textRows(pane, 1, 21);
+    return texts.size() == 21 && texts[2] == std::string(32, ' ') + Title && texts[20] == ">";
+}
+
+class KeysUnder : public RealTerminal, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(KeysUnder, KeysTheTerminalDescriptionLacksAreReadWhole) {
+    if (std::string(GetParam()).empty()) {
+        start();
+    } else {
+        startUnder(GetParam());
+    }
+    ASSERT_TRUE(eventually([&] { return showsMenuText(pane()); })) << pane().capture();
 
     pane().press("KP5");
     pane().press("KPEnter");
@@ -91,17 +123,36 @@ TEST_F(RealTerminal, KeysTheTerminalDescriptionLacksAreReadWhole) {
     ASSERT_TRUE(pane().waitForText("enter 2")) << pane().capture();
     pane().type("\x1b[99~"); // no terminal description names this key
     pane().press("M-x");
+    for (const char* key : {"KP0", "KP1", "KP2", "KP3", "KP4", "KP5", "KP6", "KP7", "KP8", "KP9",
+                            "KP.", "KP+", "KP-", "KP*", "KP/"}) {
+        pane().press(key);
+    }
+    EXPECT_TRUE(eventually([&] { return textRows(pane(), 23, 23) == Texts{"> 0123456789.+-*/"}; }))
+        << pane().capture();
+    for (int typed = 0; typed < 15; ++typed) {
+        pane().press("BSpace");
+    }
     pane().press("KP2");
-    const std::vector<std::string> answer = {padded("> 2")};
-    EXPECT_TRUE(eventually([&] { return rows(pane(), 23, 23) == answer; })) << pane().capture();
     pane().press("KPEnter");
-    ASSERT_TRUE(eventually([&] { return showsMainMenu(pane()); })) << pane().capture();
+    ASSERT_TRUE(eventually([&] { return showsMenuText(pane()); })) << pane().capture();
 
     pane().type("\x1b[11~");
-    const std::vector<std::string> refused = {padded("> *"), padded(""), padded("Redo from start"),
-                                              padded("> ")};
-    EXPECT_TRUE(eventually([&] { return rows(pane(), 21, 24) == refused; })) << pane().capture();
+    const Texts refused = {"> *", "", "Redo from start", ">"};
+    EXPECT_TRUE(eventually([&] { return textRows(pane(), 21, 24) == refused; }))
+        << pane().capture();
 }
+
+// The terminal tmux itself answers to, then descriptions that name the keypad's keys.
+INSTANTIATE_TEST_SUITE_P(Terminals, KeysUnder,
+                         ::testing::Values("", "xterm-256color", "xterm", "rxvt-unicode"),
+                         [](const auto& info) {
+                             const std::string type = info.param;
+                             std::string name = type.empty() ? "Tmux" : type;
+                             for (char& ch : name) {
+                                 ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             }
+                             return name;
+                         });
 
 TEST_F(RealTerminal, SmallWindowAsksForRoomUntilResized) {
     start(60, 20);

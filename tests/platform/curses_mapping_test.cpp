@@ -5,6 +5,10 @@
 
 #include <curses.h>
 
+#include <cstdio>
+#include <string>
+#include <utility>
+
 namespace responda {
 namespace {
 
@@ -88,6 +92,45 @@ TEST(CursesKeys, EscapeSequencesAreReadWholeAndOnlyTheKeypadTypes) {
         const Key key = keyFromEscapeSequence(c.afterEscape);
         EXPECT_EQ(key.kind, c.kind) << c.afterEscape;
         EXPECT_EQ(key.ch, c.typed) << c.afterEscape;
+    }
+}
+
+// Each keypad key in application mode types what it shows, whether curses decodes its
+// sequence to a code under the terminal's description or leaves it to be read whole.
+TEST(CursesKeys, TheKeypadTypesUnderEveryTerminalDescription) {
+    const std::pair<const char*, char> keypadKeys[] = {
+        {"Op", '0'}, {"Oq", '1'}, {"Or", '2'}, {"Os", '3'}, {"Ot", '4'}, {"Ou", '5'},
+        {"Ov", '6'}, {"Ow", '7'}, {"Ox", '8'}, {"Oy", '9'}, {"On", '.'}, {"Ok", '+'},
+        {"Om", '-'}, {"Oj", '*'}, {"Oo", '/'}, {"Ol", ','},
+    };
+    struct Case {
+        const char* type;
+        int decodedAtLeast; // keys the description names: the test sees both ways
+    };
+    const Case cases[] = {
+        {"xterm", 16}, {"xterm-256color", 16}, {"rxvt-unicode", 5}, {"screen", 0}};
+    for (const Case& c : cases) {
+        std::FILE* display = std::fopen("/dev/null", "w");
+        std::FILE* keyboard = std::fopen("/dev/null", "r");
+        SCREEN* terminal = newterm(c.type, display, keyboard);
+        if (terminal == nullptr) {
+            ADD_FAILURE() << "no terminal description " << c.type;
+            continue;
+        }
+        keypad(stdscr, TRUE);
+        int decoded = 0;
+        for (const auto& [afterEscape, typed] : keypadKeys) {
+            const int code = key_defined((std::string("\x1b") + afterEscape).c_str());
+            const Key key = code > 0 ? keyFromCurses(code) : keyFromEscapeSequence(afterEscape);
+            decoded += code > 0 ? 1 : 0;
+            EXPECT_EQ(key.kind, Key::Kind::Character) << c.type << " " << afterEscape;
+            EXPECT_EQ(key.ch, typed) << c.type << " " << afterEscape;
+        }
+        EXPECT_GE(decoded, c.decodedAtLeast) << c.type;
+        endwin();
+        delscreen(terminal);
+        std::fclose(display);
+        std::fclose(keyboard);
     }
 }
 

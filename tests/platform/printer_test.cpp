@@ -9,9 +9,12 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
+#include <thread>
 
 namespace responda {
 namespace {
@@ -30,6 +33,37 @@ std::optional<PrinterCondition> printWith(SystemPrinter& printer, const std::str
         return fault.condition();
     }
     return std::nullopt;
+}
+
+// What lp said on its error output when it failed; nullopt when it printed.
+std::optional<std::string> printerSaid(SystemPrinter& printer, const std::string& report) {
+    try {
+        printer.print(report);
+    } catch (const PrinterFault& fault) {
+        return fault.printerSaid();
+    }
+    return std::nullopt;
+}
+
+// Killed and gone, or at most a zombie that nobody has reaped yet.
+bool processGone(const std::string& pidText) {
+    const int pid = std::atoi(pidText.c_str());
+    if (pid <= 0) {
+        return false;
+    }
+    for (int tries = 0; tries < 200; ++tries) {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string text;
+        if (!std::getline(stat, text)) {
+            return true;
+        }
+        const std::size_t afterName = text.rfind(')');
+        if (afterName != std::string::npos && text.substr(afterName + 2, 1) == "Z") {
+            return true;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    return false;
 }
 
 TEST(SystemPrinter, HandsTheWholeReportToLpWithoutAJobIdLine) {
@@ -68,6 +102,62 @@ TEST_P(LpFault, IsANotRespondingPrinterAndNeverEndsTheProgram) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, LpFault, ::testing::ValuesIn(lpFailures),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// A short report fits the pipe whole, so the writes never fail: only what lp left
+// unread tells that it did not take the report.
+TEST(SystemPrinter, AnLpThatEndsWellWithoutReadingEverythingHasNotPrinted) {
+    for (const char* body : {"exit 0\n", "read -r line\nexit 0\n"}) {
+        const FakeLp lp(body);
+        SystemPrinter printer(lp.folder(), NoPort, 10s);
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_EQ(printWith(printer, Report), PrinterCondition::NotResponding) << body;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 5s) << body;
+    }
+}
+
+// Whatever lp leaves running is ended with it, when it ends as when the deadline ends it.
+TEST(SystemPrinter, NothingLpStartedOutlivesThePrint) {
+    struct Case {
+        const char* body;
+        std::optional<PrinterCondition> condition;
+    };
+    const Case cases[] = {
+        {"sleep 30 &\necho $! > lingering\ncat > /dev/null\n", std::nullopt},
+        {"sleep 30 &\necho $! > lingering\ncat > /dev/null\nexec sleep 30\n",
+         PrinterCondition::NotResponding},
+    };
+    for (const Case& c : cases) {
+        const FakeLp lp(c.body);
+        SystemPrinter printer(lp.folder(), NoPort, 1s);
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_EQ(printWith(printer, Report), c.condition) << c.body;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 5s) << c.body;
+        EXPECT_TRUE(processGone(lp.written("lingering"))) << c.body;
+    }
+}
+
+// Only the first line lp wrote before it ended comes with the fault; what a child of it
+// writes later, and whatever a successful lp writes, is never shown.
+TEST(SystemPrinter, AFailingLpSaysWhyOnItsFirstErrorLine) {
+    struct Case {
+        const char* body;
+        std::optional<std::string> said;
+    };
+    const Case cases[] = {
+        {"cat > /dev/null\nprintf 'lp: The printer or class does not exist.\\nmore\\n' >&2\n"
+         "exit 1\n",
+         "lp: The printer or class does not exist."},
+        {"cat > /dev/null\nprintf 'no line end' >&2\nkill -9 $$\n", "no line end"},
+        {"cat > /dev/null\nexit 1\n", ""},
+        {"(sleep 1; echo later >&2) &\ncat > /dev/null\nexit 1\n", ""},
+        {"cat > /dev/null\necho 'request id is queue-1' >&2\n", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const FakeLp lp(c.body);
+        SystemPrinter printer(lp.folder(), NoPort, 5s);
+        EXPECT_EQ(printerSaid(printer, Report), c.said) << c.body;
+    }
+}
 
 TEST(SystemPrinter, WithoutLpOrAPortThePrinterDoesNotRespond) {
     SystemPrinter printer("/nonexistent:relative", NoPort);

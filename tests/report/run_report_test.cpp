@@ -1,9 +1,11 @@
+#include "report/printer_said.hpp"
 #include "report/report_script.hpp"
 #include "report/report_sink.hpp"
 #include "support/screen_rows.hpp"
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -259,6 +261,102 @@ TEST_P(PrinterFaultAnswer, ShowsItsLinesThenAsksTheDestinationAgain) {
 
 INSTANTIATE_TEST_SUITE_P(Conditions, PrinterFaultAnswer, ::testing::ValuesIn(printerCases),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// A printer that notes what the terminal showed while it had the report, then fails as
+// told, if at all.
+class WatchedPrinter : public PrinterDevice {
+  public:
+    void print(std::string_view) override {
+        ++reports;
+        rowWhilePrinting = terminal->lastShown.rowText(8);
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+    }
+
+    const CountingTerminal* terminal = nullptr;
+    std::exception_ptr failure;
+    std::string rowWhilePrinting;
+    int reports = 0;
+};
+
+// The notice stands on the row below the answer while the printer has the report, and
+// is gone once it is done: a message starts on that row, in its place.
+TEST(RunReport, PrintingShowsItsNoticeBelowTheAnswerUntilThePrinterIsDone) {
+    const std::string Said =
+        std::string("lp: \x1b[31mno default\tdestination") + std::string(80, '!') + "\nsecond line";
+    const std::string SaidShown = "lp: [31mno defaultdestination" + std::string(50, '!');
+    struct Case {
+        std::exception_ptr failure;
+        std::vector<std::string> rowsFrom8;
+    };
+    const Case cases[] = {
+        {std::make_exception_ptr(PrinterFault(PrinterCondition::NotResponding, Said)),
+         {NotOn, SaidShown, PressAnyKey, "", DestinationQuestion}},
+        {std::make_exception_ptr(PrinterFault(PrinterCondition::DeviceFault)),
+         {NotOn, PressAnyKey, "", DestinationQuestion}},
+        {std::make_exception_ptr(PlatformError("No such device")),
+         {"No such device", PressAnyKey, "", DestinationQuestion}},
+    };
+    for (const Case& c : cases) {
+        WatchedPrinter printer;
+        ProgramHarness h(printer);
+        h.terminal.keepLastShown = true;
+        printer.terminal = &h.terminal;
+        printer.failure = c.failure;
+        quickCheck(h);
+        askForReport(h, "Head", "1");
+        h.keys.key(Key::character('x'));
+        EXPECT_FALSE(h.run());
+        EXPECT_EQ(printer.reports, 1);
+        EXPECT_EQ(printer.rowWhilePrinting, ProgramHarness::full(" P R I N T I N G"));
+        expectRows(h, 7, std::vector<std::string>{"> 1"} + c.rowsFrom8);
+    }
+}
+
+TEST(PrinterSaidLine, TheFirstLineWithoutControlCharactersInAtMost79) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"lp: Error - no default destination available.\nmore\n",
+         "lp: Error - no default destination available."},
+        {"\r\tscheduler\x7f not\x01 running\r\n", "scheduler not running"},
+        {std::string(100, 'a'), std::string(79, 'a')},
+        {std::string(80, '\a') + "b", "b"},
+        {"\nsecond line only", ""},
+        {"", ""},
+    };
+    for (const auto& [said, line] : cases) {
+        EXPECT_EQ(printerSaidLine(said), line) << said;
+    }
+}
+
+// With no printer and a report file that keeps failing, F1 is the way back, at the first
+// asking as after a fault: nothing is written and the results come back.
+TEST(RunReport, FOneAtTheDestinationLeavesTheReportWithNothingWritten) {
+    const std::vector<std::vector<std::string_view>> cases = {
+        {"F1"},
+        {"2", "x", "1", "x", " * "},
+    };
+    for (const auto& typed : cases) {
+        ProgramHarness h;
+        quickCheck(h);
+        h.files.readOnly.insert(ReportFile);
+        h.printer.failWith(PrinterCondition::NotResponding);
+        answer(h, {"", "12", "Head"});
+        for (std::string_view key : typed) {
+            if (key == "x") {
+                h.keys.key(Key::character('x'));
+            } else {
+                answer(h, {key});
+            }
+        }
+        EXPECT_FALSE(h.run());
+        EXPECT_EQ(h.files.contents.count(ReportFile), 0u);
+        EXPECT_EQ(h.printer.paper, "");
+        EXPECT_EQ(h.session.recovery, Recovery::General);
+        EXPECT_EQ(h.row(1).substr(0, 16), " Number mailed: ") << "the results from the top";
+        EXPECT_TRUE(showsRow(h, ResponsePromptLine2));
+    }
+}
 
 TEST(RunReport, ACalculationFailureInTheLayoutSendsNothingAndShowsTheErrorScreen) {
     ProgramHarness h;

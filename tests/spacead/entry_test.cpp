@@ -32,6 +32,19 @@ TEST(SpaceAdEntry, AsksTheCostOfSpaceThenTheSellingPrice) {
     EXPECT_EQ(m.costPerThousand.value(), 12.5f);
 }
 
+TEST(SpaceAdEntry, ANegativeCostOfSpaceIsAskedAgainBelowTheAnswer) {
+    SpaceAdHarness h;
+    h.runAd({"-1250"});
+    std::vector<std::string> expected = costQuestionRows;
+    expected.insert(expected.end(),
+                    {"> -1250", "   How much did you pay to run this ad", "", "> "});
+    h.expectScreen(expected);
+    EXPECT_EQ(h.session.analysis.mediaCost.value(), 0.0f);
+
+    h.answer(Step::SpaceAd, {"1250", "50"});
+    h.expectRows(7, {"  With no unpaid orders or refund requests, you need   36"});
+}
+
 TEST(SpaceAdEntry, FirstScreenShowsTheOrdersNeededToBreakEven) {
     SpaceAdHarness h;
     h.runAd({"1250", "50"});
@@ -50,6 +63,24 @@ TEST(SpaceAdEntry, FirstScreenShowsTheOrdersNeededToBreakEven) {
     };
     h.expectScreen(withOrdersQuestion(expected));
     EXPECT_NEAR(h.session.analysis.breakevenOrders.value(), 1250.0 / 35, 1e-3);
+}
+
+TEST(SpaceAdEntry, ABreakevenBeyondTheCapHasNoRealisticHope) {
+    // A margin of under a cent: some 14 million orders, where the solver stops at 1.8
+    // million, so no count is stated.
+    SpaceAdHarness h;
+    h.runAd({"100000", "0.01"});
+    std::vector<std::string> expected = {
+        "",
+        "",
+        " Cost of Space:  $100,000            Sales per order:       $0.01",
+        "",
+        " Fulfillment cost:    $0.00          Margin per order:    $0.01",
+        "",
+        "  With the figures entered, there's no realistic hope of breaking even.",
+    };
+    h.expectScreen(withOrdersQuestion(expected));
+    EXPECT_EQ(h.session.analysis.breakevenResponsePct.value(), 1800.0f);
 }
 
 TEST(SpaceAdEntry, APriceAbove999WidensTheFulfillmentAndMarginPictures) {

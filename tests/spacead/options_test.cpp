@@ -83,9 +83,9 @@ TEST(SpaceAdOptions, ThePriceQuestionsFollowTheMenuAnswer) {
 TEST(SpaceAdOptions, AChangeBeforeAnyOrdersShowsTheNewBreakeven) {
     SpaceAdHarness h;
     h.runAd({"1250", "50", "", "5", "10"});
-    h.expectRows(7, {"  With 10  percent unpaid and no requests for returns, you need   40",
-                     "  initial orders to net the   36  paid orders you need to break even.", "",
-                     "  This ad pulls     40  orders.   After deducting unpaids and returns,"});
+    h.expectRows(7, {"  With 10  percent unpaid and no requests for returns, you need   42",
+                     "  initial orders to net the   38  paid orders you need to break even.", "",
+                     "  This ad pulls     42  orders.   After deducting unpaids and returns,"});
 }
 
 TEST(SpaceAdOptions, ANewCostOfSpaceIsSolvedAgain) {
@@ -110,6 +110,26 @@ TEST(SpaceAdOptions, AnUnpaidCostChoiceOtherThanTwoAsksTheCollectionCost) {
     h.runAd({"1250", "50", "", "8", "2"});
     h.expectRows(5, {"   Enter 1 to change Unpaid cost, enter 2 to change Return cost", "> 2", "",
                      " Enter new out-of-pocket cost for a returned order: ", "> "});
+}
+
+TEST(SpaceAdOptions, AnUnpaidOrderCostsItsFulfillmentAndTheCollectionCost) {
+    // The defaults collect for 2.60; the fulfillment starts at 15.
+    const struct {
+        const char* name;
+        std::initializer_list<std::string_view> answers;
+        float unpaidOrderCost;
+    } cases[] = {
+        {"from the entry on", {"1250", "50"}, 15 + 2.6f},
+        {"after a new fulfillment cost", {"1250", "50", "", "1", "20"}, 20 + 2.6f},
+        {"after a new price and its fulfillment", {"1250", "50", "", "2", "60", "Y"}, 18 + 2.6f},
+        {"after a new collection cost", {"1250", "50", "", "8", "1", "7", "", "1", "20"}, 20 + 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpaceAdHarness h;
+        h.runAd(c.answers);
+        EXPECT_FLOAT_EQ(h.session.analysis.unpaidOrderCost.value(), c.unpaidOrderCost);
+    }
 }
 
 TEST(SpaceAdOptions, CardShareAndPremiumAreTakenAsPercents) {

@@ -135,6 +135,17 @@ TEST(FollowUpMailing, CarriesTheLossOverToAQuickCheckMailing) {
                      " With  2.50 percent unpaid and  11.00 percent returned, breakeven"});
 }
 
+TEST(FollowUpMailing, TheLossCarriedIncludesWhatTheUnpaidOrdersCost) {
+    // 10 percent unpaid: 40 unpaid orders at 15 of fulfillment and 2.60 of collection
+    // add 704 to the loss, 4,104 on 360 paid orders.
+    SpaceAdHarness h;
+    runLosingAd(h, {"5", "10", "", "9", "300", "20"});
+    const MailingAnalysis& m = h.session.analysis;
+    EXPECT_EQ(m.spaceAd.carriedProfit.value(), -4104.0f);
+    EXPECT_EQ(m.quantityMailed.value(), 360.0f);
+    EXPECT_FLOAT_EQ(m.costPerThousand.value(), 11400.0f + 300.0f);
+}
+
 TEST(FollowUpMailing, AProfitableAdCarriesNothingOver) {
     SpaceAdHarness h;
     h.runAd({"1250", "50", "100", "", "9", "300", "20"});

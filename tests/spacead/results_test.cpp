@@ -40,26 +40,27 @@ TEST(SpaceAdResults, HundredOrdersWithoutUnpaidsOrReturns) {
 }
 
 TEST(SpaceAdResults, UnpaidsAndReturnsShowTheNetPaidOrdersAndBothMediaCosts) {
+    // Each unpaid order costs its 15 dollars of fulfillment and 2.60 of collection.
     SpaceAdHarness h;
     h.runAd({"1250", "50", "", "5", "10", "", "6", "5", "100"});
     std::vector<std::string> expected = offerRows;
     expected.insert(
         expected.end(),
         {
-            "  With 10  percent unpaid and 5  percent returns, you need   43",
-            "  initial orders to net the   36  paid orders you need to break even.",
+            "  With 10  percent unpaid and 5  percent returns, you need   45",
+            "  initial orders to net the   38  paid orders you need to break even.",
             "",
             "  This ad pulls   100   orders.   After deducting unpaids and returns,",
             "  the net number of paid orders is:         85",
             "      5 orders are returned for refund and    10  are unpaid.",
             "",
-            "  Total paid revenue:   $4,250.00          Total Costs:   $2,550.00",
+            "  Total paid revenue:   $4,250.00          Total Costs:   $2,726.00",
             "",
-            "  Total profit:    $1,700.00",
+            "  Total profit:    $1,524.00",
             "",
             "  Media cost per order: $12.50       Media cost per paid order:     $14.71",
             "",
-            "   Profit per order is:     $20.00",
+            "   Profit per order is:     $17.93",
         });
     h.expectScreen(withOrdersQuestion(expected));
 }
@@ -72,16 +73,16 @@ TEST(SpaceAdResults, TheBreakevenWordingFollowsTheRates) {
     } cases[] = {
         {"10",
          "0",
-         {"  With 10  percent unpaid and no requests for returns, you need   40",
-          "  initial orders to net the   36  paid orders you need to break even."}},
+         {"  With 10  percent unpaid and no requests for returns, you need   42",
+          "  initial orders to net the   38  paid orders you need to break even."}},
         {"0",
          "5",
          {"  With no unpaid orders, but with  5  percent returns, you need  38",
           "  initial orders to net the   36  paid orders you need to break even."}},
         {"10",
          "-5",
-         {"  With 10  percent unpaid and no requests for returns, you need   38",
-          "  initial orders to net the   35  paid orders you need to break even."}},
+         {"  With 10  percent unpaid and no requests for returns, you need   40",
+          "  initial orders to net the   37  paid orders you need to break even."}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.unpaid) + " / " + c.returns);
@@ -145,6 +146,16 @@ TEST(SpaceAdResults, BreakevenImpossibleSaysSoInsteadOfAnOrderCount) {
         EXPECT_EQ(h.session.analysis.noBreakevenFlag.value(), 1.0f);
         EXPECT_EQ(h.session.analysis.initialOrders.value(), 100.0f);
     }
+}
+
+TEST(SpaceAdResults, ABreakevenBeyondTheCapHasNoRealisticHope) {
+    // Every sale by card at 70 percent premium leaves a fraction of a cent of each order's
+    // margin: the solver stops at some 344 million orders, a meaningless count.
+    SpaceAdHarness h;
+    h.runAd({"1250", "50", "", "13", "100", "", "14", "70", "100"});
+    h.expectRows(7, {"  With the figures entered, there's no realistic hope of breaking even.", "",
+                     "  This ad pulls   100   orders.", "", "",
+                     "  Total paid revenue:   $5,000.00          Total Costs:   $6,250.00"});
 }
 
 TEST(SpaceAdResults, APriceBelowTheFulfillmentCostNeverBreaksEvenAtAnyOrders) {

@@ -14,8 +14,16 @@ namespace responda::testing {
 
 class CountingTerminal : public Terminal {
   public:
-    void show(const ScreenModel&) override { ++shows; }
+    void show(const ScreenModel& screen) override {
+        ++shows;
+        if (keepLastShown) {
+            lastShown = screen;
+        }
+    }
     int shows = 0;
+    // What the terminal showed last, kept only when asked for.
+    bool keepLastShown = false;
+    ScreenModel lastShown;
 };
 
 class RecordingPause : public Pause {

@@ -29,4 +29,8 @@ std::string FakeLp::arguments() const {
     return fileText(folder_ / "arguments");
 }
 
+std::string FakeLp::written(const std::string& name) const {
+    return fileText(folder_ / name);
+}
+
 } // namespace responda::testing

@@ -22,6 +22,8 @@ class FakeLp {
     std::string folder() const { return folder_.string(); }
     std::string received() const;  // what it read from its standard input
     std::string arguments() const; // its arguments, as echo prints them
+    // A file the script wrote in its folder (a process id, say); empty when there is none.
+    std::string written(const std::string& name) const;
 
   private:
     std::filesystem::path folder_;

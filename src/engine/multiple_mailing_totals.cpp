@@ -1,4 +1,4 @@
-#include "analysis/multiple_mailing_totals.hpp"
+#include "engine/multiple_mailing_totals.hpp"
 
 #include "engine/relations.hpp"
 #include "model/codes.hpp"
@@ -45,7 +45,6 @@ void splitByReturnedOrders(MailingAnalysis& m) {
 // Kept on purpose: docs/behaviour.md, Multiple Mailing.
 void prepareForPercentBasis(MailingAnalysis& m) {
     updateMarginPerOrder(m);
-    m.keepGrossSales = 1;
     m.paidOrders = m.paidRevenue / m.sellingPrice;
     m.paidOrdersEntered = m.paidOrders;
     m.grossSales = m.initialOrders * m.sellingPrice;
@@ -95,7 +94,18 @@ void addMailingToTotals(MailingAnalysis& m) {
     m.costPerThousand = mm.mmTotalMailingCost / (m.quantityMailed / 1000);
 }
 
-void handOffTotals(MailingAnalysis& m, const DefaultValues& defaults) {
+void carryTotals(MailingAnalysis& m) {
+    MultipleMailingFigures& mm = m.multiple;
+    mm.mmPrevPieces = m.quantityMailed;
+    mm.mmPrevOrders = mm.mmTotalOrders;
+    mm.mmPrevPaidOrders = mm.mmTotalPaidOrders;
+    mm.mmPrevAmountPaid = mm.mmTotalAmountPaid;
+    mm.mmPaidOrdersPct = mm.mmPaidOrdersPct / 100;
+    mm.mmPrevGrossSales = m.grossSales;
+    m.paidRatePct = mm.mmPaidOrdersPct * 100;
+}
+
+GrossSales handOffTotals(MailingAnalysis& m, const DefaultValues& defaults) {
     MultipleMailingFigures& mm = m.multiple;
     updateMediaCost(m);
     m.ordersReceived = mm.mmTotalOrders;
@@ -132,12 +142,15 @@ void handOffTotals(MailingAnalysis& m, const DefaultValues& defaults) {
     // Kept on purpose: docs/behaviour.md, Multiple Mailing (basis exactly 1).
     if (m.entryBasis == EntryBasis::PercentResponse) {
         prepareForPercentBasis(m);
-    } else if (m.returnedOrderCount != 0) {
+        return GrossSales::Kept;
+    }
+    if (m.returnedOrderCount != 0) {
         // A count of 1 is no exception: docs/behaviour.md, Multiple Mailing.
         splitByReturnedOrders(m);
     } else {
         splitByDefaultShares(m, defaults);
     }
+    return GrossSales::Computed;
 }
 
 } // namespace responda

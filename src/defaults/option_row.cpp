@@ -1,4 +1,4 @@
-#include "analysis/option_row.hpp"
+#include "defaults/option_row.hpp"
 
 #include "console/answers.hpp"
 

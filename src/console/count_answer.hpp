@@ -1,7 +1,7 @@
 #pragma once
 
-// The answer to a question about a response or a number of orders, neither of which
-// can be negative.
+// The answer to a question about a response, a number of orders or a cost of space,
+// none of which can be negative.
 
 #include "console/console.hpp"
 

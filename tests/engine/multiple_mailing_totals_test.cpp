@@ -1,4 +1,4 @@
-#include "analysis/multiple_mailing_totals.hpp"
+#include "engine/multiple_mailing_totals.hpp"
 #include "model/codes.hpp"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "analysis/count_answer.hpp"
+#include "console/count_answer.hpp"
 
 #include "console/answers.hpp"
 

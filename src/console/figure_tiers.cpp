@@ -1,4 +1,4 @@
-#include "analysis/figure_tiers.hpp"
+#include "console/figure_tiers.hpp"
 
 namespace responda {
 

@@ -1,0 +1,32 @@
+#include "analysis/results_plan.hpp"
+
+#include "model/codes.hpp"
+
+namespace responda {
+
+MailingResultsPlan planMailingResults(const MailingAnalysis& m, ResultsShownOn where) {
+    const BreakevenStatement breakeven = breakevenStatement(m);
+    const bool priceBelowFulfillment = m.priceBelowFulfillment == 1;
+    const bool withRates = !noUnpaidsOrReturns(m);
+    const bool printer = where == ResultsShownOn::Printer;
+    // Below the fulfillment cost the screen and the file show the gross sales whatever
+    // the rates, the printer only with rates; the printer alone works them out again
+    // there. Kept as the destinations have always differed: docs/behaviour.md, Reports.
+    const bool grossSalesLines = withRates || (priceBelowFulfillment && !printer);
+    // A returned-order count of 1 is no exception: docs/behaviour.md, Mailing results and
+    // options.
+    const bool fewReturnsAndUnpaids = m.returnedOrders < 1 && m.unpaidOrders < 1;
+    // The cost totals show a breakdown of their own in place of the cost lines.
+    const bool costTotalsShown =
+        where == ResultsShownOn::Screen && m.optionChoice == MailingOption::CostTotals;
+    return {
+        .breakeven = breakeven,
+        .breakevenTotals = statesBreakeven(breakeven) && m.firstResultsShown != FirstResults::Shown,
+        .grossSalesLines = grossSalesLines,
+        .returnAndUnpaidCosts =
+            grossSalesLines && !priceBelowFulfillment && !fewReturnsAndUnpaids && !costTotalsShown,
+        .grossSalesWorkedOut = withRates && (!priceBelowFulfillment || printer),
+    };
+}
+
+} // namespace responda

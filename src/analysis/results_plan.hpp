@@ -1,0 +1,32 @@
+#pragma once
+
+// What the mailing results show, decided once from the figures for the results screen
+// and both report layouts: which breakeven statement, whether the breakeven totals or
+// the evaluation follow, and which blocks of the evaluation appear. Where a destination
+// has always shown a block differently, the plan says so for that destination; the
+// wording of every line stays with its layout.
+
+#include "analysis/breakeven_lines.hpp"
+#include "model/mailing_analysis.hpp"
+
+namespace responda {
+
+enum class ResultsShownOn { Screen, Printer, File };
+
+struct MailingResultsPlan {
+    BreakevenStatement breakeven;
+    // The first results of a visit that state a breakeven show its totals; everything
+    // else shows the evaluation at the response.
+    bool breakevenTotals;
+    // The gross sales, paid orders and paid response lines.
+    bool grossSalesLines;
+    // Under them, what the returned and unpaid orders cost.
+    bool returnAndUnpaidCosts;
+    // Before the evaluation is shown the gross sales are worked out again from the paid
+    // revenue; otherwise they keep the value they hold.
+    bool grossSalesWorkedOut;
+};
+
+MailingResultsPlan planMailingResults(const MailingAnalysis& m, ResultsShownOn where);
+
+} // namespace responda

@@ -1,0 +1,25 @@
+#include "defaults/cost_question.hpp"
+
+#include "console/answers.hpp"
+#include "defaults/option_row.hpp"
+#include "model/codes.hpp"
+
+namespace responda {
+
+bool collectionCostChosen(Console& console, MailingAnalysis& m, std::span<const PageLine> page) {
+    console.clear();
+    printPage(console, page);
+    m.costChangeChoice = askNumber(console, "> ");
+    if (m.costChangeChoice == CostChange::ReturnCost) {
+        m.returnOrderCost =
+            askOptionQuestion(console, " Enter new out-of-pocket cost for a returned order: ");
+        return false;
+    }
+    return true;
+}
+
+Figure askCollectionCost(Console& console) {
+    return askOptionQuestion(console, " Enter new cost of trying to collect an unpaid order: ");
+}
+
+} // namespace responda

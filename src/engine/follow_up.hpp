@@ -1,0 +1,20 @@
+#pragma once
+
+// The follow-up mailing to the people the ad brought in: the ad's figures become those
+// of a mailing that carries the ad's loss.
+
+#include "model/default_values.hpp"
+#include "model/mailing_analysis.hpp"
+
+namespace responda {
+
+// The figures handed over are those at breakeven when no orders were entered: sets the
+// breakeven response where no orders were evaluated and says whether the figures are
+// to be evaluated at it. Never for an ad that seeks inquiries.
+bool followUpEvaluatesAtBreakeven(MailingAnalysis& m);
+
+// Each name mailed carries its share of the ad's loss; a profitable ad carries
+// nothing. False when there is no one to mail, and nothing is carried.
+bool setUpFollowUpFigures(MailingAnalysis& m, const DefaultValues& defaults);
+
+} // namespace responda

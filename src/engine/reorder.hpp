@@ -1,0 +1,18 @@
+#pragma once
+
+// Reorder analysis: what the ad's paid customers bring on later reorders, added to the
+// ad's own result.
+
+#include "model/default_values.hpp"
+#include "model/mailing_analysis.hpp"
+
+namespace responda {
+
+// From reorderDollars and the last evaluation's netProfit, profitMagnitude and
+// paidOrders.
+void computeReorder(MailingAnalysis& m, const DefaultValues& defaults);
+
+// Whether the ad's loss, if any, is covered once the reorders' profit is added.
+bool reorderCoversLoss(const MailingAnalysis& m);
+
+} // namespace responda

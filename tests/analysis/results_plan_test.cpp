@@ -1,0 +1,93 @@
+#include "analysis/results_plan.hpp"
+#include "model/codes.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace responda {
+namespace {
+
+// An evaluated mailing, after the first results of the visit, with a few returns and
+// unpaids of its own.
+MailingAnalysis evaluatedMailing() {
+    MailingAnalysis m;
+    m.unpaidRatePct = 5;
+    m.returnRatePct = 4;
+    m.unpaidOrders = 50;
+    m.returnedOrders = 40;
+    m.breakevenResponsePct = 1.5f;
+    m.firstResultsShown = code(FirstResults::Shown);
+    return m;
+}
+
+struct PlanCase {
+    std::string name;
+    void (*change)(MailingAnalysis&);
+    ResultsShownOn where;
+    bool breakevenTotals, grossSalesLines, returnAndUnpaidCosts, grossSalesWorkedOut;
+};
+
+// Where the screen, the printer and the file have always parted ways, and the blocks
+// the figures leave out.
+TEST(MailingResultsPlan, DecidesTheBlocksForEachDestination) {
+    const auto priceBelow = [](MailingAnalysis& m) { m.priceBelowFulfillment = 1; };
+    const auto priceBelowNoRates = [](MailingAnalysis& m) {
+        m.priceBelowFulfillment = 1;
+        m.unpaidRatePct = 0;
+        m.returnRatePct = 0;
+    };
+    const std::vector<PlanCase> cases = {
+        {"with rates", [](MailingAnalysis&) {}, ResultsShownOn::Screen, false, true, true, true},
+        {"with rates", [](MailingAnalysis&) {}, ResultsShownOn::Printer, false, true, true, true},
+        {"first results", [](MailingAnalysis& m) { m.firstResultsShown = 0; }, ResultsShownOn::File,
+         true, true, true, true},
+        {"no rates",
+         [](MailingAnalysis& m) {
+             m.unpaidRatePct = 0;
+             m.returnRatePct = 0;
+         },
+         ResultsShownOn::Screen, false, false, false, false},
+        {"under one returned and one unpaid order",
+         [](MailingAnalysis& m) {
+             m.unpaidOrders = 0.5f;
+             m.returnedOrders = 0.5f;
+         },
+         ResultsShownOn::File, false, true, false, true},
+        {"the cost totals", [](MailingAnalysis& m) { m.optionChoice = 10; }, ResultsShownOn::Screen,
+         false, true, false, true},
+        {"the cost totals", [](MailingAnalysis& m) { m.optionChoice = 10; },
+         ResultsShownOn::Printer, false, true, true, true},
+        {"price below fulfillment", priceBelow, ResultsShownOn::Screen, false, true, false, false},
+        {"price below fulfillment", priceBelow, ResultsShownOn::File, false, true, false, false},
+        {"price below fulfillment", priceBelow, ResultsShownOn::Printer, false, true, false, true},
+        {"price below fulfillment, no rates", priceBelowNoRates, ResultsShownOn::File, false, true,
+         false, false},
+        {"price below fulfillment, no rates", priceBelowNoRates, ResultsShownOn::Printer, false,
+         false, false, false},
+    };
+    for (const PlanCase& c : cases) {
+        SCOPED_TRACE(c.name + " on destination " + std::to_string(static_cast<int>(c.where)));
+        MailingAnalysis m = evaluatedMailing();
+        c.change(m);
+        const MailingResultsPlan plan = planMailingResults(m, c.where);
+        EXPECT_EQ(plan.breakevenTotals, c.breakevenTotals);
+        EXPECT_EQ(plan.grossSalesLines, c.grossSalesLines);
+        EXPECT_EQ(plan.returnAndUnpaidCosts, c.returnAndUnpaidCosts);
+        EXPECT_EQ(plan.grossSalesWorkedOut, c.grossSalesWorkedOut);
+    }
+}
+
+// No breakeven stated, no totals to show, even on the first results of a visit.
+TEST(MailingResultsPlan, ShowsTheEvaluationWhereNoBreakevenIsStated) {
+    MailingAnalysis m = evaluatedMailing();
+    m.firstResultsShown = 0;
+    m.noBreakevenFlag = 1;
+    const MailingResultsPlan plan = planMailingResults(m, ResultsShownOn::Screen);
+    EXPECT_EQ(plan.breakeven, BreakevenStatement::Impossible);
+    EXPECT_FALSE(plan.breakevenTotals);
+}
+
+} // namespace
+} // namespace responda
