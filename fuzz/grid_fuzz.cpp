@@ -66,7 +66,7 @@ void drawEveryForm(const GridRequest& request) {
     require(static_cast<std::size_t>(std::count(csv.begin(), csv.end(), '\n')) ==
             request.rows.size() + 2);
     require(!renderTable(grid, 80).empty());
-    require(!renderTitle(request, inUse, normalised, 80).empty());
+    require(!renderTitle(request, inUse, 80).empty());
     require(!renderChart(grid, 80, ChartCharacters::Unicode).empty());
     require(!renderChart(grid, 20, ChartCharacters::Ascii).empty());
 }

@@ -1,10 +1,10 @@
 #include "grid/grid_title.hpp"
 
 #include "core/picture.hpp"
-#include "grid/grid_build.hpp"
 #include "grid/grid_table.hpp"
 
 #include <algorithm>
+#include <functional>
 
 namespace responda {
 
@@ -107,76 +107,93 @@ DefaultsInUse withOverrides(DefaultValues typed, DefaultsOrigin origin, std::str
     return defaults;
 }
 
-std::string renderTitle(const GridRequest& request, const DefaultsInUse& defaults,
-                        const DefaultValues& normalised, int width) {
-    const bool quick = request.analysis == GridAnalysis::QuickCheck;
+namespace {
+
+using SourceOf = std::function<std::string_view(Figure DefaultValues::*)>;
+
+void offerLines(TitleLines& title, const GridRequest& request) {
     const bool costs = request.columns == GridColumns::Cost;
-    const DefaultValues& d = defaults.typed;
-    const auto source = [&](Figure DefaultValues::*field) {
-        return std::find(defaults.overridden.begin(), defaults.overridden.end(), field) !=
-                       defaults.overridden.end()
-                   ? std::string_view("command line")
-                   : originTag(defaults);
-    };
-    TitleLines title(width);
-    bool collectionUsed = true;
-    const auto collectionLine = [&] {
-        title.figure("Unpaid order cost",
-                     "fulfillment + " + dollars(d.collectCostPerUnpaid.value()) + " to collect",
-                     source(&DefaultValues::collectCostPerUnpaid));
-    };
-    title.text(std::string(quick ? "Quick Check" : "Space ad") + ": the " +
-               std::string(figureWords(request)) +
-               (quick ? ", by response and " : ", by orders and ") +
-               (costs ? (quick ? "cost per thousand" : "cost of space") : "selling price"));
     const std::string across = "across the columns";
-    if (quick) {
+    if (request.analysis == GridAnalysis::QuickCheck) {
         title.figure("Pieces mailed", "100,000");
-        title.figure("Cost per thousand",
-                     costs ? across
-                           : dollars(request.fixed.value) + " (" +
-                                 wholeDollars(Figure(Ext(request.fixed.value) * 100).value()) +
-                                 " in the mail)");
+        const float mailing = Figure(Ext(request.fixed.value) * 100).value();
+        title.figure("Cost per thousand", costs ? across
+                                                : dollars(request.fixed.value) + " (" +
+                                                      wholeDollars(mailing) + " in the mail)");
     } else {
         title.figure("Cost of space", costs ? across : wholeDollars(request.fixed.value));
     }
     title.figure("Selling price", costs ? dollars(request.fixed.value) : across);
-    title.figure("Fulfillment cost",
-                 percent(d.fulfillmentPctOfPrice.value()) + " of the selling price",
-                 source(&DefaultValues::fulfillmentPctOfPrice));
-    if (quick) {
+}
+
+void rateLines(TitleLines& title, const GridRequest& request, const DefaultValues& d,
+               const SourceOf& source) {
+    if (request.analysis == GridAnalysis::QuickCheck) {
         title.figure("Unpaid orders", percent(d.unpaidPct.value()) + " of the orders",
                      source(&DefaultValues::unpaidPct));
         title.figure("Returned orders", percent(d.returnPct.value()) + " of the orders",
                      source(&DefaultValues::returnPct));
-        collectionLine();
-    } else {
-        title.figure("Unpaid orders", percent(request.adUnpaidPct) + " of the orders",
-                     request.adUnpaidGiven ? "command line" : "as the ad starts");
-        title.figure("Returned orders", percent(request.adReturnPct) + " of the orders",
-                     request.adReturnGiven ? "command line" : "as the ad starts");
-        const Offer offer = columnOffer(request, normalised, request.across.front().value);
-        collectionUsed = offer.unpaidOrderCost != 0;
-        if (collectionUsed) {
-            collectionLine();
-        } else {
-            title.figure("Unpaid order cost", "nothing beyond the lost sale", "as the ad starts");
-        }
+        return;
     }
+    title.figure("Unpaid orders", percent(request.adUnpaidPct) + " of the orders",
+                 request.adUnpaidGiven ? "command line" : "as the ad starts");
+    title.figure("Returned orders", percent(request.adReturnPct) + " of the orders",
+                 request.adReturnGiven ? "command line" : "as the ad starts");
+}
+
+void fulfillmentLine(TitleLines& title, const DefaultValues& d, const SourceOf& source) {
+    title.figure("Fulfillment cost",
+                 percent(d.fulfillmentPctOfPrice.value()) + " of the selling price",
+                 source(&DefaultValues::fulfillmentPctOfPrice));
+}
+
+void orderCostLines(TitleLines& title, const DefaultValues& d, const SourceOf& source) {
+    title.figure("Unpaid order cost",
+                 "fulfillment + " + dollars(d.collectCostPerUnpaid.value()) + " to collect",
+                 source(&DefaultValues::collectCostPerUnpaid));
     title.figure("Cost of a return", dollars(d.returnCostPerOrder.value()),
                  source(&DefaultValues::returnCostPerOrder));
     title.figure("Sales by credit card", percent(d.creditCardSalesPct.value()) + " of sales",
                  source(&DefaultValues::creditCardSalesPct));
     title.figure("Card premium", percent(d.creditCardPremiumPct.value()) + " of card sales",
                  source(&DefaultValues::creditCardPremiumPct));
-    std::string unused = "the profit margin, fulfillment cost per order, mailing cost";
-    if (!quick) {
-        unused += ", unpaid and return rates";
+}
+
+std::string headline(const GridRequest& request) {
+    const bool quick = request.analysis == GridAnalysis::QuickCheck;
+    const bool costs = request.columns == GridColumns::Cost;
+    return std::string(quick ? "Quick Check" : "Space ad") + ": the " +
+           std::string(figureWords(request)) + (quick ? ", by response and " : ", by orders and ") +
+           (costs ? (quick ? "cost per thousand" : "cost of space") : "selling price");
+}
+
+std::string footer(const GridRequest& request, const DefaultsInUse& defaults) {
+    if (request.analysis == GridAnalysis::QuickCheck) {
+        return originLine(defaults) + " Not used by a Quick Check: the profit margin, "
+                                      "fulfillment cost per order, mailing cost and average "
+                                      "order.";
     }
-    unused += collectionUsed ? " and average order" : ", average order and collection cost";
-    title.text(originLine(defaults) +
-               (quick ? " Not used by a Quick Check: " : " Not used by a space ad: ") + unused +
-               ".");
+    return originLine(defaults) + " Not used by a space ad: the profit margin, fulfillment "
+                                  "cost per order, mailing cost, unpaid and return rates and "
+                                  "average order.";
+}
+
+} // namespace
+
+std::string renderTitle(const GridRequest& request, const DefaultsInUse& defaults, int width) {
+    const SourceOf source = [&](Figure DefaultValues::*field) {
+        const auto& overridden = defaults.overridden;
+        return std::find(overridden.begin(), overridden.end(), field) != overridden.end()
+                   ? std::string_view("command line")
+                   : originTag(defaults);
+    };
+    TitleLines title(width);
+    title.text(headline(request));
+    offerLines(title, request);
+    fulfillmentLine(title, defaults.typed, source);
+    rateLines(title, request, defaults.typed, source);
+    orderCostLines(title, defaults.typed, source);
+    title.text(footer(request, defaults));
     return title.str();
 }
 

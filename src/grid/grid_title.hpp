@@ -29,8 +29,6 @@ struct DefaultsInUse {
 DefaultsInUse withOverrides(DefaultValues typed, DefaultsOrigin origin, std::string fileName,
                             const GridRequest& request);
 
-// `normalised` is `defaults` as the computation takes them.
-std::string renderTitle(const GridRequest& request, const DefaultsInUse& defaults,
-                        const DefaultValues& normalised, int width);
+std::string renderTitle(const GridRequest& request, const DefaultsInUse& defaults, int width);
 
 } // namespace responda

@@ -43,7 +43,7 @@ std::string render(const GridRequest& request, const GridDefaults& defaults) {
         return renderCsv(grid);
     }
     const int width = outputWidth();
-    const std::string title = renderTitle(request, defaults.inUse, defaults.normalised, width);
+    const std::string title = renderTitle(request, defaults.inUse, width);
     if (request.output == GridOutput::Chart) {
         const auto characters = localeIsUtf8() ? ChartCharacters::Unicode : ChartCharacters::Ascii;
         return title + "\n" + renderChart(grid, width, characters);
