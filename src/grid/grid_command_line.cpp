@@ -18,27 +18,21 @@ constexpr const char* DefaultOrders = "50:500:50";
 struct OverrideOption {
     const char* name;
     Figure DefaultValues::*field;
-    const char* help;
 };
 
-// In the order the questionnaire asks them.
+// In the order the questionnaire asks them. The help text describes every option.
 constexpr std::array<OverrideOption, 11> overrideOptions{{
-    {"--margin-pct", &DefaultValues::profitMarginPct, "average profit margin, percent of sales"},
-    {"--unpaid-pct", &DefaultValues::unpaidPct, "percent of orders never paid"},
-    {"--return-cost", &DefaultValues::returnCostPerOrder, "cost of a returned order, dollars"},
-    {"--fulfillment-pct", &DefaultValues::fulfillmentPctOfPrice,
-     "fulfillment cost, percent of the selling price"},
-    {"--mail-cost", &DefaultValues::mailCostPerThousand, "mailing cost per thousand, dollars"},
-    {"--fulfillment-cost", &DefaultValues::fulfillmentCostPerOrder,
-     "fulfillment cost per order, dollars"},
-    {"--collect-cost", &DefaultValues::collectCostPerUnpaid,
-     "cost of trying to collect an unpaid order, dollars"},
-    {"--return-pct", &DefaultValues::returnPct, "percent of orders returned"},
-    {"--average-order", &DefaultValues::averageOrder, "average order, dollars"},
-    {"--card-sales-pct", &DefaultValues::creditCardSalesPct,
-     "percent of sales paid by credit card"},
-    {"--card-premium-pct", &DefaultValues::creditCardPremiumPct,
-     "card premium, percent of card sales"},
+    {"--margin-pct", &DefaultValues::profitMarginPct},
+    {"--unpaid-pct", &DefaultValues::unpaidPct},
+    {"--return-cost", &DefaultValues::returnCostPerOrder},
+    {"--fulfillment-pct", &DefaultValues::fulfillmentPctOfPrice},
+    {"--mail-cost", &DefaultValues::mailCostPerThousand},
+    {"--fulfillment-cost", &DefaultValues::fulfillmentCostPerOrder},
+    {"--collect-cost", &DefaultValues::collectCostPerUnpaid},
+    {"--return-pct", &DefaultValues::returnPct},
+    {"--average-order", &DefaultValues::averageOrder},
+    {"--card-sales-pct", &DefaultValues::creditCardSalesPct},
+    {"--card-premium-pct", &DefaultValues::creditCardPremiumPct},
 }};
 
 bool isAdRate(const OverrideOption& option) {
@@ -52,63 +46,29 @@ struct Typed {
     std::map<std::string, std::string> figures; // the overrides and the ad's rates
 };
 
-void addCommonOptions(CLI::App& command, Typed& typed, GridAnalysis analysis) {
-    command
-        .add_option("--figure", typed.figure,
-                    "what each cell shows: profit (the default: the profit or loss of the "
-                    "whole mailing or ad), roi (R.O.I. percent) or per-order (profit per "
-                    "paid order, negative for a loss)")
+const CLI::Validator NotEmpty(
+    [](const std::string& text) { return text.empty() ? std::string("no value given") : ""; }, "");
+
+void addCommonOptions(CLI::App& command, Typed& typed) {
+    command.add_option("--figure", typed.figure)
         ->check(CLI::IsMember({"profit", "roi", "per-order"}));
-    auto* file = command.add_option("--defaults", typed.defaultsFile,
-                                    "read the defaults from FILE instead of RSP.INI in the "
-                                    "current folder");
-    file->type_name("FILE");
-    command.add_flag("--builtin", typed.builtin, "take the built-in averages as the defaults")
-        ->excludes(file);
+    CLI::Option* file = command.add_option("--defaults", typed.defaultsFile)->check(NotEmpty);
+    command.add_flag("--builtin", typed.builtin)->excludes(file);
     for (const OverrideOption& option : overrideOptions) {
-        const bool adRate = analysis == GridAnalysis::SpaceAd && isAdRate(option);
-        std::string help = option.help;
-        if (adRate) {
-            help = std::string("the ad's own ") + option.help + " (0 unless given)";
-        }
-        command.add_option(option.name, typed.figures[option.name], help)->type_name("NUMBER");
+        command.add_option(option.name, typed.figures[option.name]);
     }
-    auto* csv = command.add_flag("--csv", typed.csv, "the table as comma-separated values");
-    command
-        .add_flag("--chart", typed.chart, "the figure drawn against the rows, one line a column")
-        ->excludes(csv);
+    CLI::Option* csv = command.add_flag("--csv", typed.csv);
+    command.add_flag("--chart", typed.chart)->excludes(csv);
 }
 
-void addQuick(CLI::App& app, Typed& typed) {
-    CLI::App& quick = *app.add_subcommand("quick", "a Quick Check: a mailing of 100,000 pieces");
-    quick.add_option("--cpm", typed.cost, "cost per thousand pieces mailed, dollars")
-        ->type_name("LIST")
-        ->required();
-    quick.add_option("--price", typed.price, "selling price, dollars")
-        ->type_name("LIST")
-        ->required();
-    quick
-        .add_option("--response", typed.rows,
-                    std::string("responses in percent, the rows (default ") + DefaultResponses +
-                        ")")
-        ->type_name("LIST");
-    addCommonOptions(quick, typed, GridAnalysis::QuickCheck);
-}
-
-void addSpace(CLI::App& app, Typed& typed) {
-    CLI::App& space = *app.add_subcommand("space", "a space ad");
-    space.add_option("--space-cost", typed.cost, "cost of space, dollars")
-        ->type_name("LIST")
-        ->required();
-    space.add_option("--price", typed.price, "selling price, dollars")
-        ->type_name("LIST")
-        ->required();
-    space
-        .add_option("--orders", typed.rows,
-                    std::string("numbers of orders received, the rows (default ") + DefaultOrders +
-                        ")")
-        ->type_name("LIST");
-    addCommonOptions(space, typed, GridAnalysis::SpaceAd);
+// Each offer option and the rows take a LIST, as a text read afterwards.
+void addAnalysis(CLI::App& app, Typed& typed, const char* name, const char* cost,
+                 const char* rows) {
+    CLI::App& command = *app.add_subcommand(name);
+    command.add_option(cost, typed.cost)->type_name("LIST")->required();
+    command.add_option("--price", typed.price)->type_name("LIST")->required();
+    command.add_option(rows, typed.rows)->type_name("LIST");
+    addCommonOptions(command, typed);
 }
 
 // Written out rather than generated, to fit 80 columns; a test checks that it names
@@ -241,8 +201,8 @@ void describe(CLI::App& app, Typed& typed) {
     app.set_version_flag("--version", std::string(ProgramName) + " " + RESPONDA_VERSION);
     app.set_help_flag("-h,--help");
     app.require_subcommand(1);
-    addQuick(app, typed);
-    addSpace(app, typed);
+    addAnalysis(app, typed, "quick", "--cpm", "--response");
+    addAnalysis(app, typed, "space", "--space-cost", "--orders");
 }
 
 // CLI11 would only say that a subcommand is required.
