@@ -9,9 +9,11 @@
 #include "defaults/defaults_file.hpp"
 #include "program/program_loop.hpp"
 #include "support/broken_figure.hpp"
+#include "support/not_fuzzed.hpp"
 #include "support/program_harness.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -34,7 +36,7 @@ constexpr std::uint8_t FaultsMark = 0xFE;
 // Control bytes stand for the keys the program treats specially; the rest type
 // characters. Letters are limited to the ones answers use and never include "n", so
 // that a figure shown as "nan" or "inf" cannot have been typed.
-Key keyFor(std::uint8_t byte) {
+RESPONDA_NOT_FUZZED Key keyFor(std::uint8_t byte) {
     switch (byte) {
     case '\n':
     case '\r':
@@ -73,21 +75,51 @@ class NoTerminal : public Terminal {
     void show(const ScreenModel&) override {}
 };
 
-void checkScreen(const ScreenModel& screen) {
-    for (int row = 1; row <= ScreenModel::Rows; ++row) {
-        char text[ScreenModel::Columns];
-        for (int column = 1; column <= ScreenModel::Columns; ++column) {
-            const char c = screen.cell(row, column).ch;
+using RowText = std::array<char, ScreenModel::Columns>;
+
+// The rows as last checked: a row that has not changed since needs no new look. Most
+// keys leave most rows as they were.
+class ScreenCheck {
+  public:
+    RESPONDA_NOT_FUZZED void check(const ScreenModel& screen) {
+        for (int row = 1; row <= ScreenModel::Rows; ++row) {
+            // A row's cells lie side by side: one call to the program per row, not per cell.
+            const Cell* cells = &screen.cell(row, 1);
+            RowText text;
+            for (std::size_t column = 0; column < text.size(); ++column) {
+                text[column] = cells[column].ch;
+            }
+            RowText& checked = checked_[static_cast<std::size_t>(row - 1)];
+            if (text != checked) {
+                checkRow(text);
+                checked = text;
+            }
+        }
+    }
+
+  private:
+    RESPONDA_NOT_FUZZED static void checkRow(const RowText& text) {
+        for (const char c : text) {
             if (c < 32 || c > 126) {
                 fail("an unprintable character on the screen");
             }
-            text[column - 1] = c;
         }
-        if (showsBrokenFigure(std::string_view(text, sizeof text))) {
+        if (showsBrokenFigure(std::string_view(text.data(), text.size()))) {
             fail("a broken figure on the screen");
         }
     }
-}
+
+    // Blank, as a new screen is: blanks need no look.
+    std::array<RowText, ScreenModel::Rows> checked_ = blankRows();
+
+    static std::array<RowText, ScreenModel::Rows> blankRows() {
+        RowText blank;
+        blank.fill(' ');
+        std::array<RowText, ScreenModel::Rows> rows;
+        rows.fill(blank);
+        return rows;
+    }
+};
 
 // Counts the steps since the last key read, and checks the screen whenever it may
 // have changed by more than the echo of a typed character.
@@ -95,16 +127,17 @@ class WatchedKeyboard : public Keyboard {
   public:
     WatchedKeyboard(ScriptedKeyboard& keys, const ScreenModel& screen)
         : keys_(keys), screen_(screen) {}
-    Key readKey() override {
+    RESPONDA_NOT_FUZZED Key readKey() override {
         stepsSinceKey = 0;
         if (!lastTyped_) {
-            checkScreen(screen_);
+            screenCheck.check(screen_);
         }
         const Key key = keys_.readKey();
         lastTyped_ = key.kind == Key::Kind::Character;
         return key;
     }
     int stepsSinceKey = 0;
+    ScreenCheck screenCheck;
 
   private:
     ScriptedKeyboard& keys_;
@@ -176,6 +209,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         });
     } catch (const ScriptEnded&) {
     }
-    checkScreen(screen);
+    keyboard.screenCheck.check(screen);
     return 0;
 }

@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
         return exit->status;
     }
     // Before anything is drawn or any file opened: without a terminal the program can
-    // only say why it cannot run.
+    // only say why it cannot run (a terminal type it cannot use shows when curses
+    // starts, still before the first file).
     if (const std::optional<std::string> problem = whyNoTerminal()) {
         std::fprintf(stderr, "responda: %s\n", problem->c_str());
         return 2;
@@ -29,6 +30,9 @@ int main(int argc, char** argv) {
     std::optional<CursesConsole> terminal;
     try {
         terminal.emplace();
+    } catch (const UnusableTerminal& problem) {
+        std::fprintf(stderr, "responda: %s\n", problem.what());
+        return 2;
     } catch (const std::exception& fault) {
         std::fprintf(stderr, "responda: %s\n", fault.what());
         return 70;

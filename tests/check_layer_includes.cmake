@@ -1,17 +1,25 @@
 # Fails when a source of LAYER includes a header of a layer not in REACHABLE (a comma
-# list: the layer itself and those below it).
+# list: the layer itself and those below it), or names one of FORBIDDEN (a comma list
+# of names the layer must leave to the layers above it; may be empty).
 cmake_minimum_required(VERSION 3.25)
 
 string(REPLACE "," ";" reachable "${REACHABLE}")
+string(REPLACE "," ";" forbidden "${FORBIDDEN}")
 file(GLOB_RECURSE sources "${SOURCE_DIR}/${LAYER}/*.cpp" "${SOURCE_DIR}/${LAYER}/*.hpp")
 set(reaches "")
 foreach(source ${sources})
+  file(RELATIVE_PATH shown "${SOURCE_DIR}" "${source}")
   file(STRINGS "${source}" includes REGEX "^#include \"[a-z_]+/")
   foreach(include ${includes})
     string(REGEX REPLACE "^#include \"([a-z_]+)/.*" "\\1" included "${include}")
     if(NOT included IN_LIST reachable)
-      file(RELATIVE_PATH shown "${SOURCE_DIR}" "${source}")
       list(APPEND reaches "${shown}: ${include}")
+    endif()
+  endforeach()
+  foreach(name ${forbidden})
+    file(STRINGS "${source}" naming REGEX "(^|[^A-Za-z0-9_])${name}([^A-Za-z0-9_]|$)")
+    if(naming)
+      list(APPEND reaches "${shown}: names ${name}")
     endif()
   endforeach()
 endforeach()

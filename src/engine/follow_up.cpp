@@ -1,6 +1,6 @@
 #include "engine/follow_up.hpp"
 
-#include "engine/space_ad_codes.hpp"
+#include "engine/space_ad_scale.hpp"
 
 namespace responda {
 

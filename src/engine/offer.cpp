@@ -3,7 +3,7 @@
 #include "engine/evaluation.hpp"
 #include "engine/round_orders.hpp"
 #include "engine/solver.hpp"
-#include "engine/space_ad_codes.hpp"
+#include "engine/space_ad_scale.hpp"
 
 namespace responda {
 
@@ -60,9 +60,7 @@ Offer spaceAdOffer(const DefaultValues& defaults, float spaceCost, float selling
 
 Breakeven solveOffer(const Offer& offer) {
     if (!breakevenCanExist(offer)) {
-        Breakeven none;
-        none.outcome = BreakevenCase::PriceNotAboveFulfillment;
-        return none;
+        return {.outcome = BreakevenCase::PriceNotAboveFulfillment};
     }
     SolverFigures s;
     solveInto(offer, s);

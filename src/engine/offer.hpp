@@ -19,16 +19,16 @@ enum class OfferKind { Mailing, CatalogCash, SpaceAd };
 inline constexpr int QuickCheckPieces = 100000;
 
 struct Offer {
-    Figure quantityMailed; // pieces; a space ad is a mailing of 100,000
-    Figure mediaCost;      // quantity / 1000 x cost per thousand, or the cost of space
-    Figure sellingPrice;
-    Figure fulfillmentCost;
-    Figure unpaidOrderCost; // fulfillment plus the collection effort
-    Figure returnOrderCost;
-    Figure unpaidRatePct;
-    Figure returnRatePct;
-    Figure cardSalesShare; // fractions, already resolved from the defaults
-    Figure cardPremiumShare;
+    Figure quantityMailed{}; // pieces; a space ad is a mailing of 100,000
+    Figure mediaCost{};      // quantity / 1000 x cost per thousand, or the cost of space
+    Figure sellingPrice{};
+    Figure fulfillmentCost{};
+    Figure unpaidOrderCost{}; // fulfillment plus the collection effort
+    Figure returnOrderCost{};
+    Figure unpaidRatePct{};
+    Figure returnRatePct{};
+    Figure cardSalesShare{}; // fractions, already resolved from the defaults
+    Figure cardPremiumShare{};
     OfferKind kind = OfferKind::Mailing;
 };
 
@@ -45,24 +45,24 @@ enum class BreakevenCase { Reached, PriceNotAboveFulfillment, Impossible, Beyond
 
 struct Breakeven {
     BreakevenCase outcome = BreakevenCase::Reached;
-    Figure orders;      // initial orders at breakeven, as the solver left them
-    Figure responsePct; // after the cap
-    Figure paidOrders, paidRevenue, totalCosts;
+    Figure orders{};      // initial orders at breakeven, as the solver left them
+    Figure responsePct{}; // after the cap
+    Figure paidOrders{}, paidRevenue{}, totalCosts{};
 };
 
 // Throws CalculationFailure on an arithmetic failure.
 Breakeven solveOffer(const Offer& offer);
 
 struct Evaluation {
-    Figure paidRatePct;
-    Figure initialOrders, unpaidOrders, returnedOrders, paidOrders;
-    Figure unpaidTotalCost, returnTotalCost;
-    Figure paidRevenue, cardPremiumTotal, fulfillmentTotal, totalCosts, netProfit;
-    Figure profitPerPiece, profitPerPaidOrder, paidResponsePct;
-    Figure mediaCostPerPaidOrder, mediaCostPerOrder;
-    Figure lossPerPaidOrder, profitMagnitude, lossPerPiece;
-    Figure roiPct;     // as the screens compute it: a loss too is a positive percent
-    Figure grossSales; // price x initial orders; left alone for Catalog Cash
+    Figure paidRatePct{};
+    Figure initialOrders{}, unpaidOrders{}, returnedOrders{}, paidOrders{};
+    Figure unpaidTotalCost{}, returnTotalCost{};
+    Figure paidRevenue{}, cardPremiumTotal{}, fulfillmentTotal{}, totalCosts{}, netProfit{};
+    Figure profitPerPiece{}, profitPerPaidOrder{}, paidResponsePct{};
+    Figure mediaCostPerPaidOrder{}, mediaCostPerOrder{};
+    Figure lossPerPaidOrder{}, profitMagnitude{}, lossPerPiece{};
+    Figure roiPct{};     // as the screens compute it: a loss too is a positive percent
+    Figure grossSales{}; // price x initial orders; left alone for Catalog Cash
 };
 
 // The figures at a response in percent, as the results screens evaluate a typed

@@ -2,7 +2,7 @@
 
 #include "engine/relations.hpp"
 #include "engine/round_orders.hpp"
-#include "engine/space_ad_codes.hpp"
+#include "engine/space_ad_scale.hpp"
 #include "model/codes.hpp"
 
 namespace responda {

@@ -60,12 +60,25 @@ void ColourPairs::start() {
         return;
     }
     start_color();
+    isKnown_.reset(); // looked up before colour started, they would stay colourless
     hasColour_ = true;
     colours_ = COLORS;
     pairLimit_ = std::min(COLOR_PAIRS, PairsInAttributes);
 }
 
 unsigned ColourPairs::attributes(std::uint8_t foreground, std::uint8_t background) {
+    if (foreground >= ConsoleColours || background >= ConsoleColours) {
+        return lookUp(foreground, background);
+    }
+    const std::size_t combination = foreground * ConsoleColours + background;
+    if (!isKnown_[combination]) {
+        known_[combination] = lookUp(foreground, background);
+        isKnown_.set(combination);
+    }
+    return known_[combination];
+}
+
+unsigned ColourPairs::lookUp(std::uint8_t foreground, std::uint8_t background) {
     const TerminalColour front = terminalForeground(foreground, hasColour_ ? colours_ : 0);
     const unsigned weight = front.bold ? A_BOLD : A_NORMAL;
     if (!hasColour_) {

@@ -3,6 +3,8 @@
 // Console colours (0 to 15: black, blue, green, cyan, red, magenta, brown, light grey,
 // then their bright forms) as a curses terminal shows them.
 
+#include <array>
+#include <bitset>
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -29,10 +31,16 @@ class ColourPairs {
     unsigned attributes(std::uint8_t foreground, std::uint8_t background);
 
   private:
+    static constexpr int ConsoleColours = 16;
+    unsigned lookUp(std::uint8_t foreground, std::uint8_t background);
+
     bool hasColour_ = false;
     int colours_ = 0;
     int pairLimit_ = 0;
     std::map<std::pair<short, short>, short> pairs_;
+    // Every cell of every draw asks; each of the console's combinations is looked up once.
+    std::array<unsigned, ConsoleColours * ConsoleColours> known_{};
+    std::bitset<ConsoleColours * ConsoleColours> isKnown_;
 };
 
 } // namespace responda

@@ -3,16 +3,19 @@
 #include "console/screen_text.hpp"
 #include "platform/break_signal.hpp"
 #include "platform/curses_keys.hpp"
+#include "platform/terminal_check.hpp"
 #include "platform/terminal_restore.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
 #include <curses.h>
+#include <term.h>
 
 namespace responda {
 
@@ -32,6 +35,12 @@ constexpr const char* sizeNotice[] = {
 
 bool tooSmall() {
     return LINES < ScreenModel::Rows || COLS < ScreenModel::Columns;
+}
+
+// A terminal that cannot move its cursor (such as "dumb") cannot hold a screen.
+bool movesCursor() {
+    const char* cursorAddress = tigetstr(const_cast<char*>("cup"));
+    return cursorAddress != nullptr && cursorAddress != reinterpret_cast<const char*>(-1);
 }
 
 } // namespace
@@ -63,9 +72,18 @@ CursesConsole::~CursesConsole() {
 
 void CursesConsole::start(const TerminalDevice& device) {
     display_ = device.display;
+    // The one reading of the terminal's description, which also tells whether it
+    // will do; curses sends nothing before the first refresh.
     terminal_ = newterm(device.type, device.display, device.keyboard);
+    const char* type = device.type != nullptr ? device.type : std::getenv("TERM");
     if (terminal_ == nullptr) {
-        throw std::runtime_error("cannot start the full-screen display on this terminal");
+        throw UnusableTerminal(type);
+    }
+    if (!movesCursor()) {
+        reset_shell_mode();
+        delscreen(terminal_);
+        terminal_ = nullptr;
+        throw UnusableTerminal(type);
     }
     active_ = true;
     cbreak(); // Ctrl+C still raises SIGINT

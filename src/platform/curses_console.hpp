@@ -24,7 +24,8 @@ struct TerminalDevice {
 class CursesConsole : public Terminal, public Keyboard {
   public:
     // The program's own terminal, restored on every way out, Ctrl+C answered.
-    // Throws std::runtime_error when the terminal cannot be used.
+    // Throws UnusableTerminal when curses does not know the terminal or it cannot hold
+    // a screen.
     CursesConsole();
     // Another terminal: the program's own terminal and signals are left alone.
     explicit CursesConsole(TerminalDevice device);

@@ -43,7 +43,8 @@ void throwSystemError(int error) {
 }
 
 int writeAll(ssize_t (*write)(int, const void*, std::size_t), int fd,
-             std::span<const std::uint8_t> bytes, std::size_t& done) {
+             std::span<const std::uint8_t> bytes) {
+    std::size_t done = 0;
     return writeInPieces(bytes, done, [&](std::span<const std::uint8_t> rest) {
         return write(fd, rest.data(), rest.size());
     });

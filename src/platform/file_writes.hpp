@@ -11,9 +11,10 @@ namespace responda {
 
 [[noreturn]] void throwSystemError(int error);
 
-// Writes everything at the file's position; `done` counts what was written.
+// Writes everything at the file's position.
 int writeAll(ssize_t (*write)(int, const void*, std::size_t), int fd,
-             std::span<const std::uint8_t> bytes, std::size_t& done);
+             std::span<const std::uint8_t> bytes);
+// Writes everything at the offset; `done` counts what was written.
 int writeAllAt(ssize_t (*pwrite)(int, const void*, std::size_t, off_t), int fd,
                std::uint64_t offset, std::span<const std::uint8_t> bytes, std::size_t& done);
 // A device or pipe has nothing to flush, which is no failure.

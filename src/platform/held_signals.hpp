@@ -18,9 +18,12 @@ class EndingSignalsHeld {
         }
         sigprocmask(SIG_BLOCK, &ending, &previous_);
     }
-    ~EndingSignalsHeld() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
+    ~EndingSignalsHeld() { release(); }
     EndingSignalsHeld(const EndingSignalsHeld&) = delete;
     EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+    // Lets them through again early; async-signal-safe, for a child before it execs.
+    void release() const { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
 
   private:
     sigset_t previous_{};

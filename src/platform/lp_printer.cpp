@@ -4,11 +4,11 @@
 #include "platform/break_signal.hpp"
 #include "platform/child_group.hpp"
 #include "platform/file_descriptor.hpp"
+#include "platform/held_signals.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -54,29 +54,6 @@ void makeNonBlocking(int fd) {
         fail(errno);
     }
 }
-
-// The signals that end the program, held back while lp is started and remembered, so
-// none ends the program with an lp it does not know of.
-class EndingSignalsHeld {
-  public:
-    EndingSignalsHeld() {
-        sigset_t ending;
-        sigemptyset(&ending);
-        for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-            sigaddset(&ending, signal);
-        }
-        ::sigprocmask(SIG_BLOCK, &ending, &previous_);
-    }
-    ~EndingSignalsHeld() { release(); }
-    EndingSignalsHeld(const EndingSignalsHeld&) = delete;
-    EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
-
-    // Async-signal-safe, for the child before it becomes lp.
-    void release() const { ::sigprocmask(SIG_SETMASK, &previous_, nullptr); }
-
-  private:
-    sigset_t previous_{};
-};
 
 // Only async-signal-safe calls between fork and exec. A session of its own leaves lp
 // without a controlling terminal (its writes to /dev/tty fail) and makes it the leader
@@ -256,6 +233,7 @@ void printThroughLp(const std::string& program, std::string_view report,
     }
     pid_t pid = 0;
     {
+        // None ends the program with an lp it does not know of.
         const EndingSignalsHeld held;
         pid = ::fork();
         if (pid == 0) {

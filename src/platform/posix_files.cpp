@@ -74,8 +74,7 @@ int appendOrCutBack(const std::string& name, int fd, const struct stat& before, 
     if (regular && passesSizeLimit(static_cast<std::uint64_t>(before.st_size) + text.size())) {
         error = EFBIG;
     } else {
-        std::size_t written = 0;
-        error = writeAll(calls.write, fd, bytesOf(text), written);
+        error = writeAll(calls.write, fd, bytesOf(text));
     }
     if (error == 0) {
         error = flushToDisk(fd);

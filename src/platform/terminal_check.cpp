@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-#include <curses.h>
-#include <term.h>
 #include <unistd.h>
 
 namespace responda {
@@ -23,21 +21,6 @@ std::string printable(const char* text) {
     return shown;
 }
 
-// Looks the terminal up in the terminal database without starting the display. A
-// type unknown there fails, as do a generic one and a hard-copy terminal; one that
-// cannot move its cursor (such as "dumb") cannot hold a screen either.
-bool drivableTerminal(const char* type) {
-    int status = 0;
-    if (setupterm(type, STDOUT_FILENO, &status) != OK) {
-        return false;
-    }
-    const char* cursorAddress = tigetstr(const_cast<char*>("cup"));
-    const bool movesCursor =
-        cursorAddress != nullptr && cursorAddress != reinterpret_cast<const char*>(-1);
-    del_curterm(cur_term);
-    return movesCursor;
-}
-
 } // namespace
 
 std::optional<std::string> whyNoTerminal() {
@@ -51,11 +34,12 @@ std::optional<std::string> whyNoTerminal() {
     if (type == nullptr || *type == '\0') {
         return std::string(NeedsTerminal) + "; TERM is not set";
     }
-    if (!drivableTerminal(type)) {
-        return std::string(NeedsTerminal) + "; the terminal type TERM=" + printable(type) +
-               " is unknown to this system or cannot hold a full screen";
-    }
     return std::nullopt;
 }
+
+UnusableTerminal::UnusableTerminal(const char* type)
+    : std::runtime_error(std::string(NeedsTerminal) +
+                         "; the terminal type TERM=" + printable(type != nullptr ? type : "") +
+                         " is unknown to this system or cannot hold a full screen") {}
 
 } // namespace responda

@@ -26,6 +26,10 @@ constexpr const char* Details =
 } // namespace
 
 std::optional<CommandLineExit> readCommandLine(int argc, const char* const* argv) {
+    // The usual start has no arguments: it need not pay for building the parser.
+    if (argc <= 1) {
+        return std::nullopt;
+    }
     CLI::App app(Summary, "responda");
     app.set_version_flag("--version", "responda 4.30");
     app.footer(Details);

@@ -6,7 +6,7 @@
 #include "console/figure_tiers.hpp"
 #include "console/screen_page.hpp"
 #include "engine/space_ad.hpp"
-#include "engine/space_ad_codes.hpp"
+#include "engine/space_ad_scale.hpp"
 #include "model/codes.hpp"
 #include "spacead/space_ad_solve.hpp"
 #include "spacead/space_ad_tiers.hpp"

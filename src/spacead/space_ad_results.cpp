@@ -5,7 +5,7 @@
 #include "console/count_answer.hpp"
 #include "console/figure_tiers.hpp"
 #include "engine/space_ad.hpp"
-#include "engine/space_ad_codes.hpp"
+#include "engine/space_ad_scale.hpp"
 #include "model/codes.hpp"
 #include "spacead/reorder.hpp"
 #include "spacead/space_ad_plan.hpp"

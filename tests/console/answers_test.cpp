@@ -1,4 +1,5 @@
 #include "console/answers.hpp"
+#include "support/case_name.hpp"
 #include "support/console_harness.hpp"
 
 #include <gtest/gtest.h>
@@ -72,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, AskNumberRefusal,
                          ::testing::Values(RefusalCase{"abc", ""}, RefusalCase{"1,000", ""},
                                            RefusalCase{"$5", ""}, RefusalCase{"*", ""},
                                            RefusalCase{"12.5%", "Type mismatch"},
-                                           RefusalCase{"1E40", "Overflow"}));
+                                           RefusalCase{"1E40", "Overflow"}),
+                         [](const auto& info) { return "Typed" + caseName(info.param.typed); });
 
 TEST(AskNumber, RepeatedRefusalsScrollTheQuestionUpWithoutRedrawingIt) {
     ConsoleHarness h;

@@ -150,7 +150,10 @@ TEST_P(TwoRowAnswer, RunsOnAndIsEditedAcrossTheRowBoundary) {
 INSTANTIATE_TEST_SUITE_P(Rows, TwoRowAnswer,
                          ::testing::Values(TwoRowCase{10, 10, 12},
                                            // the answer scrolls the page once, Enter once more
-                                           TwoRowCase{24, 22, 24}));
+                                           TwoRowCase{24, 22, 24}),
+                         [](const auto& info) {
+                             return "PromptRow" + std::to_string(info.param.promptRow);
+                         });
 
 TEST(LineEditor, AnAnswerEndingInColumn80IsFollowedByNoBlankRow) {
     EditorRig rig;

@@ -118,11 +118,15 @@ TEST_P(WriteFitted, MovesALiteralThatWouldRunPastColumn80ToTheNextRow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WriteFitted,
-    ::testing::Values(FitCase{75, "abcdef", 10, 75},             // ends exactly in column 80
-                      FitCase{76, "abcdef", 11, 1},              // one too many: whole to next row
-                      FitCase{80, "ab", 11, 1},                  // even from the last column
-                      FitCase{1, std::string(85, 'x'), 10, 1},   // at column 1 it is not moved
-                      FitCase{2, std::string(85, 'x'), 11, 1})); // longer than a row, moved once
+    ::testing::Values(FitCase{75, "abcdef", 10, 75},            // ends exactly in column 80
+                      FitCase{76, "abcdef", 11, 1},             // one too many: whole to next row
+                      FitCase{80, "ab", 11, 1},                 // even from the last column
+                      FitCase{1, std::string(85, 'x'), 10, 1},  // at column 1 it is not moved
+                      FitCase{2, std::string(85, 'x'), 11, 1}), // longer than a row, moved once
+    [](const auto& info) {
+        return "Column" + std::to_string(info.param.startColumn) + "Length" +
+               std::to_string(info.param.text.size());
+    });
 
 TEST(ScreenModel, WriteFittedAfterAFullRowStartsTheNextRowWithoutABlankOne) {
     ScreenModel screen;
@@ -171,7 +175,8 @@ TEST_P(EndLineAtTheBottom, ScrollsRows1To24AndLeavesTheCursorOnRow24) {
     EXPECT_EQ(screen.rowText(25), fullRow("r25"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, EndLineAtTheBottom, ::testing::Values(24, 25));
+INSTANTIATE_TEST_SUITE_P(Rows, EndLineAtTheBottom, ::testing::Values(24, 25),
+                         [](const auto& info) { return "Row" + std::to_string(info.param); });
 
 TEST(ScreenModel, EndLineAboveRow24DoesNotScroll) {
     ScreenModel screen;

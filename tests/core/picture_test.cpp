@@ -1,6 +1,7 @@
 #include "core/picture.hpp"
 
 #include "core/figure.hpp"
+#include "support/case_name.hpp"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ void PrintTo(const PictureCase& c, std::ostream* os) {
     *os << '"' << c.pictureTemplate << "\" with " << c.value;
 }
 
-class PictureRendering : public testing::TestWithParam<PictureCase> {};
+class PictureRendering : public ::testing::TestWithParam<PictureCase> {};
 
 TEST_P(PictureRendering, RendersValueIntoField) {
     const auto& c = GetParam();
@@ -75,7 +76,14 @@ const std::vector<PictureCase> pictureCases = {
     {".##", 123456.0f, "%.12E+06"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Templates, PictureRendering, testing::ValuesIn(pictureCases));
+// A case is named by its value and its place in the table: templates make no names,
+// and two cases may hold the same value.
+std::string pictureCaseName(const ::testing::TestParamInfo<PictureCase>& info) {
+    return testing::caseName(info.param.value) + "_" + std::to_string(info.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, PictureRendering, ::testing::ValuesIn(pictureCases),
+                         pictureCaseName);
 
 struct PlainCase {
     float value;
@@ -86,7 +94,7 @@ void PrintTo(const PlainCase& c, std::ostream* os) {
     *os << c.value;
 }
 
-class PlainRendering : public testing::TestWithParam<PlainCase> {};
+class PlainRendering : public ::testing::TestWithParam<PlainCase> {};
 
 TEST_P(PlainRendering, RendersSevenSignificantDigits) {
     EXPECT_EQ(formatPlain(GetParam().value), GetParam().expected);
@@ -118,7 +126,11 @@ const std::vector<PlainCase> plainCases = {
     {17.5f, " 17.5 "},
 };
 
-INSTANTIATE_TEST_SUITE_P(Values, PlainRendering, testing::ValuesIn(plainCases));
+std::string plainCaseName(const ::testing::TestParamInfo<PlainCase>& info) {
+    return testing::caseName(info.param.value) + "_" + std::to_string(info.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, PlainRendering, ::testing::ValuesIn(plainCases), plainCaseName);
 
 TEST(PictureRendering, ShowsTheDigitsTheFloatHoldsToSixteenPlaces) {
     // 16777217 cannot be held and is stored as 16777216.

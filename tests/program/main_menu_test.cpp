@@ -324,9 +324,23 @@ TEST_P(GeneralErrorKey, LeadsToTheMainMenuWithWorkingFiguresResetAndDefaultsKept
     EXPECT_EQ(kept.creditCardPremiumPct.value(), loaded.creditCardPremiumPct.value());
 }
 
+std::string keyName(const ::testing::TestParamInfo<Key>& key) {
+    switch (key.param.kind) {
+    case K::Character:
+        return "Letter";
+    case K::Enter:
+        return "Enter";
+    case K::F1:
+        return "F1";
+    default:
+        return "Other";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(AnyKey, GeneralErrorKey,
                          ::testing::Values(Key::character('q'), Key::of(K::Enter), Key::of(K::F1),
-                                           Key::of(K::Other)));
+                                           Key::of(K::Other)),
+                         keyName);
 
 } // namespace
 } // namespace responda::testing

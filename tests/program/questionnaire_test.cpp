@@ -1,5 +1,6 @@
 #include "defaults/defaults_file.hpp"
 #include "defaults/defaults_layout.hpp"
+#include "support/case_name.hpp"
 #include "support/program_harness.hpp"
 #include "support/screen_rows.hpp"
 
@@ -211,7 +212,8 @@ TEST_P(RefusedDefaultsChoice, AnyKeyShowsTheListAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultsQuestionnaire, RefusedDefaultsChoice,
-                         ::testing::Values("0", "3", "1.5", ""));
+                         ::testing::Values("0", "3", "1.5", ""),
+                         [](const auto& info) { return "Typed" + caseName(info.param); });
 
 TEST(DefaultsQuestionnaire, ZeroFilledFileBringsTheQuestionnaireBack) {
     ProgramHarness h;

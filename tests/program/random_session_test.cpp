@@ -452,7 +452,8 @@ TEST_P(RandomSessions, BreakNoRuleAndReachEveryScreen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomSessions, ::testing::Range(0, Shards));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomSessions, ::testing::Range(0, Shards),
+                         [](const auto& info) { return "Shard" + std::to_string(info.param); });
 
 TEST(RandomSessions, ReplayOneSeed) {
     const char* seed = std::getenv("RESPONDA_SESSION_SEED");

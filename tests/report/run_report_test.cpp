@@ -1,6 +1,7 @@
 #include "report/printer_said.hpp"
 #include "report/report_script.hpp"
 #include "report/report_sink.hpp"
+#include "support/case_name.hpp"
 #include "support/screen_rows.hpp"
 
 #include <gtest/gtest.h>
@@ -128,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DestinationCase{"1.5", ReportDestination::Printer},
                       DestinationCase{"0", std::nullopt}, DestinationCase{"", std::nullopt},
                       DestinationCase{"0.5", std::nullopt}, DestinationCase{"2.5", std::nullopt},
-                      DestinationCase{"3", std::nullopt}, DestinationCase{"-1", std::nullopt}));
+                      DestinationCase{"3", std::nullopt}, DestinationCase{"-1", std::nullopt}),
+    [](const auto& info) { return "Typed" + caseName(info.param.answer); });
 
 TEST(RunReport, TextAtTheDestinationIsRefusedAndAskedAtTheSamePrompt) {
     ProgramHarness h;
