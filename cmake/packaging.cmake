@@ -4,7 +4,7 @@ include(GNUInstallDirs)
 
 # Every program installed, each with its manual page docs/<program>.1; a new program
 # is one more name here.
-set(RESPONDA_INSTALLED_PROGRAMS responda)
+set(RESPONDA_INSTALLED_PROGRAMS responda responda-grid)
 
 find_program(GZIP gzip REQUIRED)
 set(RESPONDA_DOCS_DIR ${CMAKE_INSTALL_DATADIR}/doc/responda)

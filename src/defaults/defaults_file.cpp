@@ -63,10 +63,30 @@ std::unique_ptr<RandomAccessFile> openDefaultsFile(FileSystem& files) {
 
 void loadDefaults(FileSystem& files, DefaultValues& defaults) {
     auto file = openDefaultsFile(files);
-    for (const StoredField& stored : storedFields) {
-        defaults.*stored.field = Figure(fromLittleEndian(file->readAt(stored.offset, 4)));
-    }
+    readDefaults(*file, defaults);
     file->close();
+}
+
+void readDefaults(RandomAccessFile& file, DefaultValues& defaults) {
+    for (const StoredField& stored : storedFields) {
+        defaults.*stored.field = Figure(fromLittleEndian(file.readAt(stored.offset, 4)));
+    }
+}
+
+DefaultValues builtInDefaults() {
+    DefaultValues d{};
+    d.profitMarginPct = 23;
+    d.unpaidPct = 2.5f;
+    d.returnCostPerOrder = 5;
+    d.fulfillmentPctOfPrice = 24;
+    d.mailCostPerThousand = 450;
+    d.fulfillmentCostPerOrder = 11.75f;
+    d.returnPct = 11;
+    d.averageOrder = 48;
+    d.collectCostPerUnpaid = 2.6f;
+    d.creditCardSalesPct = 55;
+    d.creditCardPremiumPct = 4;
+    return d;
 }
 
 // The whole image in one write, from the bytes the file holds, so that an end of the

@@ -16,6 +16,10 @@ inline constexpr std::size_t DefaultsFileSize = 88;
 
 std::unique_ptr<RandomAccessFile> openDefaultsFile(FileSystem& files);
 void loadDefaults(FileSystem& files, DefaultValues& defaults);
+// The eleven values from a file already open, which is left open.
+void readDefaults(RandomAccessFile& file, DefaultValues& defaults);
+// The program's own averages, as the questionnaire stores them (in percent).
+DefaultValues builtInDefaults();
 // Writes the eleven values at their positions, with the file's other bytes among
 // them as they were, in one write that waits for the disk, then closes the file.
 // Bytes after the 88th are left alone. A write that fails leaves the file as it was.

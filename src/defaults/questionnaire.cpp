@@ -147,20 +147,6 @@ void askOwnValues(Console& console, DefaultValues& defaults) {
     }
 }
 
-void takeBuiltInValues(DefaultValues& d) {
-    d.profitMarginPct = 23;
-    d.unpaidPct = 2.5f;
-    d.returnCostPerOrder = 5;
-    d.fulfillmentPctOfPrice = 24;
-    d.mailCostPerThousand = 450;
-    d.fulfillmentCostPerOrder = 11.75f;
-    d.returnPct = 11;
-    d.averageOrder = 48;
-    d.collectCostPerUnpaid = 2.6f;
-    d.creditCardSalesPct = 55;
-    d.creditCardPremiumPct = 4;
-}
-
 } // namespace
 
 Step runDefaultsQuestionnaire(Session& session) {
@@ -176,7 +162,7 @@ Step runDefaultsQuestionnaire(Session& session) {
     if (ownValues) {
         askOwnValues(console, session.defaults);
     } else {
-        takeBuiltInValues(session.defaults);
+        session.defaults = builtInDefaults();
     }
     saveDefaults(*file, session.defaults);
     console.pause(pauseAfterSaving);

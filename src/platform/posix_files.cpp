@@ -120,6 +120,29 @@ void PosixFileSystem::appendWhole(const std::string& name, std::string_view text
     }
 }
 
+std::unique_ptr<RandomAccessFile> openForReading(const std::string& name) {
+    // Not blocking: a FIFO would otherwise wait for a writer before it could be refused.
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) {
+            return nullptr;
+        }
+        throwSystemError(errno);
+    }
+    auto file = std::make_unique<PosixRandomAccessFile>(fd, false, WriteCalls{});
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        throwSystemError(errno);
+    }
+    if (S_ISDIR(status.st_mode)) {
+        throwSystemError(EISDIR);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        throw PlatformError("Not a regular file");
+    }
+    return file;
+}
+
 std::unique_ptr<RandomAccessFile> PosixFileSystem::openRandomAccess(const std::string& name) {
     int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd >= 0) {

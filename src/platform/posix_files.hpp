@@ -32,4 +32,8 @@ class PosixFileSystem : public FileSystem {
     WriteCalls calls_;
 };
 
+// An existing regular file, for reading only: nothing is created or changed. Null when
+// there is no such file; any other failure throws PlatformError.
+std::unique_ptr<RandomAccessFile> openForReading(const std::string& name);
+
 } // namespace responda

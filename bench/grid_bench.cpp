@@ -1,0 +1,47 @@
+#include "defaults/defaults_file.hpp"
+#include "grid/grid_build.hpp"
+#include "grid/grid_command_line.hpp"
+#include "grid/grid_csv.hpp"
+#include "grid/grid_table.hpp"
+
+#include <benchmark/benchmark.h>
+
+namespace responda {
+namespace {
+
+// The command line of the speed requirement: 100 prices by 100 responses.
+GridRequest hundredByHundred() {
+    return readCommandLine({"quick", "--cpm", "450", "--price", "20:69.5:0.5", "--response",
+                            "0.05:5:0.05", "--csv"})
+        .request;
+}
+
+DefaultValues normalisedBuiltIn() {
+    DefaultValues defaults = builtInDefaults();
+    normaliseDefaults(defaults);
+    return defaults;
+}
+
+// The 100 x 100 grid alone, without the process around it: 100 solves, 10,000
+// evaluations and the CSV.
+void gridCsv100x100(benchmark::State& state) {
+    const GridRequest request = hundredByHundred();
+    const DefaultValues defaults = normalisedBuiltIn();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(renderCsv(buildGrid(request, defaults)));
+    }
+}
+BENCHMARK(gridCsv100x100)->Unit(benchmark::kMillisecond);
+
+// The same grid as the table for people, in blocks of 80 columns.
+void gridTable100x100(benchmark::State& state) {
+    const GridRequest request = hundredByHundred();
+    const DefaultValues defaults = normalisedBuiltIn();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(renderTable(buildGrid(request, defaults), 80));
+    }
+}
+BENCHMARK(gridTable100x100)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace responda

@@ -1,0 +1,100 @@
+// Arbitrary bytes as responda-grid's arguments, one a line, and as one list: the
+// command line is refused with a GridUsageError or read whole, a list's values read
+// back as typed, and a grid that is read is built and drawn in every form.
+
+#include "defaults/defaults_file.hpp"
+#include "grid/grid_build.hpp"
+#include "grid/grid_chart.hpp"
+#include "grid/grid_command_line.hpp"
+#include "grid/grid_csv.hpp"
+#include "grid/grid_table.hpp"
+#include "grid/grid_title.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace responda;
+
+// Grids larger than this are read but not built, to keep each run short.
+constexpr std::size_t MostCellsBuilt = 400;
+
+void require(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+
+void checkList(std::string_view list) {
+    try {
+        const std::vector<GridValue> values = parseValueList(list, "--price");
+        require(!values.empty() && values.size() <= MostValuesInAList);
+        for (const GridValue& value : values) {
+            const GridValue again = parseSingleValue(value.text, "--price");
+            require(again.text == value.text && again.value == value.value);
+        }
+    } catch (const GridUsageError&) {
+    }
+}
+
+std::vector<std::string> argumentsOf(std::string_view input) {
+    std::vector<std::string> arguments;
+    for (std::size_t start = 0; start <= input.size() && arguments.size() < 64;) {
+        const std::size_t end = std::min(input.find('\n', start), input.size());
+        arguments.emplace_back(input.substr(start, end - start));
+        start = end + 1;
+    }
+    return arguments;
+}
+
+void drawEveryForm(const GridRequest& request) {
+    DefaultValues normalised = builtInDefaults();
+    const DefaultsInUse inUse = withOverrides(normalised, DefaultsOrigin::BuiltIn, "", request);
+    normalised = inUse.typed;
+    try {
+        normaliseDefaults(normalised);
+    } catch (const CalculationFailure&) {
+        return; // the program refuses such overrides
+    }
+    const Grid grid = buildGrid(request, normalised);
+    const std::string csv = renderCsv(grid);
+    require(static_cast<std::size_t>(std::count(csv.begin(), csv.end(), '\n')) ==
+            request.rows.size() + 2);
+    require(!renderTable(grid, 80).empty());
+    require(!renderTitle(request, inUse, 80).empty());
+    require(!renderChart(grid, 80, ChartCharacters::Unicode).empty());
+    require(!renderChart(grid, 20, ChartCharacters::Ascii).empty());
+}
+
+void checkCommandLine(std::string_view input) {
+    try {
+        const CommandLineOutcome outcome = readCommandLine(argumentsOf(input));
+        if (outcome.kind != CommandLineOutcome::Kind::Run) {
+            require(!outcome.text.empty());
+            return;
+        }
+        const GridRequest& request = outcome.request;
+        require(!request.rows.empty() && !request.across.empty());
+        for (const GridValue& row : request.rows) {
+            require(row.value > 0.0f);
+        }
+        if (request.rows.size() * request.across.size() <= MostCellsBuilt) {
+            drawEveryForm(request);
+        }
+    } catch (const GridUsageError&) {
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    checkList(input);
+    checkCommandLine(input);
+    return 0;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+// A worked-out grid: one column per offer, one row per response or number of orders,
+// each cell the chosen figure there, and each column's breakeven.
+
+#include "grid/grid_request.hpp"
+
+#include <optional>
+#include <vector>
+
+namespace responda {
+
+enum class BreakevenState {
+    Reached,
+    PriceNotAboveFulfillment, // "you'll never break even"
+    Impossible,               // unpaid and returned orders cost more than the paid margin
+    BeyondReach,              // beyond the 1800 percent cap: "no realistic hope"
+    Failed,                   // the arithmetic failed
+};
+
+struct ColumnBreakeven {
+    BreakevenState state = BreakevenState::Failed;
+    // With Reached: the response in percent (Quick Check), or the orders as the space
+    // ad's screens show them.
+    float value = 0.0f;
+};
+
+struct GridColumn {
+    GridValue heading;
+    ColumnBreakeven breakeven;
+    // One per row; empty where the arithmetic fails. A loss is below 0 for every figure,
+    // R.O.I. included.
+    std::vector<std::optional<float>> cells;
+};
+
+struct Grid {
+    GridAnalysis analysis = GridAnalysis::QuickCheck;
+    GridFigure figure = GridFigure::Profit;
+    GridColumns across = GridColumns::Price;
+    std::vector<GridValue> rows;
+    std::vector<GridColumn> columns;
+};
+
+} // namespace responda

@@ -1,0 +1,17 @@
+#pragma once
+
+// The grid worked out on the engine: each column's offer built as the interactive entry
+// builds it and solved once, then evaluated at every row.
+
+#include "engine/offer.hpp"
+#include "grid/grid.hpp"
+
+namespace responda {
+
+// The offer of the column whose price or cost is `across`.
+Offer columnOffer(const GridRequest& request, const DefaultValues& defaults, float across);
+
+// `defaults` as the loader leaves them: normalised, shares as fractions.
+Grid buildGrid(const GridRequest& request, const DefaultValues& defaults);
+
+} // namespace responda

@@ -1,0 +1,33 @@
+#include "grid/grid_csv.hpp"
+
+#include "grid/grid_text.hpp"
+
+namespace responda {
+
+std::string_view rowAxisName(GridAnalysis analysis) {
+    return analysis == GridAnalysis::QuickCheck ? "response %" : "orders";
+}
+
+std::string renderCsv(const Grid& grid) {
+    std::string csv(rowAxisName(grid.analysis));
+    for (const GridColumn& column : grid.columns) {
+        csv += "," + column.heading.text;
+    }
+    csv += "\n";
+    for (std::size_t row = 0; row < grid.rows.size(); ++row) {
+        csv += grid.rows[row].text;
+        for (const GridColumn& column : grid.columns) {
+            const std::optional<float>& cell = column.cells[row];
+            csv += "," + (cell ? csvCell(grid.figure, *cell) : std::string("error"));
+        }
+        csv += "\n";
+    }
+    csv += "breakeven";
+    for (const GridColumn& column : grid.columns) {
+        csv += "," + csvBreakeven(grid.analysis, column.breakeven);
+    }
+    csv += "\n";
+    return csv;
+}
+
+} // namespace responda

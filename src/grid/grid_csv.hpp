@@ -1,0 +1,17 @@
+#pragma once
+
+// The machine-readable grid: a heading row of the columns' values, a row per response
+// or number of orders, and the breakeven row.
+
+#include "grid/grid.hpp"
+
+#include <string>
+
+namespace responda {
+
+// The name of the rows' axis, as the CSV heads it.
+std::string_view rowAxisName(GridAnalysis analysis);
+
+std::string renderCsv(const Grid& grid);
+
+} // namespace responda

@@ -1,0 +1,23 @@
+#pragma once
+
+// The grid for people: the columns' prices or costs across the top, a row per response
+// or number of orders, the breakeven row, and notes for the words in it. Split into
+// blocks of columns that each fit the width.
+
+#include "grid/grid.hpp"
+
+#include <string>
+
+namespace responda {
+
+std::string renderTable(const Grid& grid, int width);
+
+// A line for each word of the breakeven row and for a cell whose arithmetic failed,
+// saying what it means; empty when there is none.
+std::string breakevenNotes(const Grid& grid, int width);
+
+// The text cut into lines of at most `width` characters at blanks (a longer word stays
+// whole); each line after the first starts with `indent` blanks.
+std::string wrapText(std::string_view text, int width, int indent = 0);
+
+} // namespace responda

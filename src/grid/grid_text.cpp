@@ -1,0 +1,154 @@
+#include "grid/grid_text.hpp"
+
+#include "core/decimal_digits.hpp"
+#include "core/picture.hpp"
+
+#include <cmath>
+#include <string_view>
+
+namespace responda {
+
+namespace {
+
+constexpr int CentPlaces = 2;
+constexpr int RoiPlaces = 3;
+constexpr int ResponsePlaces = 4;
+
+std::string withoutBlanks(std::string text) {
+    std::erase(text, ' ');
+    return text;
+}
+
+// The magnitude through the picture, a loss in brackets.
+std::string signedPicture(std::string_view picture, float value, std::string_view unit = "") {
+    const std::string shown =
+        withoutBlanks(formatPicture(picture, std::fabs(value))) + std::string(unit);
+    return value < 0.0f ? "(" + shown + ")" : shown;
+}
+
+// The pictures of the mailing results screen and of the space ad's results screen,
+// tier by tier, as their money figures are drawn there.
+std::string_view mailingProfitPicture(float magnitude, bool loss) {
+    if (!loss) {
+        return magnitude <= 99999.0f ? "$$##,###" : "$$##,###,###";
+    }
+    if (magnitude <= 9999.0f) {
+        return "$$#,###";
+    }
+    if (magnitude <= 99999.0f) {
+        return "$$##,###";
+    }
+    return magnitude <= 999999.0f ? "$$###,###" : "$$##,###,###";
+}
+
+std::string_view spaceAdProfitPicture(float magnitude, bool loss) {
+    if (!loss) {
+        return magnitude <= 99999.0f ? "$$##,###.##" : "$$##,###,###.##";
+    }
+    return magnitude <= 9999.0f ? "$$#,###.##" : "$$###,###.##";
+}
+
+std::string_view profitPicture(GridAnalysis analysis, float value) {
+    const float magnitude = std::fabs(value);
+    return analysis == GridAnalysis::QuickCheck ? mailingProfitPicture(magnitude, value < 0.0f)
+                                                : spaceAdProfitPicture(magnitude, value < 0.0f);
+}
+
+} // namespace
+
+std::string fixedDecimals(float value, int places) {
+    const DecimalDigits rounded = roundToDecimals(decimalMagnitude(value), places);
+    std::string text = value < 0.0f && !rounded.isZero() ? "-" : "";
+    if (rounded.isZero() || rounded.leadingExponent < 0) {
+        text.push_back('0');
+    } else {
+        for (int place = rounded.leadingExponent; place >= 0; --place) {
+            text.push_back(rounded.digitAt(place));
+        }
+    }
+    if (places > 0) {
+        text.push_back('.');
+    }
+    for (int place = -1; place >= -places; --place) {
+        text.push_back(rounded.digitAt(place));
+    }
+    return text;
+}
+
+std::string csvCell(GridFigure figure, float value) {
+    return fixedDecimals(value, figure == GridFigure::Roi ? RoiPlaces : CentPlaces);
+}
+
+std::string csvBreakeven(GridAnalysis analysis, const ColumnBreakeven& breakeven) {
+    switch (breakeven.state) {
+    case BreakevenState::Reached:
+        break;
+    case BreakevenState::Failed:
+        return "error";
+    default:
+        return "none";
+    }
+    if (analysis == GridAnalysis::SpaceAd) {
+        return fixedDecimals(breakeven.value, 0);
+    }
+    return fixedDecimals(breakeven.value, ResponsePlaces);
+}
+
+std::string shownCell(GridAnalysis analysis, GridFigure figure, float value) {
+    switch (figure) {
+    case GridFigure::Profit:
+        return signedPicture(profitPicture(analysis, value), value);
+    case GridFigure::Roi:
+        return signedPicture("###.###", value, "%");
+    case GridFigure::PerOrder:
+        return signedPicture(analysis == GridAnalysis::QuickCheck ? "$$###.##" : "$$#,###.##",
+                             value);
+    }
+    return {};
+}
+
+std::string shownHeading(GridAnalysis analysis, GridColumns across, float value) {
+    const bool spaceCost = analysis == GridAnalysis::SpaceAd && across == GridColumns::Cost;
+    return withoutBlanks(formatPicture(spaceCost ? "$$###,###,###" : "$$###,###.##", value));
+}
+
+std::string shownBreakeven(GridAnalysis analysis, const ColumnBreakeven& breakeven) {
+    switch (breakeven.state) {
+    case BreakevenState::Reached:
+        break;
+    case BreakevenState::PriceNotAboveFulfillment:
+        return "never";
+    case BreakevenState::Impossible:
+        return "impossible";
+    case BreakevenState::BeyondReach:
+        return "no hope";
+    case BreakevenState::Failed:
+        return "error";
+    }
+    if (analysis == GridAnalysis::QuickCheck) {
+        return withoutBlanks(formatPicture("###.####", breakeven.value));
+    }
+    return withoutBlanks(formatPicture("###,###,###", breakeven.value));
+}
+
+std::string breakevenNote(GridAnalysis analysis, BreakevenState state) {
+    switch (state) {
+    case BreakevenState::Reached:
+        break;
+    case BreakevenState::PriceNotAboveFulfillment:
+        return "never: with the selling price not above the fulfillment cost, it never "
+               "breaks even";
+    case BreakevenState::Impossible:
+        return "impossible: the unpaid and returned orders cost more than the paid orders "
+               "bring in";
+    case BreakevenState::BeyondReach:
+        return analysis == GridAnalysis::QuickCheck
+                   ? "no hope: breakeven lies beyond a response of 1,800 percent"
+                   : "no hope: breakeven lies beyond 1,800,000 orders";
+    case BreakevenState::Failed:
+        return "error: the arithmetic fails there (a division by zero or an overflow)";
+    }
+    return {};
+}
+
+} // namespace responda

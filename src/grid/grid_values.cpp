@@ -1,0 +1,203 @@
+#include "grid/grid_values.hpp"
+
+#include "core/number_syntax.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+namespace responda {
+
+namespace {
+
+// A range's figures are worked out as whole multiples of its finest decimal place; with
+// at most this many digits each, their sums and differences stay exact in 64 bits.
+constexpr std::size_t MostRangeDigits = 18;
+
+// A plain decimal split into its parts, leading and trailing zeros kept out.
+struct PlainDecimal {
+    bool negative = false;
+    std::string whole;    // without leading zeros; empty for less than 1
+    std::string fraction; // without trailing zeros
+};
+
+std::string quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+[[noreturn]] void fail(std::string_view option, const std::string& problem) {
+    throw GridUsageError(std::string(option) + ": " + problem);
+}
+
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::optional<PlainDecimal> readPlainDecimal(std::string_view text) {
+    PlainDecimal number;
+    std::size_t pos = 0;
+    if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) {
+        number.negative = text[pos] == '-';
+        ++pos;
+    }
+    std::size_t digits = 0;
+    for (; pos < text.size() && isDigit(text[pos]); ++pos, ++digits) {
+        if (text[pos] != '0' || !number.whole.empty()) {
+            number.whole.push_back(text[pos]);
+        }
+    }
+    if (pos < text.size() && text[pos] == '.') {
+        for (++pos; pos < text.size() && isDigit(text[pos]); ++pos, ++digits) {
+            number.fraction.push_back(text[pos]);
+        }
+    }
+    if (pos != text.size() || digits == 0) {
+        return std::nullopt;
+    }
+    number.fraction.erase(number.fraction.find_last_not_of('0') + 1);
+    if (number.whole.empty() && number.fraction.empty()) {
+        number.negative = false; // no "-0"
+    }
+    return number;
+}
+
+std::string textOf(const PlainDecimal& number) {
+    std::string text = number.negative ? "-" : "";
+    text += number.whole.empty() ? "0" : number.whole;
+    if (!number.fraction.empty()) {
+        text += "." + number.fraction;
+    }
+    return text;
+}
+
+GridValue valueOf(const std::string& text, std::string_view option) {
+    const NumberAnswer answer = checkNumberAnswer(text);
+    if (answer.verdict != NumberAnswer::Verdict::Accepted) {
+        fail(option, text + " is too large a number");
+    }
+    return {text, answer.value};
+}
+
+PlainDecimal readNumber(std::string_view text, std::string_view option) {
+    const std::optional<PlainDecimal> number = readPlainDecimal(text);
+    if (!number) {
+        fail(option, quoted(text) +
+                         " is not a number (type plain decimals, without $, % or thousands "
+                         "separators)");
+    }
+    return *number;
+}
+
+// The number as a count of units of ten to the power -scale.
+std::int64_t scaled(const PlainDecimal& number, std::size_t scale) {
+    std::int64_t units = 0;
+    for (char c :
+         number.whole + number.fraction + std::string(scale - number.fraction.size(), '0')) {
+        units = units * 10 + (c - '0');
+    }
+    return number.negative ? -units : units;
+}
+
+std::string textOfUnits(std::int64_t units, std::size_t scale) {
+    PlainDecimal number;
+    number.negative = units < 0;
+    std::string digits = std::to_string(units < 0 ? -units : units);
+    if (digits.size() <= scale) {
+        digits.insert(0, scale + 1 - digits.size(), '0');
+    }
+    number.fraction = digits.substr(digits.size() - scale);
+    number.fraction.erase(number.fraction.find_last_not_of('0') + 1);
+    number.whole = digits.substr(0, digits.size() - scale);
+    number.whole.erase(0, number.whole.find_first_not_of('0'));
+    if (number.whole.empty() && number.fraction.empty()) {
+        number.negative = false;
+    }
+    return textOf(number);
+}
+
+void appendRange(std::vector<GridValue>& values, std::string_view item, std::string_view option) {
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t colon = item.find(':', start);
+        parts.push_back(trimmed(item.substr(start, colon - start)));
+        if (colon == std::string_view::npos) {
+            break;
+        }
+        start = colon + 1;
+    }
+    if (parts.size() != 3) {
+        fail(option, quoted(item) + " is not a range FROM:TO:STEP");
+    }
+    const PlainDecimal from = readNumber(parts[0], option);
+    const PlainDecimal to = readNumber(parts[1], option);
+    const PlainDecimal step = readNumber(parts[2], option);
+    const std::size_t scale =
+        std::max({from.fraction.size(), to.fraction.size(), step.fraction.size()});
+    for (const PlainDecimal* number : {&from, &to, &step}) {
+        if (number->whole.size() + scale > MostRangeDigits) {
+            fail(option, "the range " + quoted(item) + " has numbers of more than " +
+                             std::to_string(MostRangeDigits) + " digits");
+        }
+    }
+    const std::int64_t first = scaled(from, scale);
+    const std::int64_t last = scaled(to, scale);
+    const std::int64_t stride = scaled(step, scale);
+    if (stride <= 0) {
+        fail(option, "the range " + quoted(item) + " has a step of 0 or below");
+    }
+    if (last < first) {
+        fail(option, "the range " + quoted(item) + " runs backward (TO is below FROM)");
+    }
+    const std::int64_t steps = (last - first) / stride;
+    if (static_cast<std::uint64_t>(steps) >= MostValuesInAList - values.size()) {
+        fail(option, "more than " + std::to_string(MostValuesInAList) + " values");
+    }
+    for (std::int64_t i = 0; i <= steps; ++i) {
+        values.push_back(valueOf(textOfUnits(first + i * stride, scale), option));
+    }
+}
+
+} // namespace
+
+GridValue parseSingleValue(std::string_view text, std::string_view option) {
+    const std::string_view item = trimmed(text);
+    if (item.empty()) {
+        fail(option, "no value given");
+    }
+    return valueOf(textOf(readNumber(item, option)), option);
+}
+
+std::vector<GridValue> parseValueList(std::string_view list, std::string_view option) {
+    if (trimmed(list).empty()) {
+        fail(option, "no value given");
+    }
+    std::vector<GridValue> values;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = list.find(',', start);
+        const std::string_view item = trimmed(list.substr(start, comma - start));
+        if (item.empty()) {
+            fail(option, "an empty item in " + quoted(list));
+        }
+        if (item.find(':') != std::string_view::npos) {
+            appendRange(values, item, option);
+        } else if (values.size() == MostValuesInAList) {
+            fail(option, "more than " + std::to_string(MostValuesInAList) + " values");
+        } else {
+            values.push_back(parseSingleValue(item, option));
+        }
+        if (comma == std::string_view::npos) {
+            return values;
+        }
+        start = comma + 1;
+    }
+}
+
+} // namespace responda

@@ -1,0 +1,35 @@
+#pragma once
+
+// The values of one axis of a grid, as the command line lists them: comma-separated
+// items, each a plain decimal or a range FROM:TO:STEP. A range is worked out in exact
+// decimal steps, so 0.05:5:0.05 yields 0.15 as typed, not three float additions.
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace responda {
+
+// A problem with the command line: one line that names it.
+class GridUsageError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+struct GridValue {
+    std::string text; // the decimal as it would be typed, without needless zeros: "0.1", "20"
+    float value;      // the figure typing that text gives
+};
+
+// More values than this in one list is taken for a mistake.
+inline constexpr std::size_t MostValuesInAList = 1000;
+
+// The values of `list`; `option` names it in an error ("--price"). Throws GridUsageError.
+std::vector<GridValue> parseValueList(std::string_view list, std::string_view option);
+
+// One plain decimal, as an option taking a single figure reads it.
+GridValue parseSingleValue(std::string_view text, std::string_view option);
+
+} // namespace responda

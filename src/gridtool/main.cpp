@@ -1,0 +1,70 @@
+// responda-grid: the profit of an offer across responses and prices, printed on
+// standard output. It reads the defaults and writes no file.
+
+#include "grid/grid_build.hpp"
+#include "grid/grid_chart.hpp"
+#include "grid/grid_command_line.hpp"
+#include "grid/grid_csv.hpp"
+#include "grid/grid_table.hpp"
+#include "gridtool/grid_defaults.hpp"
+#include "gridtool/output_device.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace responda;
+
+constexpr int UsageStatus = 2;
+constexpr int DefaultsStatus = 1;
+
+int complain(const std::string& problem, int status) {
+    std::fprintf(stderr, "responda-grid: %s\n", problem.c_str());
+    return status;
+}
+
+// Everything at once, so that a failure leaves nothing half written on standard output.
+int emit(const std::string& text) {
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
+        std::fflush(stdout) != 0) {
+        return complain(std::string("cannot write the output: ") + std::strerror(errno),
+                        DefaultsStatus);
+    }
+    return 0;
+}
+
+std::string render(const GridRequest& request, const GridDefaults& defaults) {
+    const Grid grid = buildGrid(request, defaults.normalised);
+    if (request.output == GridOutput::Csv) {
+        return renderCsv(grid);
+    }
+    const int width = outputWidth();
+    const std::string title = renderTitle(request, defaults.inUse, width);
+    if (request.output == GridOutput::Chart) {
+        const auto characters = localeIsUtf8() ? ChartCharacters::Unicode : ChartCharacters::Ascii;
+        return title + "\n" + renderChart(grid, width, characters);
+    }
+    return title + "\n" + renderTable(grid, width);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    try {
+        const CommandLineOutcome outcome = readCommandLine(arguments);
+        if (outcome.kind != CommandLineOutcome::Kind::Run) {
+            return emit(outcome.text);
+        }
+        const GridDefaults defaults = gridDefaults(outcome.request);
+        return emit(render(outcome.request, defaults));
+    } catch (const GridUsageError& problem) {
+        return complain(problem.what(), UsageStatus);
+    } catch (const DefaultsFileProblem& problem) {
+        return complain(problem.what(), DefaultsStatus);
+    }
+}

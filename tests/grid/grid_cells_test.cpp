@@ -1,0 +1,227 @@
+// Every cell and breakeven of a grid is what the interactive program shows for the same
+// entry: the same answers are typed into the scripted console and its figures compared
+// to the bit.
+
+#include "defaults/defaults_file.hpp"
+#include "defaults/defaults_layout.hpp"
+#include "grid/grid_build.hpp"
+#include "support/program_harness.hpp"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace responda::testing {
+namespace {
+
+struct Override {
+    Figure DefaultValues::*field;
+    float value;
+};
+
+struct GridCase {
+    const char* name;
+    GridAnalysis analysis;
+    std::vector<std::string> costs, prices, rows;
+    std::vector<Override> defaults; // changes to the built-in averages, as typed
+    const char* unpaidPct = "";     // the ad's own rates, set through options 5 and 6
+    const char* returnPct = "";
+};
+
+void PrintTo(const GridCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+GridValue typed(const std::string& text) {
+    return {text, std::stof(text)};
+}
+
+std::vector<GridValue> typedAll(const std::vector<std::string>& texts) {
+    std::vector<GridValue> values;
+    for (const std::string& text : texts) {
+        values.push_back(typed(text));
+    }
+    return values;
+}
+
+GridRequest requestFor(const GridCase& c, GridFigure figure) {
+    GridRequest r;
+    r.analysis = c.analysis;
+    r.figure = figure;
+    r.columns = c.costs.size() > 1 ? GridColumns::Cost : GridColumns::Price;
+    r.fixed = typed(r.columns == GridColumns::Cost ? c.prices.front() : c.costs.front());
+    r.across = typedAll(r.columns == GridColumns::Cost ? c.costs : c.prices);
+    r.rows = typedAll(c.rows);
+    r.adUnpaidPct = *c.unpaidPct != '\0' ? std::stof(c.unpaidPct) : 0.0f;
+    r.adReturnPct = *c.returnPct != '\0' ? std::stof(c.returnPct) : 0.0f;
+    return r;
+}
+
+std::vector<std::uint8_t> defaultsFileOf(const GridCase& c) {
+    std::vector<std::uint8_t> bytes = builtInDefaultsFile();
+    for (const Override& given : c.defaults) {
+        for (const StoredSlot& slot : defaultsLayout) {
+            if (slot.field == given.field) {
+                putFloat(bytes, slot.position, given.value);
+            }
+        }
+    }
+    return bytes;
+}
+
+DefaultValues normalisedDefaultsOf(const GridCase& c) {
+    DefaultValues d = builtInDefaults();
+    for (const Override& given : c.defaults) {
+        d.*given.field = given.value;
+    }
+    normaliseDefaults(d);
+    return d;
+}
+
+// The interactive program after the entry and, when `row` is given, that response or
+// number of orders typed at its question.
+class Interactive : public ProgramHarness {
+  public:
+    Interactive(const GridCase& c, const std::string& cost, const std::string& price,
+                const std::string* row) {
+        files.contents[DefaultsFileName] = defaultsFileOf(c);
+        std::vector<std::string> answers;
+        if (c.analysis == GridAnalysis::QuickCheck) {
+            answers = {"1", cost, price};
+        } else {
+            answers = {"3", cost, price};
+            if (*c.unpaidPct != '\0') {
+                answers.insert(answers.end(), {"", "5", c.unpaidPct});
+            }
+            if (*c.returnPct != '\0') {
+                answers.insert(answers.end(), {"", "6", c.returnPct});
+            }
+        }
+        if (row != nullptr) {
+            answers.push_back(*row);
+        }
+        for (const std::string& answer : answers) {
+            keys.line(answer);
+        }
+        run();
+    }
+
+    bool shows(const std::string& text) const {
+        for (const std::string& line : rows()) {
+            if (line.find(text) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+std::uint32_t bits(float value) {
+    return std::bit_cast<std::uint32_t>(value);
+}
+
+class GridAgainstTheScreens : public ::testing::TestWithParam<GridCase> {};
+
+TEST_P(GridAgainstTheScreens, EveryCellAndBreakevenIsTheProgramsOwnFigure) {
+    const GridCase& c = GetParam();
+    const DefaultValues defaults = normalisedDefaultsOf(c);
+    const Grid profit = buildGrid(requestFor(c, GridFigure::Profit), defaults);
+    const Grid roi = buildGrid(requestFor(c, GridFigure::Roi), defaults);
+    const Grid perOrder = buildGrid(requestFor(c, GridFigure::PerOrder), defaults);
+    const bool byCost = c.costs.size() > 1;
+    const std::size_t columns = byCost ? c.costs.size() : c.prices.size();
+    for (std::size_t col = 0; col < columns; ++col) {
+        const std::string& cost = byCost ? c.costs[col] : c.costs.front();
+        const std::string& price = byCost ? c.prices.front() : c.prices[col];
+        SCOPED_TRACE(cost + " and " + price);
+
+        const Interactive entered(c, cost, price, nullptr);
+        const MailingAnalysis& e = entered.session.analysis;
+        const ColumnBreakeven& breakeven = profit.columns[col].breakeven;
+        if (entered.shows("you'll never break even")) {
+            EXPECT_EQ(breakeven.state, BreakevenState::PriceNotAboveFulfillment);
+        } else if (e.noBreakevenFlag == 1) {
+            EXPECT_EQ(breakeven.state, BreakevenState::Impossible);
+        } else if (c.analysis == GridAnalysis::QuickCheck) {
+            ASSERT_EQ(breakeven.state, BreakevenState::Reached);
+            EXPECT_EQ(bits(breakeven.value), bits(e.breakevenResponsePct.value()));
+        } else {
+            ASSERT_EQ(breakeven.state, BreakevenState::Reached);
+            EXPECT_EQ(bits(breakeven.value), bits(e.spaceAd.breakevenOrdersShown.value()));
+        }
+
+        for (std::size_t row = 0; row < c.rows.size(); ++row) {
+            SCOPED_TRACE("at " + c.rows[row]);
+            const Interactive typedRow(c, cost, price, &c.rows[row]);
+            const MailingAnalysis& m = typedRow.session.analysis;
+            if (typedRow.shows("illogical")) {
+                EXPECT_FALSE(profit.columns[col].cells[row].has_value());
+                EXPECT_FALSE(roi.columns[col].cells[row].has_value());
+                continue;
+            }
+            ASSERT_TRUE(profit.columns[col].cells[row].has_value());
+            EXPECT_EQ(bits(*profit.columns[col].cells[row]), bits(m.netProfit.value()));
+            const float signedRoi = m.netProfit < 0 ? -m.roiPct.value() : m.roiPct.value();
+            EXPECT_EQ(bits(*roi.columns[col].cells[row]), bits(signedRoi));
+            EXPECT_EQ(bits(*perOrder.columns[col].cells[row]), bits(m.profitPerPaidOrder.value()));
+        }
+    }
+}
+
+constexpr auto Quick = GridAnalysis::QuickCheck;
+constexpr auto Space = GridAnalysis::SpaceAd;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GridAgainstTheScreens,
+    ::testing::Values(
+        GridCase{
+            "QuickAcrossPrices", Quick, {"450"}, {"40", "50", "60.5"}, {"0.5", "2", "3.25"}, {}},
+        GridCase{"QuickAcrossCostsWithoutRatesOrPremium",
+                 Quick,
+                 {"300", "450"},
+                 {"50"},
+                 {"0.75", "1.9"},
+                 {{&DefaultValues::unpaidPct, 0.0f},
+                  {&DefaultValues::returnPct, 0.0f},
+                  {&DefaultValues::creditCardPremiumPct, 0.0f}}},
+        GridCase{"QuickPriceBelowFulfillment",
+                 Quick,
+                 {"450"},
+                 {"50"},
+                 {"1", "2"},
+                 {{&DefaultValues::fulfillmentPctOfPrice, 110.0f}}},
+        GridCase{"QuickBreakevenImpossible",
+                 Quick,
+                 {"450"},
+                 {"50"},
+                 {"2"},
+                 {{&DefaultValues::unpaidPct, 50.0f}, {&DefaultValues::returnPct, 45.0f}}},
+        // Its orders overflow a figure: the program shows its illogical-figures screen.
+        GridCase{"QuickFailingCell",
+                 Quick,
+                 {"450"},
+                 {"50"},
+                 {"2", "10000000000000000000000000000000000000"},
+                 {}},
+        GridCase{"SpaceAcrossPrices", Space, {"1250"}, {"40", "50"}, {"10", "100", "1000"}, {}},
+        GridCase{"SpaceAcrossCostsWithRates",
+                 Space,
+                 {"1250", "2500"},
+                 {"50"},
+                 {"36", "200"},
+                 {},
+                 "10",
+                 "5"},
+        GridCase{"SpacePriceBelowFulfillment",
+                 Space,
+                 {"1250"},
+                 {"50"},
+                 {"100"},
+                 {{&DefaultValues::fulfillmentPctOfPrice, 120.0f}}}),
+    [](const ::testing::TestParamInfo<GridCase>& grid) { return std::string(grid.param.name); });
+
+} // namespace
+} // namespace responda::testing

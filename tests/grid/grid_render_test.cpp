@@ -1,0 +1,152 @@
+// The table's blocks and notes, and the chart's shape, on small grids made by hand.
+
+#include "grid/grid_chart.hpp"
+#include "grid/grid_table.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace responda {
+namespace {
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+GridValue value(float v) {
+    std::ostringstream text;
+    text << v;
+    return {text.str(), v};
+}
+
+// Profit rising with the response from a loss, one column a price.
+Grid risingGrid(int columns, std::vector<float> responses) {
+    Grid grid;
+    for (float response : responses) {
+        grid.rows.push_back(value(response));
+    }
+    for (int c = 0; c < columns; ++c) {
+        GridColumn column{
+            value(40.0f + static_cast<float>(c)), {BreakevenState::Reached, 1.5f}, {}};
+        for (float response : responses) {
+            column.cells.push_back((response - 1.5f) * 20000.0f * static_cast<float>(c + 1));
+        }
+        grid.columns.push_back(column);
+    }
+    return grid;
+}
+
+TEST(Table, AWideGridIsSplitIntoBlocksThatEachFit) {
+    const Grid grid = risingGrid(12, {0.5f, 1.0f, 3.0f});
+    for (int width : {80, 50}) {
+        const std::vector<std::string> lines = linesOf(renderTable(grid, width));
+        int headings = 0;
+        for (const std::string& line : lines) {
+            EXPECT_LE(line.size(), static_cast<std::size_t>(width)) << line;
+            if (line.starts_with("response %")) {
+                ++headings;
+            }
+        }
+        const std::string table = renderTable(grid, width);
+        for (int c = 0; c < 12; ++c) {
+            const std::string heading = "$" + std::to_string(40 + c) + ".00";
+            EXPECT_EQ(table.find(heading), table.rfind(heading)) << heading;
+            EXPECT_NE(table.find(heading), std::string::npos) << heading;
+        }
+        // Each block repeats the row labels and the breakeven row.
+        EXPECT_GT(headings, 1);
+        EXPECT_EQ(lines.size(), static_cast<std::size_t>(headings * 5 + headings - 1));
+    }
+}
+
+TEST(Table, FiguresLineUpWithTheBracketedLosses) {
+    const std::vector<std::string> lines = linesOf(renderTable(risingGrid(1, {0.5f, 3.0f}), 80));
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "response %    $40.00");
+    EXPECT_EQ(lines[1], "       0.5  ($20,000)");
+    EXPECT_EQ(lines[2], "         3   $30,000");
+    EXPECT_EQ(lines[3], " breakeven    1.5000");
+}
+
+TEST(Table, NotesExplainOnlyTheWordsThatAppear) {
+    Grid grid = risingGrid(3, {1.0f, 2.0f});
+    grid.columns[0].breakeven = {BreakevenState::PriceNotAboveFulfillment};
+    grid.columns[2].cells[1].reset();
+    const std::string table = renderTable(grid, 80);
+    EXPECT_NE(table.find("never: "), std::string::npos);
+    EXPECT_NE(table.find("error: "), std::string::npos);
+    EXPECT_EQ(table.find("impossible"), std::string::npos);
+    EXPECT_EQ(table.find("no hope"), std::string::npos);
+    EXPECT_EQ(renderTable(risingGrid(3, {1.0f}), 80).find(':'), std::string::npos);
+}
+
+TEST(Chart, PlainLettersDrawEachLineWithItsBreakevenOnTheZeroLine) {
+    Grid grid = risingGrid(2, {0.5f, 1.0f, 2.0f, 2.5f});
+    grid.columns[1].breakeven = {BreakevenState::Reached, 4.0f}; // beyond the last row
+    const std::vector<std::string> lines = linesOf(renderChart(grid, 40, ChartCharacters::Ascii));
+    // From 0.5 to 2.5 across 29 columns: both lines cross zero at 1.5, in column 14.
+    const std::vector<std::string> expected = {
+        "Profit or loss of the mailing",
+        " $40,000+                            b b",
+        "        |                          bb",
+        "        |                        bb",
+        "        |                      bb",
+        "        |                    bb   aaaa a",
+        "        |                  bbaaaaa",
+        "        |                bbaa",
+        "      $0+-------------aAb-------------",
+        "        |         aaabb",
+        "        |      aaa bb",
+        "        |  aaaa  bb",
+        "        |aa    bb",
+        "        |    bb",
+        "        |  bb",
+        "-$40,000+bb",
+        "        ++------+-------------+------+",
+        "         0.5    1             2    2.5",
+        "                            response %",
+        "",
+        " a  $40.00   breakeven 1.5000 percent, at A",
+        " b  $41.00   breakeven 4.0000 percent (off the chart)",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+TEST(Chart, UnderUnicodeBrailleLinesAreLabelledAtTheirEndsWithinTheWidth) {
+    const Grid grid = risingGrid(3, {0.5f, 1.0f, 3.0f});
+    const std::string chart = renderChart(grid, 60, ChartCharacters::Unicode);
+    const std::vector<std::string> lines = linesOf(chart);
+    std::size_t braille = 0;
+    for (const std::string& line : lines) {
+        std::size_t characters = 0;
+        for (unsigned char byte : line) {
+            characters += (byte & 0xC0) != 0x80 ? 1 : 0;
+        }
+        EXPECT_LE(characters, 60u) << line;
+        braille += line.find("\xE2\xA0") != std::string::npos ||
+                           line.find("\xE2\xA1") != std::string::npos ||
+                           line.find("\xE2\xA2") != std::string::npos ||
+                           line.find("\xE2\xA3") != std::string::npos
+                       ? 1
+                       : 0;
+    }
+    EXPECT_GE(braille, 10u);
+    // The zero line is dashed, each line ends with its letter, and the frame is drawn.
+    EXPECT_NE(chart.find("$0┤┄"), std::string::npos);
+    for (const char* end : {" a\n", " b\n", " c\n"}) {
+        EXPECT_NE(chart.find(end), std::string::npos) << end;
+    }
+    EXPECT_NE(chart.find("└┬"), std::string::npos);
+    EXPECT_EQ(chart.find('|'), std::string::npos);
+}
+
+} // namespace
+} // namespace responda

@@ -1,0 +1,112 @@
+#include "grid/grid_values.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace responda {
+namespace {
+
+struct GoodList {
+    const char* name;
+    const char* list;
+    std::vector<std::string> texts;
+};
+
+void PrintTo(const GoodList& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ListsThatParse : public ::testing::TestWithParam<GoodList> {};
+
+// Each value is the figure its text gives when typed: a range's 0.15 is the float of
+// "0.15", not of three additions of 0.05.
+TEST_P(ListsThatParse, GiveTheValuesAsTyped) {
+    const GoodList& c = GetParam();
+    const std::vector<GridValue> values = parseValueList(c.list, "--price");
+    std::vector<std::string> texts;
+    for (const GridValue& value : values) {
+        texts.push_back(value.text);
+        EXPECT_EQ(value.value, std::strtof(value.text.c_str(), nullptr)) << value.text;
+    }
+    EXPECT_EQ(texts, c.texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ListsThatParse,
+    ::testing::Values(
+        GoodList{"OneNumber", "50", {"50"}},
+        GoodList{"SeveralWithBlanks", " 40 , 50.5,60 ", {"40", "50.5", "60"}},
+        GoodList{"RangeLandingOnItsEnd", "1:3:0.5", {"1", "1.5", "2", "2.5", "3"}},
+        GoodList{"RangeStoppingShortOfItsEnd", "1:2.9:0.5", {"1", "1.5", "2", "2.5"}},
+        // 0.1 + 0.1 + 0.1 in binary is above 0.3: worked in decimal the end is reached.
+        GoodList{"DecimalStepsReachTheEnd", "0.1:0.3:0.1", {"0.1", "0.2", "0.3"}},
+        GoodList{"RangeOfOne", "7:7:1", {"7"}},
+        GoodList{
+            "RangesAndNumbersMixed", "0.5:1:0.25,2,3:4:1", {"0.5", "0.75", "1", "2", "3", "4"}},
+        GoodList{"NeedlessZerosDropped", "007.50,.5,5.,-0", {"7.5", "0.5", "5", "0"}},
+        GoodList{"NegativeRange", "-1:1:1", {"-1", "0", "1"}}),
+    [](const ::testing::TestParamInfo<GoodList>& list) { return std::string(list.param.name); });
+
+TEST(ListsThatParse, ARangeOfAHundredStepsEndsOnItsLastValue) {
+    const std::vector<GridValue> values = parseValueList("0.05:5:0.05", "--response");
+    ASSERT_EQ(values.size(), 100u);
+    EXPECT_EQ(values[2].text, "0.15");
+    EXPECT_EQ(values.back().text, "5");
+}
+
+struct BadList {
+    const char* name;
+    const char* list;
+    std::string problem;
+};
+
+void PrintTo(const BadList& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ListsRefused : public ::testing::TestWithParam<BadList> {};
+
+TEST_P(ListsRefused, NameTheOptionAndTheProblem) {
+    const BadList& c = GetParam();
+    try {
+        parseValueList(c.list, "--price");
+        FAIL() << "accepted " << c.list;
+    } catch (const GridUsageError& error) {
+        EXPECT_EQ(std::string(error.what()), "--price: " + c.problem);
+    }
+}
+
+const std::string NotANumber =
+    " is not a number (type plain decimals, without $, % or thousands separators)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ListsRefused,
+    ::testing::Values(
+        BadList{"Nothing", "", "no value given"}, BadList{"OnlyBlanks", "  ", "no value given"},
+        BadList{"EmptyItem", "40,,50", "an empty item in \"40,,50\""},
+        BadList{"TrailingComma", "40,", "an empty item in \"40,\""},
+        BadList{"DollarSign", "$40", "\"$40\"" + NotANumber},
+        BadList{"PercentSign", "2%", "\"2%\"" + NotANumber},
+        BadList{"Exponent", "1e3", "\"1e3\"" + NotANumber},
+        BadList{"TwoNumbersInOneItem", "1 2", "\"1 2\"" + NotANumber},
+        BadList{"LonePoint", ".", "\".\"" + NotANumber},
+        BadList{"RangeWithoutStep", "1:3", "\"1:3\" is not a range FROM:TO:STEP"},
+        BadList{"RangeOfFour", "1:2:3:4", "\"1:2:3:4\" is not a range FROM:TO:STEP"},
+        BadList{"NotANumberInARange", "1:x:1", "\"x\"" + NotANumber},
+        BadList{"ZeroStep", "1:3:0", "the range \"1:3:0\" has a step of 0 or below"},
+        BadList{"NegativeStep", "3:1:-1", "the range \"3:1:-1\" has a step of 0 or below"},
+        BadList{"Backward", "3:1:0.5", "the range \"3:1:0.5\" runs backward (TO is below FROM)"},
+        BadList{"TooManyInARange", "1:1001:1", "more than 1000 values"},
+        BadList{"TooManyAltogether", "1:999:1,1,2", "more than 1000 values"},
+        BadList{"RangeTooFine", "0.0000000000000000001:1:1",
+                "the range \"0.0000000000000000001:1:1\" has numbers of more than 18 digits"},
+        BadList{"BeyondAnyFigure", "1000000000000000000000000000000000000000",
+                "1000000000000000000000000000000000000000 is too large a number"}),
+    [](const ::testing::TestParamInfo<BadList>& list) { return std::string(list.param.name); });
+
+} // namespace
+} // namespace responda

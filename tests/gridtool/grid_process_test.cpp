@@ -1,0 +1,225 @@
+// responda-grid run as a whole process in a folder of its own: what it prints, its exit
+// status, and that it leaves every file as it found it.
+
+#include "defaults/defaults_layout.hpp"
+#include "support/disk_files.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <limits>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace responda::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string quotedForShell(const std::string& word) {
+    std::string quoted = "'";
+    for (char c : word) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
+}
+
+class GridProcess : public ::testing::Test {
+  protected:
+    void SetUp() override { folder_ = freshFolder("responda-grid"); }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    // The program with these arguments in the test's folder; its output is kept
+    // outside it, so the folder holds only what the test put there.
+    Outcome run(const std::vector<std::string>& arguments, const std::string& redirect = "") {
+        const fs::path outFile = folder_.string() + ".out";
+        const fs::path errFile = folder_.string() + ".err";
+        std::string command =
+            "cd " + quotedForShell(folder_) + " && " + quotedForShell(RESPONDA_GRID_BINARY);
+        for (const std::string& argument : arguments) {
+            command += " " + quotedForShell(argument);
+        }
+        command += (redirect.empty() ? " >" + quotedForShell(outFile) : redirect) + " 2>" +
+                   quotedForShell(errFile);
+        const int status = std::system(command.c_str());
+        Outcome result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, fileText(outFile),
+                       fileText(errFile)};
+        fs::remove(outFile);
+        fs::remove(errFile);
+        return result;
+    }
+
+    std::set<std::string> folderContents() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_)) {
+            names.insert(entry.path().filename());
+        }
+        return names;
+    }
+
+    fs::path folder_;
+};
+
+std::vector<std::uint8_t> builtInDefaultsFile() {
+    std::vector<std::uint8_t> bytes(88, 0);
+    for (const StoredSlot& slot : defaultsLayout) {
+        putFloat(bytes, slot.position, slot.builtIn);
+    }
+    return bytes;
+}
+
+// The text with its lines run together, for finding words a line break may part.
+std::string oneLine(std::string text) {
+    std::ranges::replace(text, '\n', ' ');
+    return text;
+}
+
+std::string golden(const std::string& name) {
+    return fileText(fs::path(RESPONDA_GRID_GOLDEN) / name);
+}
+
+TEST_F(GridProcess, GoldenCsv) {
+    const Outcome r = run({"quick", "--cpm", "450", "--price", "40:60:5", "--response", "0.5:3:0.5",
+                           "--builtin", "--csv"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, golden("quick.csv"));
+}
+
+// Two blocks of columns, the ad's own rates and one default from the command line.
+TEST_F(GridProcess, GoldenTable) {
+    const Outcome r = run({"space", "--space-cost", "1250", "--price", "20,30:90:10", "--orders",
+                           "25,50,100,200,400", "--unpaid-pct", "5", "--return-pct", "8",
+                           "--builtin", "--fulfillment-pct", "30"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, golden("space-table.txt"));
+}
+
+TEST_F(GridProcess, TakesTheDefaultsInTheCurrentFolderAndWritesNothing) {
+    std::vector<std::uint8_t> defaults = builtInDefaultsFile();
+    putFloat(defaults, 8, 30.0f); // fulfillment 30 percent of the price
+    writeFileBytes(folder_ / "RSP.INI", defaults);
+    fs::permissions(folder_ / "RSP.INI", fs::perms::owner_read);
+    const std::vector<std::string> quick = {"quick", "--cpm",      "450", "--price",
+                                            "50",    "--response", "2",   "--csv"};
+    const Outcome fromFile = run(quick);
+    EXPECT_EQ(fromFile.status, 0) << fromFile.err;
+    EXPECT_EQ(fromFile.out, "response %,50\n2,11667.00\nbreakeven,1.5882\n");
+    const Outcome table = run({"quick", "--cpm", "450", "--price", "50"});
+    EXPECT_NE(table.out.find("30 percent of the selling price   RSP.INI"), std::string::npos)
+        << table.out;
+    const Outcome builtIn =
+        run({"quick", "--cpm", "450", "--price", "50", "--response", "2", "--csv", "--builtin"});
+    EXPECT_EQ(builtIn.out, "response %,50\n2,17007.00\nbreakeven,1.4514\n");
+    EXPECT_EQ(folderContents(), std::set<std::string>{"RSP.INI"});
+    EXPECT_EQ(fileBytes(folder_ / "RSP.INI"), defaults);
+}
+
+TEST_F(GridProcess, WithoutRspIniOrWithAnEmptyOneTakesTheBuiltInAverages) {
+    const std::vector<std::string> quick = {"quick", "--cpm", "450", "--price", "50"};
+    const Outcome none = run(quick);
+    EXPECT_EQ(none.status, 0);
+    EXPECT_NE(oneLine(none.out).find("since there is no RSP.INI"), std::string::npos);
+    EXPECT_TRUE(folderContents().empty()) << "no RSP.INI is created";
+    writeFileBytes(folder_ / "RSP.INI", std::vector<std::uint8_t>(88, 0));
+    const Outcome empty = run(quick);
+    EXPECT_NE(oneLine(empty.out).find("since RSP.INI in the current folder holds no values"),
+              std::string::npos);
+    EXPECT_EQ(empty.out.substr(empty.out.find("response %")),
+              none.out.substr(none.out.find("response %")));
+}
+
+struct Refusal {
+    const char* name;
+    std::vector<std::string> arguments;
+    int status;
+    const char* line; // on standard error, after "responda-grid: "
+};
+
+void PrintTo(const Refusal& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class GridRefusals : public GridProcess, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(GridRefusals, SayWhyInOneLineWithNothingOnStandardOutput) {
+    const Refusal& c = GetParam();
+    writeFileBytes(folder_ / "nan.ini", [] {
+        std::vector<std::uint8_t> bytes = builtInDefaultsFile();
+        putFloat(bytes, 25, std::numeric_limits<float>::quiet_NaN()); // the return rate
+        return bytes;
+    }());
+    writeFileBytes(folder_ / "zero.ini", std::vector<std::uint8_t>(88, 0));
+    fs::create_directory(folder_ / "folder.ini");
+    const Outcome r = run(c.arguments);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, std::string("responda-grid: ") + c.line + "\n");
+    EXPECT_EQ(folderContents(), (std::set<std::string>{"nan.ini", "zero.ini", "folder.ini"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, GridRefusals,
+    ::testing::Values(
+        Refusal{"BadOption",
+                {"quick", "--cpm", "450", "--price", "50", "--fast"},
+                2,
+                "not expected: --fast"},
+        Refusal{"MissingOption", {"space", "--price", "50"}, 2, "--space-cost is required"},
+        Refusal{"TwoLists",
+                {"quick", "--cpm", "1,2", "--price", "3,4"},
+                2,
+                "--cpm and --price both have several values: give several to one only"},
+        Refusal{"OverridesBreakTheDefaults",
+                {"quick", "--cpm", "450", "--price", "50", "--builtin", "--return-pct", "-2.5"},
+                2,
+                "the defaults given on the command line are not valid: Division by zero"},
+        Refusal{"NoSuchFile",
+                {"quick", "--cpm", "450", "--price", "50", "--defaults", "my.ini"},
+                1,
+                "cannot read the default values in my.ini: No such file or directory"},
+        Refusal{"AFolder",
+                {"quick", "--cpm", "450", "--price", "50", "--defaults", "folder.ini"},
+                1,
+                "cannot read the default values in folder.ini: Is a directory"},
+        // The reason the interactive program gives after its load error message.
+        Refusal{"NotANumberInTheFile",
+                {"quick", "--cpm", "450", "--price", "50", "--defaults", "nan.ini"},
+                1,
+                "cannot read the default values in nan.ini: Illegal function call"},
+        Refusal{"NoValuesInTheFile",
+                {"quick", "--cpm", "450", "--price", "50", "--defaults", "zero.ini"},
+                1,
+                "zero.ini holds no default values"}),
+    [](const ::testing::TestParamInfo<Refusal>& refusal) {
+        return std::string(refusal.param.name);
+    });
+
+TEST_F(GridProcess, HelpAndVersionOnStandardOutput) {
+    const Outcome help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.starts_with("Usage:\n  responda-grid quick --cpm DOLLARS")) << help.out;
+    const Outcome version = run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "responda-grid 4.30\n");
+}
+
+TEST_F(GridProcess, AnOutputThatCannotBeWrittenFails) {
+    const Outcome r = run({"quick", "--cpm", "450", "--price", "50"}, " >/dev/full");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "responda-grid: cannot write the output: No space left on device\n");
+}
+
+} // namespace
+} // namespace responda::testing
