@@ -100,7 +100,7 @@ Step catalogCashEntry(Session& session) {
     ratesFromDollars(m);
     ordersAndResponse(m);
     costs(m, session.defaults);
-    // The card share and premium stay 0, so the solver takes the defaults.
+    // The card share and premium stay 0, so the solve takes in the defaults.
     console.clear();
     return Step::Recalculate;
 }
