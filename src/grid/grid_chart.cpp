@@ -257,7 +257,7 @@ std::string legendLine(const Grid& grid, const Scale& scale, const GridColumn& c
     if (column.breakeven.state == BreakevenState::Reached) {
         line += grid.analysis == GridAnalysis::QuickCheck ? " percent" : " orders";
         if (onTheChart(scale, column.breakeven)) {
-            line += ", at ";
+            line += ", marked ";
             line.push_back(breakevenMark);
         } else {
             line += " (off the chart)";

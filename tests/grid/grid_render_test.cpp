@@ -114,7 +114,7 @@ TEST(Chart, PlainLettersDrawEachLineWithItsBreakevenOnTheZeroLine) {
         "         0.5    1             2    2.5",
         "                            response %",
         "",
-        " a  $40.00   breakeven 1.5000 percent, at A",
+        " a  $40.00   breakeven 1.5000 percent, marked A",
         " b  $41.00   breakeven 4.0000 percent (off the chart)",
     };
     EXPECT_EQ(lines, expected);
