@@ -49,7 +49,9 @@ set(CPACK_PACKAGE_DESCRIPTION
   "Breakeven response, profit or loss, cost per customer and R.O.I. of a\n\
 mailing, a catalog drop, a print advertisement or a group of mailings, in an\n\
 80x25 text console. One assumption at a time can be changed and the figures are\n\
-shown again at once; analyses are printed or saved to a report file.")
+shown again at once; analyses are printed or saved to a report file.\n\
+A companion command, responda-grid, shows the profit of an offer across prices\n\
+and responses as a table, CSV or a chart.")
 set(CPACK_PACKAGE_CONTACT "RESPONDA maintainers <maintainers@responda.invalid>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
