@@ -217,6 +217,17 @@ void requireAnalysisFirst(const std::vector<std::string>& arguments) {
     }
 }
 
+// The parser's word for an option given twice, in the words of the other messages.
+std::string reworded(std::string message) {
+    static constexpr std::string_view parserWords = "At Most 1 required but received ";
+    const std::size_t at = message.find(parserWords);
+    if (at == std::string::npos) {
+        return message;
+    }
+    const std::string times = message.substr(at + parserWords.size());
+    return message.substr(0, at) + "given " + times + " times; give it once";
+}
+
 } // namespace
 
 CommandLineOutcome readCommandLine(const std::vector<std::string>& arguments) {
@@ -237,6 +248,8 @@ CommandLineOutcome readCommandLine(const std::vector<std::string>& arguments) {
             extras += " " + extra;
         }
         throw GridUsageError("not expected:" + extras);
+    } catch (const CLI::ArgumentMismatch& error) {
+        throw GridUsageError(reworded(error.what()));
     } catch (const CLI::ParseError& error) {
         throw GridUsageError(error.what());
     }

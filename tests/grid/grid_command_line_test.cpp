@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"BuiltinAndFile", "quick --cpm 450 --price 50 --builtin --defaults x.ini",
                 "--defaults excludes --builtin"},
         BadLine{"GivenTwice", "quick --cpm 450 --price 50 --price 60",
-                "--price: At Most 1 required but received 2"},
+                "--price: given 2 times; give it once"},
         BadLine{"StrayWord", "quick --cpm 450 --price 50 now", "not expected: now"}),
     [](const ::testing::TestParamInfo<BadLine>& line) { return std::string(line.param.name); });
 
