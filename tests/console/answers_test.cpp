@@ -45,7 +45,7 @@ struct RefusalCase {
 
 class AskNumberRefusal : public ::testing::TestWithParam<RefusalCase> {};
 
-TEST_P(AskNumberRefusal, ShowsTheLayoutBelowTheAnswerAndAsksAgain) {
+TEST_P(AskNumberRefusal, ShowsItBelowTheAnswerAndAsksAgain) {
     const RefusalCase& c = GetParam();
     ConsoleHarness h;
     h.console.assignSoftKeys();

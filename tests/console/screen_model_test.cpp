@@ -104,7 +104,7 @@ struct FitCase {
 
 class WriteFitted : public ::testing::TestWithParam<FitCase> {};
 
-TEST_P(WriteFitted, MovesALiteralThatWouldRunPastColumn80ToTheNextRow) {
+TEST_P(WriteFitted, MovesALiteralRunningPastColumn80ToTheNextRow) {
     const FitCase& c = GetParam();
     ScreenModel screen;
     screen.locate(10, c.startColumn);

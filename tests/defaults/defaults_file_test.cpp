@@ -247,7 +247,7 @@ std::string zeroRateCaseName(const ::testing::TestParamInfo<ZeroRateCase>& teste
     return tested.param.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Normalisation, ZeroRateNormalisation,
+INSTANTIATE_TEST_SUITE_P(Rates, ZeroRateNormalisation,
                          ::testing::Values(ZeroRateCase{"NoReturns", 0.0f, 2.5f, 0.0f, 1.0f},
                                            ZeroRateCase{"NoUnpaid", 11.0f, 0.0f, 1.0f, 0.0f},
                                            ZeroRateCase{"Neither", 0.0f, 0.0f, 0.0f, 0.0f}),

@@ -146,7 +146,7 @@ const FileFault fileFaults[] = {
          EXPECT_TRUE(fs::is_symlink(work / "RSP.INI"));
          EXPECT_EQ(fs::read_symlink(work / "RSP.INI"), "/dev/full");
      }},
-    {"FolderWithoutWriteRights",
+    {"ReadOnlyFolder",
      [](const fs::path& work) {
          fs::remove(work / "RSP.INI");
          fs::permissions(work, ReadAndEnter);
@@ -156,7 +156,7 @@ const FileFault fileFaults[] = {
      ReadOnlyReason.c_str(),
      [](const fs::path& work) { EXPECT_FALSE(fs::exists(work / "RSP.INI")); }},
     // Saved in place, the file needs no new entry in its folder.
-    {"WritableFileInAFolderWithoutWriteRights",
+    {"WritableFileInReadOnlyFolder",
      [](const fs::path& work) {
          writeFileBytes(work / "RSP.INI", std::vector<std::uint8_t>(88, 0));
          fs::permissions(work, ReadAndEnter);
@@ -242,13 +242,13 @@ const ReportFileFault reportFileFaults[] = {
      "Permission denied",
      [](const fs::path& work) { EXPECT_EQ(fileBytes(work / "RS-REPT.TXT"), EarlierReport); }},
     // Opening it used to wait for a reader for ever.
-    {"FifoWithoutAReader",
+    {"FifoWithNoReader",
      [](const fs::path& work) { ASSERT_EQ(mkfifo((work / "RS-REPT.TXT").c_str(), 0666), 0); },
      "No such device or address",
      [](const fs::path& work) {
          EXPECT_EQ(fs::status(work / "RS-REPT.TXT").type(), fs::file_type::fifo);
      }},
-    {"FolderWithoutWriteRights", [](const fs::path& work) { fs::permissions(work, ReadAndEnter); },
+    {"ReadOnlyFolder", [](const fs::path& work) { fs::permissions(work, ReadAndEnter); },
      "Permission denied",
      [](const fs::path& work) { EXPECT_FALSE(fs::exists(work / "RS-REPT.TXT")); }},
 };
@@ -256,7 +256,7 @@ const ReportFileFault reportFileFaults[] = {
 class ReportFileFaults : public InWorkingFolder,
                          public ::testing::WithParamInterface<ReportFileFault> {};
 
-TEST_P(ReportFileFaults, TellTheFailureAskTheDestinationAgainAndLoseNothing) {
+TEST_P(ReportFileFaults, TellTheFailureAskAgainAndLoseNothing) {
     const ReportFileFault& fault = GetParam();
     fs::create_directory(work());
     writeFileBytes(work() / "RSP.INI", testing::builtInDefaultsFile());

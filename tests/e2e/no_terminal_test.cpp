@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         Start{"UnknownTerm", "TERM=no-such-terminal \"$program\" >/dev/tty",
               "the terminal type TERM=no-such-terminal is unknown to this system or cannot hold "
               "a full screen"},
-        Start{"TermThatCannotMoveTheCursor", "TERM=dumb \"$program\" >/dev/tty",
+        Start{"TermWithoutCursorMotion", "TERM=dumb \"$program\" >/dev/tty",
               "the terminal type TERM=dumb is unknown to this system or cannot hold a full "
               "screen"}),
     [](const ::testing::TestParamInfo<Start>& started) { return std::string(started.param.name); });
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                              2,
                              {},
                              "responda: unknown option --verbose; try --help\n"},
-                      Option{"FirstOfSeveralArguments",
+                      Option{"SeveralArguments",
                              "RSP.INI RS-REPT.TXT",
                              2,
                              {},

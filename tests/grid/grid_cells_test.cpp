@@ -123,9 +123,9 @@ std::uint32_t bits(float value) {
     return std::bit_cast<std::uint32_t>(value);
 }
 
-class GridAgainstTheScreens : public ::testing::TestWithParam<GridCase> {};
+class GridAgainstScreens : public ::testing::TestWithParam<GridCase> {};
 
-TEST_P(GridAgainstTheScreens, EveryCellAndBreakevenIsTheProgramsOwnFigure) {
+TEST_P(GridAgainstScreens, EveryFigureIsTheProgramsOwn) {
     const GridCase& c = GetParam();
     const DefaultValues defaults = normalisedDefaultsOf(c);
     const Grid profit = buildGrid(requestFor(c, GridFigure::Profit), defaults);
@@ -175,11 +175,11 @@ constexpr auto Quick = GridAnalysis::QuickCheck;
 constexpr auto Space = GridAnalysis::SpaceAd;
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, GridAgainstTheScreens,
+    Cases, GridAgainstScreens,
     ::testing::Values(
         GridCase{
             "QuickAcrossPrices", Quick, {"450"}, {"40", "50", "60.5"}, {"0.5", "2", "3.25"}, {}},
-        GridCase{"QuickAcrossCostsWithoutRatesOrPremium",
+        GridCase{"QuickCostsNoRatesOrPremium",
                  Quick,
                  {"300", "450"},
                  {"50"},

@@ -153,7 +153,7 @@ void PrintTo(const Refusal& c, std::ostream* out) {
 
 class GridRefusals : public GridProcess, public ::testing::WithParamInterface<Refusal> {};
 
-TEST_P(GridRefusals, SayWhyInOneLineWithNothingOnStandardOutput) {
+TEST_P(GridRefusals, SayWhyInOneLineWithNoStandardOutput) {
     const Refusal& c = GetParam();
     writeFileBytes(folder_ / "nan.ini", [] {
         std::vector<std::uint8_t> bytes = builtInDefaultsFile();
@@ -170,7 +170,7 @@ TEST_P(GridRefusals, SayWhyInOneLineWithNothingOnStandardOutput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Refusals, GridRefusals,
+    Cases, GridRefusals,
     ::testing::Values(
         Refusal{"BadOption",
                 {"quick", "--cpm", "450", "--price", "50", "--fast"},

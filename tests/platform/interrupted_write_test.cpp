@@ -81,11 +81,11 @@ void PrintTo(const InterruptedWrite& write, std::ostream* out) {
 const std::string Report(200, 'r');
 
 const InterruptedWrite interruptedWrites[] = {
-    {"ReportAfterAnEarlierOne", std::vector<std::uint8_t>{'e', 'a', 'r', 'l', 'y', '\r', '\n'},
+    {"SecondReport", std::vector<std::uint8_t>{'e', 'a', 'r', 'l', 'y', '\r', '\n'},
      [](PosixFileSystem& files, const std::string& name) { files.appendWhole(name, Report); }},
     {"FirstReport", std::nullopt,
      [](PosixFileSystem& files, const std::string& name) { files.appendWhole(name, Report); }},
-    {"DefaultsSavedOverEarlierOnes", std::vector<std::uint8_t>(100, 0x5A),
+    {"DefaultsSavedAgain", std::vector<std::uint8_t>(100, 0x5A),
      [](PosixFileSystem& files, const std::string& name) {
          auto file = files.openRandomAccess(name);
          file->writeWhole(0, std::vector<std::uint8_t>(88, 0x11));
@@ -129,7 +129,7 @@ TEST_P(InterruptedWrites, ActOnlyOnceTheFileIsAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    EndingSignals, InterruptedWrites,
+    Signals, InterruptedWrites,
     ::testing::Combine(::testing::ValuesIn(interruptedWrites),
                        ::testing::Values(SIGTERM, SIGHUP, SIGQUIT, SIGINT)),
     [](const ::testing::TestParamInfo<std::tuple<InterruptedWrite, int>>& tested) {

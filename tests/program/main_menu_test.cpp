@@ -109,7 +109,7 @@ struct ComingBackCase {
 
 class ComingBack : public ::testing::TestWithParam<ComingBackCase> {};
 
-TEST_P(ComingBack, RedrawsTheMenuOnACleanScreenResettingOnlyAfterHelp) {
+TEST_P(ComingBack, ClearsAndRedrawsTheMenuResettingOnlyAfterHelp) {
     const ComingBackCase& c = GetParam();
     ProgramHarness h;
     h.session.recovery = Recovery::General;
@@ -295,7 +295,7 @@ TEST(GeneralError, SaysTheFiguresAreIllogicalAndWaitsForAKey) {
 
 class GeneralErrorKey : public ::testing::TestWithParam<Key> {};
 
-TEST_P(GeneralErrorKey, LeadsToTheMainMenuWithWorkingFiguresResetAndDefaultsKept) {
+TEST_P(GeneralErrorKey, LeadsToTheMainMenuResettingFiguresKeepingDefaults) {
     ProgramHarness h;
     EXPECT_FALSE(h.run()); // start-up loads the defaults and stops at the menu
     const DefaultValues loaded = h.session.defaults;

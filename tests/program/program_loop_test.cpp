@@ -63,9 +63,9 @@ const RecoveryCase RecoveryCases[] = {
     {"ReportDevice", Recovery::Report, Failures[1]},
 };
 
-class UnderTheGeneralOrReportRecovery : public ::testing::TestWithParam<RecoveryCase> {};
+class UnderEitherRecovery : public ::testing::TestWithParam<RecoveryCase> {};
 
-TEST_P(UnderTheGeneralOrReportRecovery, AFailureShowsTheIllogicalFiguresScreen) {
+TEST_P(UnderEitherRecovery, ShowTheIllogicalFiguresScreen) {
     ProgramHarness h;
     failAtTheMenu(h, GetParam().recovery, GetParam().failure);
     EXPECT_FALSE(h.run(Step::ShowMainMenu)); // the script ends at the key wait
@@ -73,8 +73,7 @@ TEST_P(UnderTheGeneralOrReportRecovery, AFailureShowsTheIllogicalFiguresScreen) 
               ProgramHarness::full(std::string(24, ' ') + "   Hit any key to restart RESPONDA"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Failures, UnderTheGeneralOrReportRecovery,
-                         ::testing::ValuesIn(RecoveryCases),
+INSTANTIATE_TEST_SUITE_P(Failures, UnderEitherRecovery, ::testing::ValuesIn(RecoveryCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ProgramLoop, AFailureUnderTheLoadRecoveryEndsTheProgram) {

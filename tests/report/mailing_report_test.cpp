@@ -359,7 +359,7 @@ const ReportGolden goldenCases[] = {
              " Media cost - initial order:    $0.03    Media cost - paid order:    $2.50",
              " Loss per paid order: $1036.60        R.O.I.:  ( 95.398%)",
          }},
-    {"NoRealisticHopeAtTheFirstResults",
+    {"NoRealisticHopeAtFirstResults",
      {"1", "450", "1"},
      heading +
          Lines{
@@ -513,9 +513,9 @@ const ReportGolden breakevenBlockCases[] = {
          }},
 };
 
-class MailingReportBreakevenBlock : public ::testing::TestWithParam<ReportGolden> {};
+class MailingBreakevenBlock : public ::testing::TestWithParam<ReportGolden> {};
 
-TEST_P(MailingReportBreakevenBlock, EndsTheReportWithoutEvaluationLines) {
+TEST_P(MailingBreakevenBlock, EndsReportWithoutEvaluationLines) {
     const ReportGolden& c = GetParam();
     for (const std::string_view destination : Destinations) {
         ProgramHarness h;
@@ -528,8 +528,8 @@ TEST_P(MailingReportBreakevenBlock, EndsTheReportWithoutEvaluationLines) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Analyses, MailingReportBreakevenBlock,
-                         ::testing::ValuesIn(breakevenBlockCases), goldenName);
+INSTANTIATE_TEST_SUITE_P(Analyses, MailingBreakevenBlock, ::testing::ValuesIn(breakevenBlockCases),
+                         goldenName);
 
 } // namespace
 } // namespace responda::testing
@@ -561,7 +561,7 @@ TEST(MailingReportBelowFulfillment, OnlyTheFileWritesTheGrossSalesAndPaidOrders)
 }
 
 // Every sale by card at 80 percent premium takes 40 dollars of each order's 38 of margin.
-TEST(MailingReportBreakevenImpossible, ACardPremiumThatEatsTheMarginSaysSoOnBothDestinations) {
+TEST(MailingBreakevenImpossible, ACardPremiumThatEatsTheMarginSaysSoOnBothDestinations) {
     const std::string impossible =
         "\r\n\r\n  With  2.50 percent unpaid, 11.00 returned, breakeven is impossible. \r\n"
         "  Keep more of your sales, increase your margin, or play the state lottery.\r\n\r\n"

@@ -45,7 +45,7 @@ const FitCase fitCases[] = {
 
 class ReportFit : public ::testing::TestWithParam<FitCase> {};
 
-TEST_P(ReportFit, OnlyThePrinterMovesAnItemThatDoesNotFitToTheNextLine) {
+TEST_P(ReportFit, OnlyThePrinterWrapsAnItemThatDoesNotFit) {
     const FitCase& c = GetParam();
     const std::string start(70, 'x');
     ReportSink printer(ReportDestination::Printer);

@@ -105,9 +105,9 @@ struct DestinationCase {
     std::optional<ReportDestination> destination; // none: asked again
 };
 
-class DestinationAnswer : public ::testing::TestWithParam<DestinationCase> {};
+class Destination : public ::testing::TestWithParam<DestinationCase> {};
 
-TEST_P(DestinationAnswer, TwoIsTheFileOneUpToTwoThePrinterAnythingElseIsAskedAgain) {
+TEST_P(Destination, TwoIsTheFileOneUpToTwoThePrinterElseAskedAgain) {
     const DestinationCase& c = GetParam();
     ProgramHarness h;
     quickCheck(h);
@@ -122,7 +122,7 @@ TEST_P(DestinationAnswer, TwoIsTheFileOneUpToTwoThePrinterAnythingElseIsAskedAga
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Answers, DestinationAnswer,
+    Answers, Destination,
     ::testing::Values(DestinationCase{"2", ReportDestination::File},
                       DestinationCase{"2.0", ReportDestination::File},
                       DestinationCase{"1", ReportDestination::Printer},
@@ -198,7 +198,7 @@ const FaultCase faultCases[] = {
 
 class ReportFileFault : public ::testing::TestWithParam<FaultCase> {};
 
-TEST_P(ReportFileFault, ShowsTheFailureKeepsTheFileAndAsksAgain) {
+TEST_P(ReportFileFault, ShowsTheFailureKeepsFileAndAsksAgain) {
     const FaultCase& c = GetParam();
     ProgramHarness h;
     quickCheck(h);
@@ -242,7 +242,7 @@ const PrinterCase printerCases[] = {
 
 class PrinterFaultAnswer : public ::testing::TestWithParam<PrinterCase> {};
 
-TEST_P(PrinterFaultAnswer, ShowsItsLinesThenAsksTheDestinationAgain) {
+TEST_P(PrinterFaultAnswer, ShowsItsLinesThenAsksDestinationAgain) {
     const PrinterCase& c = GetParam();
     ProgramHarness h;
     quickCheck(h);
@@ -261,7 +261,7 @@ TEST_P(PrinterFaultAnswer, ShowsItsLinesThenAsksTheDestinationAgain) {
     EXPECT_EQ(h.printer.paper, partial + printedReport("Head"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Conditions, PrinterFaultAnswer, ::testing::ValuesIn(printerCases),
+INSTANTIATE_TEST_SUITE_P(Cases, PrinterFaultAnswer, ::testing::ValuesIn(printerCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
 // A printer that notes what the terminal showed while it had the report, then fails as

@@ -52,11 +52,11 @@ const Lines fileHundredOrders = heading + pricedOffer + fileBreakeven +
 // The answers run from the main menu to the orders question.
 const ReportGolden goldenCases[] = {
     {"PricedAtAHundredOrders", {"3", "1250", "50", "100"}, printerHundredOrders, fileHundredOrders},
-    {"RightAfterReorderAnalysis",
+    {"AfterReorderAnalysis",
      {"3", "1250", "50", "100", "", "4", "3000", ""},
      printerHundredOrders,
      fileHundredOrders},
-    {"InquiryAdAtItsFirstResults",
+    {"InquiryAdAtFirstResults",
      {"3", "2500", ""},
      heading + inquiryOffer +
          Lines{
@@ -82,7 +82,7 @@ const ReportGolden goldenCases[] = {
              "",
              "   Cost per inquiry name is:     $1.00",
          }},
-    {"InquiryAdAtFiveHundredInquiries",
+    {"InquiryAdAt500Inquiries",
      {"3", "2500", "", "500"},
      heading + inquiryOffer +
          Lines{
@@ -350,7 +350,7 @@ std::vector<std::string> resultsAsTheyStand(const ReportGolden& c) {
     return h.rows();
 }
 
-TEST_P(SpaceAdReport, PrintedAndSavedByteForByteThenTheResultsAsTheyStand) {
+TEST_P(SpaceAdReport, PrintedAndSavedThenResultsAsTheyStand) {
     const ReportGolden& c = GetParam();
     for (const std::string_view destination : Destinations) {
         ProgramHarness h;
