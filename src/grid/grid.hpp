@@ -13,7 +13,7 @@ namespace responda {
 enum class BreakevenState {
     Reached,
     PriceNotAboveFulfillment, // "you'll never break even"
-    Impossible,               // unpaid and returned orders cost more than the paid margin
+    Impossible,               // unpaids, returns and card premium take the paid margin
     BeyondReach,              // beyond the 1800 percent cap: "no realistic hope"
     Failed,                   // the arithmetic failed
 };

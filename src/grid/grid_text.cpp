@@ -139,8 +139,8 @@ std::string breakevenNote(GridAnalysis analysis, BreakevenState state) {
         return "never: with the selling price not above the fulfillment cost, it never "
                "breaks even";
     case BreakevenState::Impossible:
-        return "impossible: the unpaid and returned orders cost more than the paid orders "
-               "bring in";
+        return "impossible: the unpaid and returned orders and the card premium take all "
+               "the paid orders' margin";
     case BreakevenState::BeyondReach:
         return analysis == GridAnalysis::QuickCheck
                    ? "no hope: breakeven lies beyond a response of 1,800 percent"
