@@ -64,9 +64,8 @@ class Canvas {
             return;
         }
         // Braille dot numbers: 1 2 3 7 down the left, 4 5 6 8 down the right.
-        constexpr std::uint8_t left[] = {0x01, 0x02, 0x04, 0x40};
-        constexpr std::uint8_t right[] = {0x08, 0x10, 0x20, 0x80};
-        dots_[index(y / 4, x / 2)] |= (x % 2 == 0 ? left : right)[y % 4];
+        constexpr std::uint8_t bits[2][4] = {{0x01, 0x02, 0x04, 0x40}, {0x08, 0x10, 0x20, 0x80}};
+        dots_[index(y / 4, x / 2)] |= bits[x % 2][y % 4];
     }
 
     void line(int x0, int y0, int x1, int y1, char marker) {
