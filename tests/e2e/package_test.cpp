@@ -49,9 +49,9 @@ TEST_F(RealTerminal, PackagedProgramRunsToTheMainMenuAndOut) {
     EXPECT_NE(fileText(log).find("libncurses"), std::string::npos) << fileText(log);
     ASSERT_TRUE(succeeds("dpkg -x " + shellQuoted(package) + " " + shellQuoted(root), log))
         << fileText(log);
-    for (const char* file : {"usr/share/man/man1/responda.1.gz", "usr/share/doc/responda/copyright",
-                             "usr/share/doc/responda/changelog.gz",
-                             "usr/share/man/man1/responda-grid.1.gz"}) {
+    for (const char* file :
+         {"usr/share/man/man1/responda.1.gz", "usr/share/doc/responda/copyright",
+          "usr/share/doc/responda/changelog.gz", "usr/share/man/man1/responda-grid.1.gz"}) {
         EXPECT_TRUE(fs::is_regular_file(root / file)) << file;
     }
     // The companion grid program comes in the same package and runs from there.
