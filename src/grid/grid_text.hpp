@@ -29,6 +29,6 @@ std::string shownHeading(GridAnalysis analysis, GridColumns across, float value)
 // that the notes under the table explain.
 std::string shownBreakeven(GridAnalysis analysis, const ColumnBreakeven& breakeven);
 // What a word of shownBreakeven means, for the notes; empty for a figure.
-std::string breakevenNote(GridAnalysis analysis, BreakevenState state);
+std::string breakevenNote(GridAnalysis analysis, BreakevenCase state);
 
 } // namespace responda
