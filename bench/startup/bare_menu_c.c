@@ -1,17 +1,14 @@
-// The yardstick for the program's start-up: a bare C++ ncurses program, built with
-// the same compiler, flags and libraries, that does the least the program must do
-// before its first answer (read RSP.INI, start curses in
-// white on blue, draw the main menu) and ends at Enter. scripts/measure-startup runs
-// both side by side.
+/* The first yardstick for the program's start-up: a bare C ncurses program, built
+ * with the same flags and curses library, that does the least the program must do
+ * before its first answer (read RSP.INI, start curses in white on blue, draw the main
+ * menu) and ends at Enter. It pays for no C++ run-time at all; bare_menu_cxx.cpp does
+ * the same in C++. scripts/measure-startup runs all three side by side. */
 
-#include <array>
-#include <fstream>
+#include <stdio.h>
 
 #include <curses.h>
 
-namespace {
-
-constexpr const char* MenuLines[] = {
+static const char* const menuLines[] = {
     "                                R E S P O N D A",
     "                         The direct marketer's profit calculator",
     "                                 Version 4.30",
@@ -29,15 +26,19 @@ constexpr const char* MenuLines[] = {
     "> ",
 };
 
-} // namespace
-
-int main() {
-    std::array<char, 88> defaults{};
-    if (!std::ifstream("RSP.INI", std::ios::binary).read(defaults.data(), defaults.size())) {
+int main(void) {
+    char defaults[88];
+    FILE* file = fopen("RSP.INI", "rb");
+    if (file == NULL) {
         return 1;
     }
-    SCREEN* terminal = newterm(nullptr, stdout, stdin);
-    if (terminal == nullptr) {
+    const size_t read = fread(defaults, 1, sizeof defaults, file);
+    fclose(file);
+    if (read != sizeof defaults) {
+        return 1;
+    }
+    SCREEN* terminal = newterm(NULL, stdout, stdin);
+    if (terminal == NULL) {
         return 70;
     }
     cbreak();
@@ -47,8 +48,8 @@ int main() {
     init_pair(1, COLOR_WHITE, COLOR_BLUE);
     wbkgd(stdscr, COLOR_PAIR(1) | A_BOLD | ' ');
     int row = 2;
-    for (const char* line : MenuLines) {
-        mvwaddstr(stdscr, row++, 0, line);
+    for (size_t line = 0; line < sizeof menuLines / sizeof menuLines[0]; ++line) {
+        mvwaddstr(stdscr, row++, 0, menuLines[line]);
     }
     wrefresh(stdscr);
     for (int key = wgetch(stdscr); key != '\n' && key != '\r' && key != ERR; key = wgetch(stdscr)) {
