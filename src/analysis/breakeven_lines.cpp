@@ -33,32 +33,6 @@ void printResponseAndOrders(LineSink& sink, const MailingAnalysis& m,
 
 } // namespace
 
-BreakevenStatement breakevenStatement(const MailingAnalysis& m) {
-    if (m.priceBelowFulfillment == 1) {
-        return BreakevenStatement::PriceBelowFulfillment;
-    }
-    if (m.noBreakevenFlag == 1) {
-        return BreakevenStatement::Impossible;
-    }
-    if (breakevenBeyondReach(m)) {
-        return BreakevenStatement::Hopeless;
-    }
-    if (m.unpaidRatePct == 0 && m.returnRatePct == 0) {
-        return BreakevenStatement::NoUnpaidsOrReturns;
-    }
-    if (m.unpaidRatePct == 0 && m.returnRatePct > 0) {
-        return BreakevenStatement::ReturnsOnly;
-    }
-    if (m.unpaidRatePct > 0 && m.returnRatePct == 0) {
-        return BreakevenStatement::UnpaidsOnly;
-    }
-    return BreakevenStatement::UnpaidsAndReturns;
-}
-
-bool breakevenBeyondReach(const MailingAnalysis& m) {
-    return m.breakevenResponsePct >= ResponseCap;
-}
-
 void printBreakevenBeyondReach(LineSink& sink) {
     sink.printLine("  With the figures entered, there's no realistic hope of breaking even.");
 }
@@ -71,32 +45,34 @@ void printBreakevenImpossible(LineSink& sink, const MailingAnalysis& m) {
     sink.printLine("  Keep more of your sales, increase your margin, or play the state lottery.");
 }
 
-bool statesBreakeven(BreakevenStatement c) {
-    return c != BreakevenStatement::PriceBelowFulfillment && c != BreakevenStatement::Impossible &&
-           c != BreakevenStatement::Hopeless;
-}
-
 void prepareBreakevenLines(MailingAnalysis& m) {
     setBreakevenCountsForDisplay(m);
-    const BreakevenStatement c = breakevenStatement(m);
+    const BreakevenCase c = breakevenCaseOf(m);
     // The profit lines follow at once, at the response under evaluation.
-    if (c == BreakevenStatement::PriceBelowFulfillment || c == BreakevenStatement::Impossible) {
+    if (c == BreakevenCase::PriceNotAboveFulfillment || c == BreakevenCase::Impossible) {
         evaluateMailing(m);
     }
 }
 
-void printBreakevenLines(LineSink& sink, const MailingAnalysis& m, BreakevenStatement c) {
+void printBreakevenLines(LineSink& sink, const MailingAnalysis& m, BreakevenCase c,
+                         RatesInPlay rates) {
     switch (c) {
-    case BreakevenStatement::PriceBelowFulfillment:
+    case BreakevenCase::PriceNotAboveFulfillment:
         sink.printLine(PriceBelowFulfillmentLine);
         return;
-    case BreakevenStatement::Impossible:
+    case BreakevenCase::Impossible:
         printBreakevenImpossible(sink, m);
         return;
-    case BreakevenStatement::Hopeless:
+    case BreakevenCase::BeyondReach:
         printBreakevenBeyondReach(sink);
         return;
-    case BreakevenStatement::NoUnpaidsOrReturns:
+    case BreakevenCase::Failed:
+        return;
+    case BreakevenCase::Reached:
+        break;
+    }
+    switch (rates) {
+    case RatesInPlay::None:
         sink.printPicture(" With no unpaids or returns, breakeven response is: ###.####",
                           m.breakevenResponsePct);
         sink.print(" percent.");
@@ -104,20 +80,21 @@ void printBreakevenLines(LineSink& sink, const MailingAnalysis& m, BreakevenStat
         sink.printPicture(" Number of orders at breakeven: ###,###,###", m.breakevenOrders);
         sink.endLine();
         return;
-    case BreakevenStatement::ReturnsOnly:
+    case RatesInPlay::ReturnsOnly:
         sink.printPicture(" With no unpaid orders, but with ###.## ", m.returnRatePct);
         sink.print(" percent returned, breakeven");
         sink.endLine();
         printResponseAndOrders(sink, m, " response is: ###.####");
         return;
-    case BreakevenStatement::UnpaidsOnly:
+    case RatesInPlay::UnpaidsOnly:
         sink.printPicture(" With ##.##", m.unpaidRatePct);
         // Kept on purpose: docs/behaviour.md, Mailing results and options.
         sink.print(" percent unpaid and no returns, breakeven reseponse");
         sink.endLine();
         printResponseAndOrders(sink, m, " is: ###.####");
         return;
-    case BreakevenStatement::UnpaidsAndReturns:
+    case RatesInPlay::Both:
+    case RatesInPlay::Negative:
         sink.printPicture(" With ##.##", m.unpaidRatePct);
         sink.printPicture(" percent unpaid and  ##.##", m.returnRatePct);
         sink.print(" percent returned, breakeven");

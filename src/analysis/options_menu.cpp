@@ -5,9 +5,9 @@
 #include "console/answers.hpp"
 #include "console/count_answer.hpp"
 #include "console/screen_page.hpp"
-#include "defaults/option_row.hpp"
 #include "engine/relations.hpp"
 #include "model/codes.hpp"
+#include "options/option_row.hpp"
 
 #include <string>
 

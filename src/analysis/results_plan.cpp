@@ -1,11 +1,12 @@
 #include "analysis/results_plan.hpp"
 
+#include "engine/computation.hpp"
 #include "model/codes.hpp"
 
 namespace responda {
 
 MailingResultsPlan planMailingResults(const MailingAnalysis& m, ResultsShownOn where) {
-    const BreakevenStatement breakeven = breakevenStatement(m);
+    const BreakevenCase breakeven = breakevenCaseOf(m);
     const bool priceBelowFulfillment = m.priceBelowFulfillment == 1;
     const bool withRates = !noUnpaidsOrReturns(m);
     const bool printer = where == ResultsShownOn::Printer;
@@ -21,7 +22,9 @@ MailingResultsPlan planMailingResults(const MailingAnalysis& m, ResultsShownOn w
         where == ResultsShownOn::Screen && m.optionChoice == MailingOption::CostTotals;
     return {
         .breakeven = breakeven,
-        .breakevenTotals = statesBreakeven(breakeven) && m.firstResultsShown != FirstResults::Shown,
+        .rates = ratesInPlay(m.unpaidRatePct, m.returnRatePct),
+        .breakevenTotals =
+            breakeven == BreakevenCase::Reached && m.firstResultsShown != FirstResults::Shown,
         .grossSalesLines = grossSalesLines,
         .returnAndUnpaidCosts =
             grossSalesLines && !priceBelowFulfillment && !fewReturnsAndUnpaids && !costTotalsShown,

@@ -157,8 +157,8 @@ Step showResults(Session& session) {
     printOfferLines(console, m);
     console.locate(3, marginColumn(m));
     printMargin(console, m);
-    printBreakevenLines(console, m, plan.breakeven);
-    if (plan.breakeven == BreakevenStatement::Hopeless) {
+    printBreakevenLines(console, m, plan.breakeven, plan.rates);
+    if (plan.breakeven == BreakevenCase::BeyondReach) {
         console.pause(HopelessPause);
     }
     if (!firstScreen) {

@@ -172,4 +172,9 @@ void searchTargetResponse(MailingAnalysis& m) {
         keepEvaluation);
 }
 
+BreakevenCase breakevenCaseOf(const MailingAnalysis& m) {
+    return breakevenCaseOf(m.priceBelowFulfillment == 1, m.noBreakevenFlag == 1,
+                           m.breakevenResponsePct);
+}
+
 } // namespace responda

@@ -17,13 +17,6 @@ void takeDefaultCardShares(Offer& o, const DefaultValues& defaults) {
     }
 }
 
-BreakevenCase outcomeOf(const SolverFigures& s) {
-    if (s.impossible) {
-        return BreakevenCase::Impossible;
-    }
-    return s.responsePct >= ResponseCap ? BreakevenCase::BeyondReach : BreakevenCase::Reached;
-}
-
 } // namespace
 
 Offer quickCheckOffer(const DefaultValues& defaults, float costPerThousand, float sellingPrice) {
@@ -91,7 +84,7 @@ Breakeven solveOffer(const Offer& offer) {
     }
     SolverFigures s;
     solveInto(offer, s);
-    return {.outcome = outcomeOf(s),
+    return {.outcome = breakevenCaseOf(false, s.impossible, s.responsePct),
             .orders = s.orders,
             .responsePct = s.responsePct,
             .paidOrders = s.paidOrders,

@@ -7,6 +7,7 @@
 // caller agrees with them to the bit.
 
 #include "core/figure.hpp"
+#include "engine/breakeven_case.hpp"
 #include "model/default_values.hpp"
 
 #include <optional>
@@ -59,10 +60,8 @@ Offer spaceAdOffer(const DefaultValues& defaults, float spaceCost, float selling
 Offer withHeldFulfillmentCost(const Offer& entered, const DefaultValues& defaults,
                               float fulfillmentCost);
 
-enum class BreakevenCase { Reached, PriceNotAboveFulfillment, Impossible, BeyondReach };
-
 struct Breakeven {
-    BreakevenCase outcome = BreakevenCase::Reached;
+    BreakevenCase outcome = BreakevenCase::Reached; // never Failed: a failure throws
     Figure orders{};      // initial orders at breakeven, as the solver left them
     Figure responsePct{}; // after the cap
     Figure paidOrders{}, paidRevenue{}, totalCosts{};

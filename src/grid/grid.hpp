@@ -3,6 +3,7 @@
 // A worked-out grid: one column per offer, one row per response or number of orders,
 // each cell the chosen figure there, and each column's breakeven.
 
+#include "engine/breakeven_case.hpp"
 #include "grid/grid_request.hpp"
 
 #include <optional>
@@ -10,16 +11,8 @@
 
 namespace responda {
 
-enum class BreakevenState {
-    Reached,
-    PriceNotAboveFulfillment, // "you'll never break even"
-    Impossible,               // unpaids, returns and card premium take the paid margin
-    BeyondReach,              // beyond the 1800 percent cap: "no realistic hope"
-    Failed,                   // the arithmetic failed
-};
-
 struct ColumnBreakeven {
-    BreakevenState state = BreakevenState::Failed;
+    BreakevenCase state = BreakevenCase::Failed;
     // With Reached: the response in percent (Quick Check), or the orders as the space
     // ad's screens show them.
     float value = 0.0f;

@@ -14,22 +14,15 @@ namespace {
 ColumnBreakeven columnBreakeven(OfferAnalysis analysis, const Offer& offer) {
     try {
         const Breakeven breakeven = solveOffer(offer);
-        switch (breakeven.outcome) {
-        case BreakevenCase::Reached:
-            break;
-        case BreakevenCase::PriceNotAboveFulfillment:
-            return {BreakevenState::PriceNotAboveFulfillment, 0.0f};
-        case BreakevenCase::Impossible:
-            return {BreakevenState::Impossible, 0.0f};
-        case BreakevenCase::BeyondReach:
-            return {BreakevenState::BeyondReach, 0.0f};
+        if (breakeven.outcome != BreakevenCase::Reached) {
+            return {breakeven.outcome, 0.0f};
         }
         const Figure shown = analysis == OfferAnalysis::QuickCheck
                                  ? breakeven.responsePct
                                  : spaceAdBreakevenOrdersShown(breakeven);
-        return {BreakevenState::Reached, shown.value()};
+        return {BreakevenCase::Reached, shown.value()};
     } catch (const CalculationFailure&) {
-        return {BreakevenState::Failed, 0.0f};
+        return {BreakevenCase::Failed, 0.0f};
     }
 }
 
@@ -74,7 +67,7 @@ Grid buildGrid(const GridRequest& request, const OfferDefaults& defaults) {
             }
         } catch (const CalculationFailure&) {
             // The offer itself cannot be built: every figure of the column fails.
-            column.breakeven = {BreakevenState::Failed, 0.0f};
+            column.breakeven = {BreakevenCase::Failed, 0.0f};
             column.cells.assign(request.rows.size(), std::nullopt);
         }
         grid.columns.push_back(std::move(column));

@@ -243,7 +243,7 @@ std::optional<int> drawColumn(Canvas& canvas, const Scale& scale, const Grid& gr
 }
 
 bool onTheChart(const Scale& scale, const ColumnBreakeven& breakeven) {
-    return breakeven.state == BreakevenState::Reached && breakeven.value >= scale.x.low &&
+    return breakeven.state == BreakevenCase::Reached && breakeven.value >= scale.x.low &&
            breakeven.value <= scale.x.high;
 }
 
@@ -253,7 +253,7 @@ std::string legendLine(const Grid& grid, const Scale& scale, const GridColumn& c
     line.push_back(marker);
     line += "  " + shownHeading(grid.analysis, grid.across, column.heading.value);
     line += "   breakeven " + shownBreakeven(grid.analysis, column.breakeven);
-    if (column.breakeven.state == BreakevenState::Reached) {
+    if (column.breakeven.state == BreakevenCase::Reached) {
         line += grid.analysis == OfferAnalysis::QuickCheck ? " percent" : " orders";
         if (onTheChart(scale, column.breakeven)) {
             line += ", marked ";

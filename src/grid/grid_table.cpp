@@ -78,16 +78,16 @@ void appendBlock(std::string& table, const TextColumn& labels,
 } // namespace
 
 std::string breakevenNotes(const Grid& grid, int width) {
-    std::set<BreakevenState> states;
+    std::set<BreakevenCase> states;
     for (const GridColumn& column : grid.columns) {
         states.insert(column.breakeven.state);
         if (std::any_of(column.cells.begin(), column.cells.end(),
                         [](const auto& cell) { return !cell; })) {
-            states.insert(BreakevenState::Failed);
+            states.insert(BreakevenCase::Failed);
         }
     }
     std::string text;
-    for (BreakevenState state : states) {
+    for (BreakevenCase state : states) {
         const std::string note = breakevenNote(grid.analysis, state);
         if (!note.empty()) {
             text += wrapText(note, width, 2);

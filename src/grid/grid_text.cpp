@@ -81,9 +81,9 @@ std::string csvCell(GridFigure figure, float value) {
 
 std::string csvBreakeven(OfferAnalysis analysis, const ColumnBreakeven& breakeven) {
     switch (breakeven.state) {
-    case BreakevenState::Reached:
+    case BreakevenCase::Reached:
         break;
-    case BreakevenState::Failed:
+    case BreakevenCase::Failed:
         return "error";
     default:
         return "none";
@@ -114,15 +114,15 @@ std::string shownHeading(OfferAnalysis analysis, GridColumns across, float value
 
 std::string shownBreakeven(OfferAnalysis analysis, const ColumnBreakeven& breakeven) {
     switch (breakeven.state) {
-    case BreakevenState::Reached:
+    case BreakevenCase::Reached:
         break;
-    case BreakevenState::PriceNotAboveFulfillment:
+    case BreakevenCase::PriceNotAboveFulfillment:
         return "never";
-    case BreakevenState::Impossible:
+    case BreakevenCase::Impossible:
         return "impossible";
-    case BreakevenState::BeyondReach:
+    case BreakevenCase::BeyondReach:
         return "no hope";
-    case BreakevenState::Failed:
+    case BreakevenCase::Failed:
         return "error";
     }
     if (analysis == OfferAnalysis::QuickCheck) {
@@ -131,21 +131,21 @@ std::string shownBreakeven(OfferAnalysis analysis, const ColumnBreakeven& breake
     return withoutBlanks(formatPicture("###,###,###", breakeven.value));
 }
 
-std::string breakevenNote(OfferAnalysis analysis, BreakevenState state) {
+std::string breakevenNote(OfferAnalysis analysis, BreakevenCase state) {
     switch (state) {
-    case BreakevenState::Reached:
+    case BreakevenCase::Reached:
         break;
-    case BreakevenState::PriceNotAboveFulfillment:
+    case BreakevenCase::PriceNotAboveFulfillment:
         return "never: with the selling price not above the fulfillment cost, it never "
                "breaks even";
-    case BreakevenState::Impossible:
+    case BreakevenCase::Impossible:
         return "impossible: the unpaid and returned orders and the card premium take all "
                "the paid orders' margin";
-    case BreakevenState::BeyondReach:
+    case BreakevenCase::BeyondReach:
         return analysis == OfferAnalysis::QuickCheck
                    ? "no hope: breakeven lies beyond a response of 1,800 percent"
                    : "no hope: breakeven lies beyond 1,800,000 orders";
-    case BreakevenState::Failed:
+    case BreakevenCase::Failed:
         return "error: the arithmetic fails there (a division by zero or an overflow)";
     }
     return {};

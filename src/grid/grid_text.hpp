@@ -29,6 +29,6 @@ std::string shownHeading(OfferAnalysis analysis, GridColumns across, float value
 // that the notes under the table explain.
 std::string shownBreakeven(OfferAnalysis analysis, const ColumnBreakeven& breakeven);
 // What a word of shownBreakeven means, for the notes; empty for a figure.
-std::string breakevenNote(OfferAnalysis analysis, BreakevenState state);
+std::string breakevenNote(OfferAnalysis analysis, BreakevenCase state);
 
 } // namespace responda

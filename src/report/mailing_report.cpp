@@ -55,15 +55,15 @@ void writeOfferLines(ReportSink& sink, const MailingAnalysis& m) {
 
 // Returns false for the short statement, which has no initial and net orders lines, and
 // where no breakeven is stated.
-bool writeBreakevenStatement(ReportSink& sink, const MailingAnalysis& m, BreakevenStatement c) {
-    switch (c) {
-    case BreakevenStatement::PriceBelowFulfillment:
-    case BreakevenStatement::Impossible:
-    case BreakevenStatement::Hopeless:
+bool writeBreakevenCasement(ReportSink& sink, const MailingAnalysis& m, BreakevenCase c,
+                            RatesInPlay rates) {
+    if (c != BreakevenCase::Reached) {
         // As on the results screen: a breakeven the solver never reached is not stated.
-        printBreakevenLines(sink, m, c);
+        printBreakevenLines(sink, m, c, rates);
         return false;
-    case BreakevenStatement::NoUnpaidsOrReturns:
+    }
+    switch (rates) {
+    case RatesInPlay::None:
         sink.writePicture(" With no unpaids or returns, breakeven response is: ###.####",
                           m.breakevenResponsePct);
         sink.writeText(" percent.");
@@ -71,19 +71,20 @@ bool writeBreakevenStatement(ReportSink& sink, const MailingAnalysis& m, Breakev
         sink.writePicture(" Number of orders at breakeven: ###,###,###", m.breakevenOrders);
         sink.endLine();
         return false;
-    case BreakevenStatement::ReturnsOnly:
+    case RatesInPlay::ReturnsOnly:
         sink.writePicture(" With no unpaid orders, but with ###.## ", m.returnRatePct);
         sink.writeText(" percent returned, breakeven");
         sink.endLine();
         sink.writePicture(" is ###.####", m.breakevenResponsePct);
         break;
-    case BreakevenStatement::UnpaidsOnly:
+    case RatesInPlay::UnpaidsOnly:
         sink.writePicture(" With ##.##", m.unpaidRatePct);
         sink.writeText(" percent unpaid and no returns, breakeven response");
         sink.endLine();
         sink.writePicture(" is ####.####", m.breakevenResponsePct);
         break;
-    case BreakevenStatement::UnpaidsAndReturns:
+    case RatesInPlay::Both:
+    case RatesInPlay::Negative:
         sink.writePicture(" With ##.##", m.unpaidRatePct);
         sink.writePicture(" percent unpaid and  ##.##", m.returnRatePct);
         sink.writeText(" percent returned, breakeven");
@@ -212,7 +213,7 @@ void prepareMailingReport(MailingAnalysis& m, ReportDestination destination) {
 void writeMailingReport(ReportSink& sink, const MailingAnalysis& m) {
     const MailingResultsPlan plan = planOf(m, sink);
     writeOfferLines(sink, m);
-    if (writeBreakevenStatement(sink, m, plan.breakeven)) {
+    if (writeBreakevenCasement(sink, m, plan.breakeven, plan.rates)) {
         writeBreakevenOrders(sink, m);
     }
     // The evaluation follows once the results screen has shown its breakeven totals, and

@@ -28,55 +28,60 @@ void writeOfferLines(ReportSink& sink, const MailingAnalysis& m) {
 // The wording for the rates, up to the orders needed; false for the sentence without
 // unpaids or returns, which the caller writes whole. A rate below 0 takes the file's
 // unpaids wording and the printer's sentence without unpaids or returns.
-bool writeRatesWording(ReportSink& sink, const MailingAnalysis& m, AdBreakevenLines lines) {
+bool writeRatesWording(ReportSink& sink, const MailingAnalysis& m, RatesInPlay rates) {
     const bool printer = sink.toPrinter();
     const Figure& u = m.unpaidRatePct;
     const Figure& r = m.returnRatePct;
-    switch (lines) {
-    case AdBreakevenLines::UnpaidsAndReturns:
+    switch (rates) {
+    case RatesInPlay::Both:
         sink.writeText("  With");
         sink.writePlain(u);
         sink.writeText(" percent unpaid and");
         sink.writePlain(r);
         sink.writeText(printer ? " percent returns, you need " : " percent returns, you need");
         return true;
-    case AdBreakevenLines::ReturnsOnly:
+    case RatesInPlay::ReturnsOnly:
         sink.writeText("  With no unpaid orders, but with ");
         sink.writePlain(r);
         sink.writeText(" percent returns, you need");
         return true;
-    case AdBreakevenLines::OtherRates:
+    case RatesInPlay::Negative:
         if (printer) {
             return false;
         }
         [[fallthrough]];
-    case AdBreakevenLines::UnpaidsOnly:
+    case RatesInPlay::UnpaidsOnly:
         sink.writeText("  With");
         sink.writePlain(u);
         sink.writeText(printer ? " percent unpaid and no requests for returns, you need "
                                : " percent unpaid and no returns, you need");
         return true;
-    default:
-        return false;
+    case RatesInPlay::None:
+        break;
     }
+    return false;
 }
 
-void writeBreakevenSentence(ReportSink& sink, const MailingAnalysis& m, AdBreakevenLines lines) {
+void writeBreakevenSentence(ReportSink& sink, const MailingAnalysis& m, BreakevenCase c,
+                            RatesInPlay rates) {
     // As on the results screen: no breakeven stated where there is none.
-    if (lines == AdBreakevenLines::PriceBelowFulfillment) {
+    switch (c) {
+    case BreakevenCase::PriceNotAboveFulfillment:
         sink.writeText(" With selling price below fulfiilment cost, you'll never break even.");
         sink.endLine();
         return;
-    }
-    if (lines == AdBreakevenLines::Impossible) {
+    case BreakevenCase::Impossible:
         printBreakevenImpossible(sink, m);
         return;
-    }
-    if (lines == AdBreakevenLines::BeyondReach) {
+    case BreakevenCase::BeyondReach:
         printBreakevenBeyondReach(sink);
         return;
+    case BreakevenCase::Failed:
+        return;
+    case BreakevenCase::Reached:
+        break;
     }
-    if (writeRatesWording(sink, m, lines)) {
+    if (writeRatesWording(sink, m, rates)) {
         printTiered(sink, tiers::breakevenWithRates, m.breakevenOrders,
                     m.spaceAd.breakevenOrdersShown);
         sink.endLine();
@@ -190,7 +195,7 @@ void writeProfitOrLoss(ReportSink& sink, const MailingAnalysis& m, const SpaceAd
 } // namespace
 
 void prepareSpaceAdReport(MailingAnalysis& m) {
-    if (planSpaceAdResults(m).breakeven != AdBreakevenLines::None) {
+    if (planSpaceAdResults(m).breakeven) {
         liftBreakevenToOneOrder(m);
     }
 }
@@ -198,8 +203,8 @@ void prepareSpaceAdReport(MailingAnalysis& m) {
 void writeSpaceAdReport(ReportSink& sink, const MailingAnalysis& m) {
     const SpaceAdResultsPlan plan = planSpaceAdResults(m);
     writeOfferLines(sink, m);
-    if (plan.breakeven != AdBreakevenLines::None) {
-        writeBreakevenSentence(sink, m, plan.breakeven);
+    if (plan.breakeven) {
+        writeBreakevenSentence(sink, m, *plan.breakeven, plan.rates);
     }
     writeOrdersPulled(sink, m, plan);
     writeRevenueAndCosts(sink, m);

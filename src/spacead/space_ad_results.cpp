@@ -30,42 +30,47 @@ void printBreakevenCounts(LineSink& out, const MailingAnalysis& m) {
     out.endLine();
 }
 
-void printBreakevenLines(LineSink& out, const MailingAnalysis& m, AdBreakevenLines lines) {
+void printAdBreakevenLines(LineSink& out, const MailingAnalysis& m, BreakevenCase c,
+                           RatesInPlay rates) {
     const Figure& u = m.unpaidRatePct;
     const Figure& r = m.returnRatePct;
-    switch (lines) {
-    case AdBreakevenLines::None:
-        return;
-    case AdBreakevenLines::PriceBelowFulfillment:
+    switch (c) {
+    case BreakevenCase::PriceNotAboveFulfillment:
         out.printLine(PriceBelowFulfillmentLine);
         return;
-    case AdBreakevenLines::Impossible:
+    case BreakevenCase::Impossible:
         printBreakevenImpossible(out, m);
         return;
-    case AdBreakevenLines::BeyondReach:
+    case BreakevenCase::BeyondReach:
         printBreakevenBeyondReach(out);
         return;
-    case AdBreakevenLines::UnpaidsAndReturns:
+    case BreakevenCase::Failed:
+        return;
+    case BreakevenCase::Reached:
+        break;
+    }
+    switch (rates) {
+    case RatesInPlay::Both:
         out.print("  With");
         out.printPlain(u);
         out.print(" percent unpaid and");
         out.printPlain(r);
         out.print(" percent returns, you need ");
         break;
-    case AdBreakevenLines::ReturnsOnly:
+    case RatesInPlay::ReturnsOnly:
         out.print("  With no unpaid orders, but with ");
         out.printPlain(r);
         out.print(" percent returns, you need");
         break;
-    case AdBreakevenLines::NoUnpaidsOrReturns:
+    case RatesInPlay::None:
         out.endLine();
         out.print("  With no unpaid orders or requests for refunds, you need ");
         printTiered(out, breakevenSentenceTiers, m.breakevenOrders, m.spaceAd.breakevenOrdersShown);
         out.print("  orders to break even.");
         out.endLine();
         return;
-    case AdBreakevenLines::UnpaidsOnly:
-    case AdBreakevenLines::OtherRates:
+    case RatesInPlay::UnpaidsOnly:
+    case RatesInPlay::Negative:
         out.print("  With");
         out.printPlain(u);
         out.print(" percent unpaid and no requests for returns, you need ");
@@ -160,7 +165,7 @@ void printProfitOrLoss(LineSink& out, const MailingAnalysis& m, const SpaceAdRes
 // The display counts, and the breakeven of a fraction of an order lifted to one.
 void prepareForDrawing(MailingAnalysis& m) {
     roundBreakevenOrdersShown(m);
-    if (planSpaceAdResults(m).breakeven != AdBreakevenLines::None) {
+    if (planSpaceAdResults(m).breakeven) {
         liftBreakevenToOneOrder(m);
     }
     roundInitialOrdersShown(m);
@@ -228,7 +233,9 @@ void printSpaceAdResults(LineSink& out, const MailingAnalysis& m) {
     out.endLine();
     out.endLine();
     const SpaceAdResultsPlan plan = planSpaceAdResults(m);
-    printBreakevenLines(out, m, plan.breakeven);
+    if (plan.breakeven) {
+        printAdBreakevenLines(out, m, *plan.breakeven, plan.rates);
+    }
     printOrdersPulled(out, m, plan);
     printRevenueAndCosts(out, m);
     printProfitOrLoss(out, m, plan);

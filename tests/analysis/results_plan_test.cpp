@@ -85,7 +85,7 @@ TEST(MailingResultsPlan, ShowsTheEvaluationWhereNoBreakevenIsStated) {
     m.firstResultsShown = 0;
     m.noBreakevenFlag = 1;
     const MailingResultsPlan plan = planMailingResults(m, ResultsShownOn::Screen);
-    EXPECT_EQ(plan.breakeven, BreakevenStatement::Impossible);
+    EXPECT_EQ(plan.breakeven, BreakevenCase::Impossible);
     EXPECT_FALSE(plan.breakevenTotals);
 }
 

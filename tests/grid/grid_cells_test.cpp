@@ -159,14 +159,14 @@ TEST_P(GridAgainstScreens, EveryFigureIsTheProgramsOwn) {
         const MailingAnalysis& e = entered.session.analysis;
         const ColumnBreakeven& breakeven = profit.columns[col].breakeven;
         if (entered.shows("you'll never break even")) {
-            EXPECT_EQ(breakeven.state, BreakevenState::PriceNotAboveFulfillment);
+            EXPECT_EQ(breakeven.state, BreakevenCase::PriceNotAboveFulfillment);
         } else if (e.noBreakevenFlag == 1) {
-            EXPECT_EQ(breakeven.state, BreakevenState::Impossible);
+            EXPECT_EQ(breakeven.state, BreakevenCase::Impossible);
         } else if (c.analysis == OfferAnalysis::QuickCheck) {
-            ASSERT_EQ(breakeven.state, BreakevenState::Reached);
+            ASSERT_EQ(breakeven.state, BreakevenCase::Reached);
             EXPECT_EQ(bits(breakeven.value), bits(e.breakevenResponsePct.value()));
         } else {
-            ASSERT_EQ(breakeven.state, BreakevenState::Reached);
+            ASSERT_EQ(breakeven.state, BreakevenCase::Reached);
             EXPECT_EQ(bits(breakeven.value), bits(e.spaceAd.breakevenOrdersShown.value()));
         }
 

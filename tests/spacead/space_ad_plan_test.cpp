@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,24 +14,26 @@ struct LinesCase {
     std::string name;
     float unpaidPct, returnPct, breakevenResponsePct;
     Figure priceBelowFulfillment, noBreakeven, inquiryFlag, optionChoice;
-    AdBreakevenLines expected;
+    std::optional<BreakevenCase> breakeven; // none: no breakeven lines
+    RatesInPlay rates;
 };
 
 TEST(SpaceAdResultsPlan, ChoosesTheBreakevenLines) {
-    using enum AdBreakevenLines;
+    using enum BreakevenCase;
+    using Rates = RatesInPlay;
     const Figure inquiry = code(AdKind::Inquiry);
     const Figure reorder = code(SpaceAdOption::ReorderAnalysis);
     const std::vector<LinesCase> cases = {
-        {"both rates", 5, 4, 1.5f, 0, 0, 0, 0, UnpaidsAndReturns},
-        {"returns only", 0, 4, 1.5f, 0, 0, 0, 0, ReturnsOnly},
-        {"no rates", 0, 0, 1.5f, 0, 0, 0, 0, NoUnpaidsOrReturns},
-        {"unpaids only", 5, 0, 1.5f, 0, 0, 0, 0, UnpaidsOnly},
-        {"a rate below 0", -5, 4, 1.5f, 0, 0, 0, 0, OtherRates},
-        {"price below fulfillment", 5, 4, 1.5f, 1, 1, 0, 0, PriceBelowFulfillment},
-        {"impossible", 5, 4, 1.5f, 0, 1, 0, 0, Impossible},
-        {"beyond reach", 5, 4, 1800, 0, 0, 0, 0, BeyondReach},
-        {"an inquiry ad", 0, 0, 1.5f, 0, 0, inquiry, 0, None},
-        {"a reorder analysis just made", 5, 4, 1.5f, 0, 0, 0, reorder, None},
+        {"both rates", 5, 4, 1.5f, 0, 0, 0, 0, Reached, Rates::Both},
+        {"returns only", 0, 4, 1.5f, 0, 0, 0, 0, Reached, Rates::ReturnsOnly},
+        {"no rates", 0, 0, 1.5f, 0, 0, 0, 0, Reached, Rates::None},
+        {"unpaids only", 5, 0, 1.5f, 0, 0, 0, 0, Reached, Rates::UnpaidsOnly},
+        {"a rate below 0", -5, 4, 1.5f, 0, 0, 0, 0, Reached, Rates::Negative},
+        {"price below fulfillment", 5, 4, 1.5f, 1, 1, 0, 0, PriceNotAboveFulfillment, Rates::Both},
+        {"impossible", 5, 4, 1.5f, 0, 1, 0, 0, Impossible, Rates::Both},
+        {"beyond reach", 5, 4, 1800, 0, 0, 0, 0, BeyondReach, Rates::Both},
+        {"an inquiry ad", 0, 0, 1.5f, 0, 0, inquiry, 0, std::nullopt, Rates::None},
+        {"a reorder analysis just made", 5, 4, 1.5f, 0, 0, 0, reorder, std::nullopt, Rates::Both},
     };
     for (const LinesCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -42,7 +45,9 @@ TEST(SpaceAdResultsPlan, ChoosesTheBreakevenLines) {
         m.noBreakevenFlag = c.noBreakeven;
         m.spaceAd.inquiryAdFlag = c.inquiryFlag;
         m.optionChoice = c.optionChoice;
-        EXPECT_EQ(planSpaceAdResults(m).breakeven, c.expected);
+        const SpaceAdResultsPlan plan = planSpaceAdResults(m);
+        EXPECT_EQ(plan.breakeven, c.breakeven);
+        EXPECT_EQ(plan.rates, c.rates);
     }
 }
 
