@@ -98,7 +98,7 @@ Step searchForTargetCost(Session& session) {
     const MailingAnalysis before = m;
     m.targetCostPerCustomer =
         askOptionQuestion(session.console, "  What is your targeted cost per customer?  ");
-    m.responsePct = m.breakevenResponsePct;
+    m.responsePct = m.breakeven.responsePct;
     return searchTargetOrRestore(session, before);
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/figure.hpp"
 #include "engine/breakeven_case.hpp"
+#include "model/analysis_results.hpp"
 #include "model/default_values.hpp"
 
 #include <optional>
@@ -69,18 +70,6 @@ struct Breakeven {
 
 // Throws CalculationFailure on an arithmetic failure.
 Breakeven solveOffer(const Offer& offer);
-
-struct Evaluation {
-    Figure paidRatePct{};
-    Figure initialOrders{}, unpaidOrders{}, returnedOrders{}, paidOrders{};
-    Figure unpaidTotalCost{}, returnTotalCost{};
-    Figure paidRevenue{}, cardPremiumTotal{}, fulfillmentTotal{}, totalCosts{}, netProfit{};
-    Figure profitPerPiece{}, profitPerPaidOrder{}, paidResponsePct{};
-    Figure mediaCostPerPaidOrder{}, mediaCostPerOrder{};
-    Figure lossPerPaidOrder{}, profitMagnitude{}, lossPerPiece{};
-    Figure roiPct{};     // as the screens compute it: a loss too is a positive percent
-    Figure grossSales{}; // price x initial orders; left alone for Catalog Cash
-};
 
 // The figures at a response in percent, as the results screens evaluate a typed
 // response. Throws CalculationFailure on an arithmetic failure.

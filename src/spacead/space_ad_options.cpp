@@ -140,7 +140,7 @@ Step recomputeSpaceAd(Session& session) {
     }
     solveSpaceAd(session);
     m.responsePct =
-        m.spaceAd.enteredResponsePct == 0 ? m.breakevenResponsePct : m.spaceAd.enteredResponsePct;
+        m.spaceAd.enteredResponsePct == 0 ? m.breakeven.responsePct : m.spaceAd.enteredResponsePct;
     return Step::EvaluateSpaceAdResults;
 }
 

@@ -160,11 +160,11 @@ TEST_P(GridAgainstScreens, EveryFigureIsTheProgramsOwn) {
         const ColumnBreakeven& breakeven = profit.columns[col].breakeven;
         if (entered.shows("you'll never break even")) {
             EXPECT_EQ(breakeven.state, BreakevenCase::PriceNotAboveFulfillment);
-        } else if (e.noBreakevenFlag == 1) {
+        } else if (e.breakeven.impossible) {
             EXPECT_EQ(breakeven.state, BreakevenCase::Impossible);
         } else if (c.analysis == OfferAnalysis::QuickCheck) {
             ASSERT_EQ(breakeven.state, BreakevenCase::Reached);
-            EXPECT_EQ(bits(breakeven.value), bits(e.breakevenResponsePct.value()));
+            EXPECT_EQ(bits(breakeven.value), bits(e.breakeven.responsePct.value()));
         } else {
             ASSERT_EQ(breakeven.state, BreakevenCase::Reached);
             EXPECT_EQ(bits(breakeven.value), bits(e.spaceAd.breakevenOrdersShown.value()));
@@ -180,10 +180,12 @@ TEST_P(GridAgainstScreens, EveryFigureIsTheProgramsOwn) {
                 continue;
             }
             ASSERT_TRUE(profit.columns[col].cells[row].has_value());
-            EXPECT_EQ(bits(*profit.columns[col].cells[row]), bits(m.netProfit.value()));
-            const float signedRoi = m.netProfit < 0 ? -m.roiPct.value() : m.roiPct.value();
+            EXPECT_EQ(bits(*profit.columns[col].cells[row]), bits(m.evaluation.netProfit.value()));
+            const float signedRoi = m.evaluation.netProfit < 0 ? -m.evaluation.roiPct.value()
+                                                               : m.evaluation.roiPct.value();
             EXPECT_EQ(bits(*roi.columns[col].cells[row]), bits(signedRoi));
-            EXPECT_EQ(bits(*perOrder.columns[col].cells[row]), bits(m.profitPerPaidOrder.value()));
+            EXPECT_EQ(bits(*perOrder.columns[col].cells[row]),
+                      bits(m.evaluation.profitPerPaidOrder.value()));
         }
     }
 }
