@@ -77,7 +77,7 @@ void ordersAndResponse(MailingAnalysis& m) {
 }
 
 void costs(MailingAnalysis& m, const DefaultValues& d) {
-    m.fulfillmentCost = m.sellingPrice * d.fulfillmentPctOfPrice;
+    m.fulfillmentCost = fulfillmentCostFromPrice(m.sellingPrice, d);
     updateUnpaidOrderCost(m);
     updateMediaCost(m);
     updateMarginPerOrder(m);

@@ -133,7 +133,7 @@ GrossSales handOffTotals(MailingAnalysis& m, const DefaultValues& defaults) {
     m.restoreUnpaidPct = m.unpaidRatePct;
     m.restoreReturnPct = m.returnRatePct;
 
-    m.fulfillmentCost = m.sellingPrice * defaults.fulfillmentPctOfPrice;
+    m.fulfillmentCost = fulfillmentCostFromPrice(m.sellingPrice, defaults);
     updateUnpaidOrderCost(m);
     updateMediaCost(m);
     updateMarginPerOrder(m);

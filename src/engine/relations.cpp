@@ -2,6 +2,25 @@
 
 namespace responda {
 
+Figure fulfillmentCostFromPrice(Figure sellingPrice, const DefaultValues& defaults) {
+    return Ext(sellingPrice) * defaults.fulfillmentPctOfPrice;
+}
+
+Figure grossSalesFromPaidRevenue(Figure paidRevenue, Figure paidRatePct) {
+    return Ext(paidRevenue) / (Ext(paidRatePct) / 100);
+}
+
+BreakevenCountsShown breakevenCountsShown(Figure breakevenResponsePct, Figure quantityMailed,
+                                          Figure paidRatePct) {
+    BreakevenCountsShown counts;
+    counts.orders = Ext(breakevenResponsePct) / 100 * quantityMailed;
+    counts.paidOrders = Ext(paidRatePct) / 100 * counts.orders;
+    if (counts.orders < 1) {
+        counts.orders = 1;
+    }
+    return counts;
+}
+
 void updateMediaCost(MailingAnalysis& m) {
     m.mediaCost = (m.quantityMailed / 1000) * m.costPerThousand;
 }
