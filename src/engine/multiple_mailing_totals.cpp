@@ -122,11 +122,11 @@ GrossSales handOffTotals(MailingAnalysis& m, const DefaultValues& defaults) {
     mm.mmTotalReturnedDollars = 0;
 
     m.paidDollarPct = 100 - (m.unpaidRatePct + m.returnRatePct);
-    m.paidDollarFraction = m.paidDollarPct / 100;
-    m.evaluation.grossSales = m.amountPaid / m.paidDollarFraction;
+    const Figure paidDollarFraction = m.paidDollarPct / 100;
+    m.evaluation.grossSales = m.amountPaid / paidDollarFraction;
     m.sellingPrice = m.evaluation.grossSales / m.ordersReceived;
-    m.responseFraction = m.ordersReceived / m.quantityMailed;
-    m.actualResponsePct = m.responseFraction * 100;
+    const Figure responseFraction = m.ordersReceived / m.quantityMailed;
+    m.actualResponsePct = responseFraction * 100;
     m.lastResponsePct = m.actualResponsePct;
     m.paidRatePct = m.paidDollarPct;
     m.unpaidReturnedPct = 100 - m.paidRatePct;
