@@ -32,7 +32,7 @@ CatalogCashFigures catalogCashFigures(const CatalogCashAnswers& a, const Default
 
     f.fulfillmentCost = fulfillmentCostFromPrice(f.sellingPrice, defaults);
     f.unpaidOrderCost = f.fulfillmentCost + collectionCost;
-    f.mediaCost = (pieces / 1000) * Figure(a.costPerThousand);
+    f.mediaCost = mediaCostOf(pieces, a.costPerThousand);
     f.marginPerOrder = f.sellingPrice - f.fulfillmentCost;
     return f;
 }

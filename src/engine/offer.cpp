@@ -23,7 +23,7 @@ void takeDefaultCardShares(Offer& o, const DefaultValues& defaults) {
 Offer quickCheckOffer(const DefaultValues& defaults, float costPerThousand, float sellingPrice) {
     Offer o;
     o.quantityMailed = QuickCheckPieces;
-    o.mediaCost = (o.quantityMailed / 1000) * Figure(costPerThousand);
+    o.mediaCost = mediaCostOf(o.quantityMailed, costPerThousand);
     o.sellingPrice = sellingPrice;
     o.fulfillmentCost = fulfillmentCostFromPrice(o.sellingPrice, defaults);
     o.unpaidOrderCost = o.fulfillmentCost + defaults.collectCostPerUnpaid;
@@ -38,7 +38,7 @@ Offer quickCheckOffer(const DefaultValues& defaults, float costPerThousand, floa
 Offer quickCheckOffer(const DefaultValues& defaults, const QuickCheckTerms& terms) {
     Offer o = quickCheckOffer(defaults, terms.costPerThousand, terms.sellingPrice);
     o.quantityMailed = terms.pieces;
-    o.mediaCost = (o.quantityMailed / 1000) * Figure(terms.costPerThousand);
+    o.mediaCost = mediaCostOf(o.quantityMailed, terms.costPerThousand);
     if (terms.heldFulfillmentCost) {
         o = withHeldFulfillmentCost(o, defaults, *terms.heldFulfillmentCost);
     }

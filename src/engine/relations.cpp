@@ -21,8 +21,12 @@ BreakevenCountsShown breakevenCountsShown(Figure breakevenResponsePct, Figure qu
     return counts;
 }
 
+Figure mediaCostOf(Figure pieces, Figure costPerThousand) {
+    return (pieces / 1000) * costPerThousand;
+}
+
 void updateMediaCost(MailingAnalysis& m) {
-    m.mediaCost = (m.quantityMailed / 1000) * m.costPerThousand;
+    m.mediaCost = mediaCostOf(m.quantityMailed, m.costPerThousand);
 }
 
 void updateMarginPerOrder(MailingAnalysis& m) {

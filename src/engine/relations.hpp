@@ -22,6 +22,8 @@ struct BreakevenCountsShown {
 BreakevenCountsShown breakevenCountsShown(Figure breakevenResponsePct, Figure quantityMailed,
                                           Figure paidRatePct);
 
+// pieces / 1000 × costPerThousand
+Figure mediaCostOf(Figure pieces, Figure costPerThousand);
 // mediaCost = quantityMailed / 1000 × costPerThousand
 void updateMediaCost(MailingAnalysis& m);
 // marginPerOrder = sellingPrice − fulfillmentCost
