@@ -17,13 +17,6 @@ void takeDefaultCardShares(Offer& o, const DefaultValues& defaults) {
     }
 }
 
-BreakevenCase outcomeOf(const SolverFigures& s) {
-    if (s.impossible) {
-        return BreakevenCase::Impossible;
-    }
-    return s.responsePct >= ResponseCap ? BreakevenCase::BeyondReach : BreakevenCase::Reached;
-}
-
 } // namespace
 
 Offer quickCheckOffer(const DefaultValues& defaults, float costPerThousand, float sellingPrice) {
@@ -55,9 +48,7 @@ Offer withHeldFulfillmentCost(const Offer& entered, const DefaultValues& default
                               float fulfillmentCost) {
     Offer o = entered;
     o.fulfillmentCost = fulfillmentCost;
-    if (o.kind != OfferKind::SpaceAd) {
-        o.unpaidOrderCost = Ext(o.fulfillmentCost) + defaults.collectCostPerUnpaid;
-    }
+    o.unpaidOrderCost = Ext(o.fulfillmentCost) + defaults.collectCostPerUnpaid;
     // As the solve after the change does: a share still 0 takes the default.
     if (breakevenCanExist(o)) {
         if (o.cardSalesShare == 0) {
@@ -93,7 +84,7 @@ Breakeven solveOffer(const Offer& offer) {
     }
     SolverFigures s;
     solveInto(offer, s);
-    return {.outcome = outcomeOf(s),
+    return {.outcome = breakevenCaseOf(false, s.impossible, s.responsePct),
             .orders = s.orders,
             .responsePct = s.responsePct,
             .paidOrders = s.paidOrders,
