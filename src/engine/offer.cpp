@@ -49,9 +49,7 @@ Offer withHeldFulfillmentCost(const Offer& entered, const DefaultValues& default
                               float fulfillmentCost) {
     Offer o = entered;
     o.fulfillmentCost = fulfillmentCost;
-    if (o.kind != OfferKind::SpaceAd) {
-        o.unpaidOrderCost = Ext(o.fulfillmentCost) + defaults.collectCostPerUnpaid;
-    }
+    o.unpaidOrderCost = Ext(o.fulfillmentCost) + defaults.collectCostPerUnpaid;
     // As the solve after the change does: a share still 0 takes the default.
     if (breakevenCanExist(o)) {
         if (o.cardSalesShare == 0) {

@@ -55,8 +55,9 @@ Offer spaceAdOffer(const DefaultValues& defaults, float spaceCost, float selling
                    float unpaidRatePct, float returnRatePct);
 
 // The fulfillment cost per order set in dollars, as option 1 of the offer's options menu
-// sets it: a mailing's unpaid-order cost follows it, a space ad's keeps its value; the
-// solve that follows takes the default card figures if the entry's solve did not.
+// sets it: the unpaid-order cost follows it, as the solve that follows makes it follow
+// (a space ad's too), and that solve takes the default card figures if the entry's did
+// not.
 Offer withHeldFulfillmentCost(const Offer& entered, const DefaultValues& defaults,
                               float fulfillmentCost);
 

@@ -19,7 +19,7 @@ struct ColumnBreakeven {
 };
 
 struct GridColumn {
-    GridValue heading;
+    ListedValue heading;
     ColumnBreakeven breakeven;
     // One per row; empty where the arithmetic fails. A loss is below 0 for every figure,
     // R.O.I. included.
@@ -27,10 +27,10 @@ struct GridColumn {
 };
 
 struct Grid {
-    GridAnalysis analysis = GridAnalysis::QuickCheck;
+    OfferAnalysis analysis = OfferAnalysis::QuickCheck;
     GridFigure figure = GridFigure::Profit;
     GridColumns across = GridColumns::Price;
-    std::vector<GridValue> rows;
+    std::vector<ListedValue> rows;
     std::vector<GridColumn> columns;
 };
 

@@ -21,7 +21,7 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
-GridValue value(float v) {
+ListedValue value(float v) {
     std::ostringstream text;
     text << v;
     return {text.str(), v};
