@@ -10,7 +10,7 @@ namespace {
 // The last rule that applies wins.
 void chooseResponse(MailingAnalysis& m) {
     if (m.typedResponsePct == 0) {
-        m.responsePct = m.breakevenResponsePct;
+        m.responsePct = m.breakeven.responsePct;
     }
     if (m.typedResponsePct > 0) {
         m.responsePct = m.typedResponsePct;
@@ -98,7 +98,7 @@ Step refreshResultsChecks(Session& session) {
     // the general error recovery.
     session.recovery = Recovery::General;
     m.priceBelowFulfillment = m.sellingPrice <= m.fulfillmentCost ? 1 : 0;
-    if (m.priceBelowFulfillment == 1 || m.noBreakevenFlag == 1) {
+    if (m.priceBelowFulfillment == 1 || m.breakeven.impossible) {
         return Step::ShowResults;
     }
     return Step::RefreshResultsEvaluate;

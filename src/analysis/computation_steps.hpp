@@ -3,9 +3,9 @@
 // The mailing analyses' way through the computation: each step solves or evaluates
 // and names the screen that follows.
 
-#include "defaults/session.hpp"
 #include "engine/computation.hpp"
 #include "model/step.hpp"
+#include "session/session.hpp"
 
 namespace responda {
 

@@ -67,7 +67,7 @@ void printMailingTotals(LineSink& sink, const MailingAnalysis& m) {
 
     sink.endLine();
     sink.print("   Total gross sales is:   ");
-    sink.printPicture(" $$##,###,###", m.grossSales);
+    sink.printPicture(" $$##,###,###", m.evaluation.grossSales);
     sink.endLine();
 
     printBadDollarShares(sink, m);

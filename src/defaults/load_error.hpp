@@ -1,6 +1,6 @@
 #pragma once
 
-#include "defaults/session.hpp"
+#include "session/session.hpp"
 
 #include <span>
 #include <string>

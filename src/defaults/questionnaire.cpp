@@ -121,10 +121,10 @@ bool wantsOwnValues(Console& console) {
         console.clear();
         printPage(console, questionList);
         const Figure defaultsChoice = askNumber(console, "> ");
-        if (defaultsChoice == DefaultsSource::OwnValues) {
+        if (defaultsChoice == FirstRunChoice::OwnValues) {
             return true;
         }
-        if (defaultsChoice == DefaultsSource::BuiltIn) {
+        if (defaultsChoice == FirstRunChoice::BuiltIn) {
             return false;
         }
         console.print("   You must enter either 1 or 2.  Press any key to continue...");

@@ -17,13 +17,6 @@ void takeDefaultCardShares(Offer& o, const DefaultValues& defaults) {
     }
 }
 
-BreakevenCase outcomeOf(const SolverFigures& s) {
-    if (s.impossible) {
-        return BreakevenCase::Impossible;
-    }
-    return s.responsePct >= ResponseCap ? BreakevenCase::BeyondReach : BreakevenCase::Reached;
-}
-
 } // namespace
 
 Offer quickCheckOffer(const DefaultValues& defaults, float costPerThousand, float sellingPrice) {
@@ -38,6 +31,33 @@ Offer quickCheckOffer(const DefaultValues& defaults, float costPerThousand, floa
     o.returnRatePct = defaults.returnPct;
     takeDefaultCardShares(o, defaults);
     o.kind = OfferKind::Mailing;
+    return o;
+}
+
+Offer quickCheckOffer(const DefaultValues& defaults, const QuickCheckTerms& terms) {
+    Offer o = quickCheckOffer(defaults, terms.costPerThousand, terms.sellingPrice);
+    o.quantityMailed = terms.pieces;
+    o.mediaCost = (o.quantityMailed / 1000) * Figure(terms.costPerThousand);
+    if (terms.heldFulfillmentCost) {
+        o = withHeldFulfillmentCost(o, defaults, *terms.heldFulfillmentCost);
+    }
+    return o;
+}
+
+Offer withHeldFulfillmentCost(const Offer& entered, const DefaultValues& defaults,
+                              float fulfillmentCost) {
+    Offer o = entered;
+    o.fulfillmentCost = fulfillmentCost;
+    o.unpaidOrderCost = Ext(o.fulfillmentCost) + defaults.collectCostPerUnpaid;
+    // As the solve after the change does: a share still 0 takes the default.
+    if (breakevenCanExist(o)) {
+        if (o.cardSalesShare == 0) {
+            o.cardSalesShare = defaults.creditCardSalesPct;
+        }
+        if (o.cardPremiumShare == 0) {
+            o.cardPremiumShare = defaults.creditCardPremiumPct;
+        }
+    }
     return o;
 }
 
@@ -64,7 +84,7 @@ Breakeven solveOffer(const Offer& offer) {
     }
     SolverFigures s;
     solveInto(offer, s);
-    return {.outcome = outcomeOf(s),
+    return {.outcome = breakevenCaseOf(false, s.impossible, s.responsePct),
             .orders = s.orders,
             .responsePct = s.responsePct,
             .paidOrders = s.paidOrders,

@@ -7,7 +7,11 @@
 // caller agrees with them to the bit.
 
 #include "core/figure.hpp"
+#include "engine/breakeven_case.hpp"
+#include "model/analysis_results.hpp"
 #include "model/default_values.hpp"
+
+#include <optional>
 
 namespace responda {
 
@@ -36,15 +40,29 @@ struct Offer {
 // the screens, the default card share and premium are taken only when the price is
 // above the fulfillment cost (only then is a breakeven solved).
 Offer quickCheckOffer(const DefaultValues& defaults, float costPerThousand, float sellingPrice);
+// A Quick Check as the options menu goes on from its entry: option 4 sets the pieces
+// (the media cost follows), then option 1, when given, the fulfillment cost in dollars.
+struct QuickCheckTerms {
+    float costPerThousand = 0.0f;
+    float sellingPrice = 0.0f;
+    float pieces = QuickCheckPieces;
+    std::optional<float> heldFulfillmentCost;
+};
+Offer quickCheckOffer(const DefaultValues& defaults, const QuickCheckTerms& terms);
 // The offer of a priced space ad as its entry builds it, with the ad's own unpaid and
 // return rates as options 5 and 6 set them (0 at entry).
 Offer spaceAdOffer(const DefaultValues& defaults, float spaceCost, float sellingPrice,
                    float unpaidRatePct, float returnRatePct);
 
-enum class BreakevenCase { Reached, PriceNotAboveFulfillment, Impossible, BeyondReach };
+// The fulfillment cost per order set in dollars, as option 1 of the offer's options menu
+// sets it: the unpaid-order cost follows it, as the solve that follows makes it follow
+// (a space ad's too), and that solve takes the default card figures if the entry's did
+// not.
+Offer withHeldFulfillmentCost(const Offer& entered, const DefaultValues& defaults,
+                              float fulfillmentCost);
 
 struct Breakeven {
-    BreakevenCase outcome = BreakevenCase::Reached;
+    BreakevenCase outcome = BreakevenCase::Reached; // never Failed: a failure throws
     Figure orders{};      // initial orders at breakeven, as the solver left them
     Figure responsePct{}; // after the cap
     Figure paidOrders{}, paidRevenue{}, totalCosts{};
@@ -52,18 +70,6 @@ struct Breakeven {
 
 // Throws CalculationFailure on an arithmetic failure.
 Breakeven solveOffer(const Offer& offer);
-
-struct Evaluation {
-    Figure paidRatePct{};
-    Figure initialOrders{}, unpaidOrders{}, returnedOrders{}, paidOrders{};
-    Figure unpaidTotalCost{}, returnTotalCost{};
-    Figure paidRevenue{}, cardPremiumTotal{}, fulfillmentTotal{}, totalCosts{}, netProfit{};
-    Figure profitPerPiece{}, profitPerPaidOrder{}, paidResponsePct{};
-    Figure mediaCostPerPaidOrder{}, mediaCostPerOrder{};
-    Figure lossPerPaidOrder{}, profitMagnitude{}, lossPerPiece{};
-    Figure roiPct{};     // as the screens compute it: a loss too is a positive percent
-    Figure grossSales{}; // price x initial orders; left alone for Catalog Cash
-};
 
 // The figures at a response in percent, as the results screens evaluate a typed
 // response. Throws CalculationFailure on an arithmetic failure.

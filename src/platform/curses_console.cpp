@@ -3,18 +3,21 @@
 #include "console/screen_text.hpp"
 #include "platform/break_signal.hpp"
 #include "platform/curses_keys.hpp"
+#include "platform/size_notice.hpp"
 #include "platform/terminal_check.hpp"
 #include "platform/terminal_restore.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 
 #include <curses.h>
+#include <sys/ioctl.h>
 #include <term.h>
 
 namespace responda {
@@ -26,12 +29,6 @@ constexpr std::uint8_t PageBackground = 1;  // blue
 // Long enough for an escape sequence to arrive whole, short enough not to be felt.
 constexpr int EscapeDelayMs = 25;
 constexpr int Escape = 27;
-
-constexpr const char* sizeNotice[] = {
-    "This window is too small for RESPONDA.",
-    "Please make this window at least",
-    "80 columns by 25 rows.",
-};
 
 bool tooSmall() {
     return LINES < ScreenModel::Rows || COLS < ScreenModel::Columns;
@@ -46,6 +43,9 @@ bool movesCursor() {
 } // namespace
 
 CursesConsole::CursesConsole() : ownTerminal_(true) {
+    // The user's character set, for letters beyond ASCII in the answers: the one part of
+    // the locale the program takes (numbers and messages stay as they are).
+    std::setlocale(LC_CTYPE, "");
     saveTerminalSettings();
     start(TerminalDevice{nullptr, stdout, stdin});
     armTerminalRestore();
@@ -74,6 +74,10 @@ void CursesConsole::start(const TerminalDevice& device) {
     display_ = device.display;
     // The one reading of the terminal's description, which also tells whether it
     // will do; curses sends nothing before the first refresh.
+    // The window's own size counts, whatever LINES and COLUMNS say: without the ioctl,
+    // use_env(FALSE) alone would take the description's size (80x24 for xterm).
+    use_env(FALSE);
+    use_tioctl(TRUE);
     terminal_ = newterm(device.type, device.display, device.keyboard);
     const char* type = device.type != nullptr ? device.type : std::getenv("TERM");
     if (terminal_ == nullptr) {
@@ -108,31 +112,40 @@ void CursesConsole::show(const ScreenModel& screen) {
 
 Key CursesConsole::readKey() {
     for (;;) {
-        const int code = nextCode();
-        if (code == KEY_RESIZE) {
+        const KeyboardInput input = nextInput();
+        if (input.keyCode && input.value == KEY_RESIZE) {
             repaint(shown_);
             continue;
         }
-        return code == Escape ? keyAfterEscape() : keyFromCurses(code);
+        if (!input.keyCode && input.value == Escape) {
+            return keyAfterEscape();
+        }
+        return input.keyCode ? keyFromCurses(static_cast<int>(input.value))
+                             : keyFromCharacter(static_cast<wchar_t>(input.value));
     }
 }
 
 // Curses hands back an escape sequence it does not know as the escape alone, the rest
 // already waiting; only what has already arrived belongs to it, so a lone Esc costs
-// no wait. A code that cannot be part of it is left for the next read.
+// no wait. A key or character that cannot be part of it is left for the next read.
 Key CursesConsole::keyAfterEscape() {
     std::string tail;
     wtimeout(stdscr, 0);
     while (!escapeSequenceComplete(tail)) {
-        const int code = wgetch(stdscr);
-        if (code == ERR) {
+        wint_t value = 0;
+        const int status = wget_wch(stdscr, &value);
+        if (status == ERR) {
             break;
         }
-        if (code < ' ' || code > '~') {
-            ungetch(code);
+        if (status == KEY_CODE_YES) {
+            ungetch(static_cast<int>(value));
             break;
         }
-        tail.push_back(static_cast<char>(code));
+        if (value < ' ' || value > '~') {
+            unget_wch(static_cast<wchar_t>(value));
+            break;
+        }
+        tail.push_back(static_cast<char>(value));
     }
     wtimeout(stdscr, -1);
     return keyFromEscapeSequence(tail);
@@ -168,14 +181,21 @@ void CursesConsole::repaint(const ScreenModel& screen) {
 }
 
 void CursesConsole::draw() {
-    std::array<chtype, ScreenModel::Columns> line{};
+    // One entry per character: curses gives a wide one both its columns.
+    std::array<cchar_t, ScreenModel::Columns> line{};
     for (int row = 1; row <= ScreenModel::Rows; ++row) {
+        int characters = 0;
         for (int column = 1; column <= ScreenModel::Columns; ++column) {
             const Cell& cell = shown_.cell(row, column);
-            line[column - 1] = static_cast<unsigned char>(displayable(cell.ch)) |
-                               colours_.attributes(cell.foreground, cell.background);
+            if (cell.rightHalf) {
+                continue;
+            }
+            const unsigned attributes = colours_.attributes(cell.foreground, cell.background);
+            const wchar_t text[] = {displayable(cell.ch), L'\0'};
+            setcchar(&line[characters++], text, attributes & ~A_COLOR,
+                     static_cast<short>(PAIR_NUMBER(attributes)), nullptr);
         }
-        mvwaddchnstr(stdscr, row - 1, 0, line.data(), ScreenModel::Columns);
+        mvwadd_wchnstr(stdscr, row - 1, 0, line.data(), characters);
     }
     // Right after column 80 the cursor waits past the edge; it shows on column 80.
     wmove(stdscr, shown_.row() - 1, std::min(shown_.column(), ScreenModel::Columns) - 1);
@@ -187,7 +207,7 @@ void CursesConsole::waitForRoom() {
     while (tooSmall()) {
         drawSizeNotice();
         wrefresh(stdscr);
-        (void)nextCode();
+        (void)nextInput();
     }
     wclear(stdscr);
 }
@@ -196,25 +216,39 @@ void CursesConsole::drawSizeNotice() {
     werase(stdscr);
     constexpr int Indent = 2;
     int row = 1;
-    for (const char* text : sizeNotice) {
-        if (row >= LINES || COLS <= Indent) {
+    for (const std::string& text : sizeNoticeLines(COLS, LINES, COLS - 2 * Indent)) {
+        if (row >= LINES) {
             break;
         }
-        mvwaddnstr(stdscr, row++, Indent, text, COLS - Indent);
+        mvwaddnstr(stdscr, row++, Indent, text.c_str(), COLS - Indent);
     }
-    wmove(stdscr, std::min(row, LINES - 1), 0);
+    wmove(stdscr, std::clamp(row, 0, std::max(LINES - 1, 0)), 0);
+}
+
+// Told to leave LINES and COLUMNS alone, curses asks the window's size only when it
+// starts and keeps it through a resize: the window is asked again here.
+void CursesConsole::followWindowSize() {
+    winsize size{};
+    if (ioctl(fileno(display_), TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
+        (size.ws_row != LINES || size.ws_col != COLS)) {
+        resizeterm(size.ws_row, size.ws_col);
+    }
 }
 
 // Blocks in the kernel until a key or a resize arrives. Ctrl+C interrupts the read
 // (its handler does not restart it) and ends the program here.
-int CursesConsole::nextCode() {
+KeyboardInput CursesConsole::nextInput() {
     for (;;) {
         throwIfBreakRequested();
         errno = 0;
-        const int code = wgetch(stdscr);
+        wint_t value = 0;
+        const int status = wget_wch(stdscr, &value);
         throwIfBreakRequested();
-        if (code != ERR) {
-            return code;
+        if (status == KEY_CODE_YES && value == KEY_RESIZE) {
+            followWindowSize();
+        }
+        if (status != ERR) {
+            return {status == KEY_CODE_YES, value};
         }
         if (errno != EINTR) {
             throw std::runtime_error("the keyboard can no longer be read");

@@ -6,6 +6,7 @@
 #include "console/keyboard.hpp"
 #include "console/terminal.hpp"
 #include "platform/curses_colours.hpp"
+#include "platform/curses_keys.hpp"
 
 #include <cstdio>
 
@@ -49,7 +50,8 @@ class CursesConsole : public Terminal, public Keyboard {
     void draw();
     void waitForRoom();
     void drawSizeNotice();
-    int nextCode();
+    void followWindowSize();
+    KeyboardInput nextInput();
     Key keyAfterEscape();
 
     ScreenModel shown_; // what the terminal mirrors, kept for repainting after a resize

@@ -5,12 +5,23 @@
 
 #include "console/keyboard.hpp"
 
+#include <cwchar>
 #include <string_view>
 
 namespace responda {
 
+// One read of the keyboard: a key code of curses' (KEY_...) or a character typed.
+struct KeyboardInput {
+    bool keyCode;
+    wint_t value;
+};
+
+// A character typed: ASCII as keyFromCurses reads it, any other character is typed (the
+// answer line takes only the ones it can show).
+Key keyFromCharacter(wchar_t ch);
+
 // The numeric keypad types what its keys show, under whichever codes curses gives
-// them; the extended ones are looked up in the current terminal's description.
+// them: a code curses decoded is looked up in the current terminal's description.
 Key keyFromCurses(int code);
 
 // An escape that curses could not match to a key of the terminal's description

@@ -50,6 +50,20 @@ TEST(CursesKeys, PrintableAsciiIsTyped) {
     }
 }
 
+// Characters beyond ASCII are typed (the answer line judges whether it can show them);
+// ASCII reads as curses' own codes do.
+TEST(CursesKeys, CharactersBeyondAsciiAreTyped) {
+    for (const wchar_t ch : {L'\u00e9', L'\u65e5', L'\u0301', L'\u0085'}) {
+        const Key key = keyFromCharacter(ch);
+        EXPECT_EQ(key.kind, Key::Kind::Character) << static_cast<int>(ch);
+        EXPECT_EQ(key.ch, ch);
+    }
+    EXPECT_EQ(keyFromCharacter(L'7').ch, L'7');
+    EXPECT_EQ(keyFromCharacter(L'\r').kind, Key::Kind::Enter);
+    EXPECT_EQ(keyFromCharacter(L'\x7f').kind, Key::Kind::Backspace);
+    EXPECT_EQ(keyFromCharacter(L'\t').kind, Key::Kind::Other);
+}
+
 // What follows an escape that curses could not match: the sequence is read whole, and
 // only the keypad's application-mode keys type anything.
 TEST(CursesKeys, EscapeSequencesAreReadWholeAndOnlyTheKeypadTypes) {
@@ -107,8 +121,13 @@ TEST(CursesKeys, TheKeypadTypesUnderEveryTerminalDescription) {
         const char* type;
         int decodedAtLeast; // keys the description names: the test sees both ways
     };
+    // vt100 and vt102 file most of the keypad under the corner keys and function keys
+    // F0 and F5 to F10; vt220, linux and ansi keep the keypad numeric (no smkx).
     const Case cases[] = {
-        {"xterm", 16}, {"xterm-256color", 16}, {"rxvt-unicode", 5}, {"screen", 0}};
+        {"xterm", 16}, {"xterm-256color", 16}, {"rxvt-unicode", 5},  {"screen", 0},
+        {"vt100", 12}, {"vt102", 12},          {"vt220", 0},         {"linux", 0},
+        {"ansi", 0},   {"screen-256color", 0}, {"tmux-256color", 0},
+    };
     for (const Case& c : cases) {
         std::FILE* display = std::fopen("/dev/null", "w");
         std::FILE* keyboard = std::fopen("/dev/null", "r");
