@@ -9,10 +9,11 @@
 
 namespace responda {
 
-// Every signal whose usual action ends a program without a core, but SIGPIPE and
-// SIGXFSZ, which the program turns into failed writes, and SIGKILL, which nothing
-// holds: Ctrl+C (SIGINT), the ones a user or the system sends to stop a program, and
-// the ones nobody should send it. Each restores the terminal on its way out.
+// The signals on which the program ends cleanly: Ctrl+C (SIGINT), the ones a user or
+// the system sends to stop a program, and those whose usual action ends a program
+// though nobody should send it them. Not SIGPIPE and SIGXFSZ, which the program turns
+// into failed writes, nor SIGKILL, which nothing holds. Each restores the terminal on
+// its way out.
 inline constexpr std::array<int, 12> EndingSignals{
     SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGALRM, SIGUSR1,
     SIGUSR2, SIGPOLL, SIGVTALRM, SIGPROF, SIGPWR,  SIGSTKFLT,
