@@ -1,6 +1,7 @@
 #include "engine/offer.hpp"
 
 #include "engine/evaluation.hpp"
+#include "engine/relations.hpp"
 #include "engine/round_orders.hpp"
 #include "engine/solver.hpp"
 #include "engine/space_ad_scale.hpp"
@@ -22,9 +23,9 @@ void takeDefaultCardShares(Offer& o, const DefaultValues& defaults) {
 Offer quickCheckOffer(const DefaultValues& defaults, float costPerThousand, float sellingPrice) {
     Offer o;
     o.quantityMailed = QuickCheckPieces;
-    o.mediaCost = (o.quantityMailed / 1000) * Figure(costPerThousand);
+    o.mediaCost = mediaCostOf(o.quantityMailed, costPerThousand);
     o.sellingPrice = sellingPrice;
-    o.fulfillmentCost = o.sellingPrice * defaults.fulfillmentPctOfPrice;
+    o.fulfillmentCost = fulfillmentCostFromPrice(o.sellingPrice, defaults);
     o.unpaidOrderCost = o.fulfillmentCost + defaults.collectCostPerUnpaid;
     o.returnOrderCost = defaults.returnCostPerOrder;
     o.unpaidRatePct = defaults.unpaidPct;
@@ -37,7 +38,7 @@ Offer quickCheckOffer(const DefaultValues& defaults, float costPerThousand, floa
 Offer quickCheckOffer(const DefaultValues& defaults, const QuickCheckTerms& terms) {
     Offer o = quickCheckOffer(defaults, terms.costPerThousand, terms.sellingPrice);
     o.quantityMailed = terms.pieces;
-    o.mediaCost = (o.quantityMailed / 1000) * Figure(terms.costPerThousand);
+    o.mediaCost = mediaCostOf(o.quantityMailed, terms.costPerThousand);
     if (terms.heldFulfillmentCost) {
         o = withHeldFulfillmentCost(o, defaults, *terms.heldFulfillmentCost);
     }
@@ -67,7 +68,7 @@ Offer spaceAdOffer(const DefaultValues& defaults, float spaceCost, float selling
     o.quantityMailed = AdPieces;
     o.mediaCost = spaceCost;
     o.sellingPrice = sellingPrice;
-    o.fulfillmentCost = Ext(o.sellingPrice) * defaults.fulfillmentPctOfPrice;
+    o.fulfillmentCost = fulfillmentCostFromPrice(o.sellingPrice, defaults);
     // Fulfillment plus the collection effort, as the ad's entry sets it.
     o.unpaidOrderCost = Ext(o.fulfillmentCost) + defaults.collectCostPerUnpaid;
     o.returnOrderCost = defaults.returnCostPerOrder;
