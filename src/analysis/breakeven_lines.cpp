@@ -1,32 +1,23 @@
 #include "analysis/breakeven_lines.hpp"
 
-#include "analysis/computation_steps.hpp"
 #include "analysis/mailing_tiers.hpp"
 
 namespace responda {
 
 namespace {
 
-void setBreakevenCountsForDisplay(MailingAnalysis& m) {
-    m.breakevenOrders = Ext(m.breakevenResponsePct) / 100 * m.quantityMailed;
-    m.breakevenPaidOrders = Ext(m.paidRatePct) / 100 * m.breakevenOrders;
-    if (m.breakevenOrders < 1) {
-        m.breakevenOrders = 1;
-    }
-}
-
 void printNetOrders(LineSink& sink, const MailingAnalysis& m) {
     sink.print(" Net orders at breakeven: ");
-    printTiered(sink, orderCountTiers, m.breakevenPaidOrders);
+    printTiered(sink, orderCountTiers, m.breakeven.paidOrders);
     sink.endLine();
 }
 
 // The second row of a stated breakeven with rates: the response and the initial orders.
 void printResponseAndOrders(LineSink& sink, const MailingAnalysis& m,
                             std::string_view responsePicture) {
-    sink.printPicture(responsePicture, m.breakevenResponsePct);
+    sink.printPicture(responsePicture, m.breakeven.responsePct);
     sink.print(" percent.   Initial orders at breakeven: ");
-    printTiered(sink, orderCountTiers, m.breakevenOrders);
+    printTiered(sink, orderCountTiers, m.breakeven.orders);
     sink.endLine();
     printNetOrders(sink, m);
 }
@@ -43,15 +34,6 @@ void printBreakevenImpossible(LineSink& sink, const MailingAnalysis& m) {
     sink.print(" returned, breakeven is impossible. ");
     sink.endLine();
     sink.printLine("  Keep more of your sales, increase your margin, or play the state lottery.");
-}
-
-void prepareBreakevenLines(MailingAnalysis& m) {
-    setBreakevenCountsForDisplay(m);
-    const BreakevenCase c = breakevenCaseOf(m);
-    // The profit lines follow at once, at the response under evaluation.
-    if (c == BreakevenCase::PriceNotAboveFulfillment || c == BreakevenCase::Impossible) {
-        evaluateMailing(m);
-    }
 }
 
 void printBreakevenLines(LineSink& sink, const MailingAnalysis& m, BreakevenCase c,
@@ -74,10 +56,10 @@ void printBreakevenLines(LineSink& sink, const MailingAnalysis& m, BreakevenCase
     switch (rates) {
     case RatesInPlay::None:
         sink.printPicture(" With no unpaids or returns, breakeven response is: ###.####",
-                          m.breakevenResponsePct);
+                          m.breakeven.responsePct);
         sink.print(" percent.");
         sink.endLine();
-        sink.printPicture(" Number of orders at breakeven: ###,###,###", m.breakevenOrders);
+        sink.printPicture(" Number of orders at breakeven: ###,###,###", m.breakeven.orders);
         sink.endLine();
         return;
     case RatesInPlay::ReturnsOnly:

@@ -16,7 +16,8 @@ MailingResultsPlan planMailingResults(const MailingAnalysis& m, ResultsShownOn w
     const bool grossSalesLines = withRates || (priceBelowFulfillment && !printer);
     // A returned-order count of 1 is no exception: docs/behaviour.md, Mailing results and
     // options.
-    const bool fewReturnsAndUnpaids = m.returnedOrders < 1 && m.unpaidOrders < 1;
+    const bool fewReturnsAndUnpaids =
+        m.evaluation.returnedOrders < 1 && m.evaluation.unpaidOrders < 1;
     // The cost totals show a breakdown of their own in place of the cost lines.
     const bool costTotalsShown =
         where == ResultsShownOn::Screen && m.optionChoice == MailingOption::CostTotals;

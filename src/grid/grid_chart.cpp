@@ -177,36 +177,38 @@ Span ySpan(const Grid& grid) {
 Span xSpan(const Grid& grid) {
     const auto [least, most] = std::minmax_element(
         grid.rows.begin(), grid.rows.end(),
-        [](const GridValue& a, const GridValue& b) { return a.value < b.value; });
+        [](const ListedValue& a, const ListedValue& b) { return a.value < b.value; });
     return {least->value, most->value};
 }
 
 std::string axisLabel(GridFigure figure, double value) {
     const auto v = static_cast<float>(value);
-    std::string text;
     switch (figure) {
     case GridFigure::Profit:
-        text = formatPicture("$$###,###,###", v);
         break;
     case GridFigure::PerOrder:
-        text = formatPicture("$$###,###.##", v);
-        break;
+    case GridFigure::CostPerOrder:
+    case GridFigure::ProfitPerThousand:
+        return fittedPicture("$$###,###.##", v);
     case GridFigure::Roi:
         return fixedDecimals(v, 1) + "%";
     }
-    text.erase(0, text.find_first_not_of(' '));
-    return text;
+    return fittedPicture("$$###,###,###", v);
 }
 
 std::string_view caption(const Grid& grid) {
     switch (grid.figure) {
     case GridFigure::Profit:
-        return grid.analysis == GridAnalysis::QuickCheck ? "Profit or loss of the mailing"
-                                                         : "Profit or loss of the ad";
+        return grid.analysis == OfferAnalysis::QuickCheck ? "Profit or loss of the mailing"
+                                                          : "Profit or loss of the ad";
     case GridFigure::Roi:
         return "R.O.I. percent (a loss below 0)";
     case GridFigure::PerOrder:
         return "Profit per paid order";
+    case GridFigure::CostPerOrder:
+        return "Cost per paid order";
+    case GridFigure::ProfitPerThousand:
+        return "Profit per thousand pieces";
     }
     return {};
 }
@@ -254,7 +256,7 @@ std::string legendLine(const Grid& grid, const Scale& scale, const GridColumn& c
     line += "  " + shownHeading(grid.analysis, grid.across, column.heading.value);
     line += "   breakeven " + shownBreakeven(grid.analysis, column.breakeven);
     if (column.breakeven.state == BreakevenCase::Reached) {
-        line += grid.analysis == GridAnalysis::QuickCheck ? " percent" : " orders";
+        line += grid.analysis == OfferAnalysis::QuickCheck ? " percent" : " orders";
         if (onTheChart(scale, column.breakeven)) {
             line += ", marked ";
             line.push_back(breakevenMark);
@@ -273,7 +275,7 @@ std::string tickLine(const Grid& grid, const Scale& scale, const Canvas& canvas,
     std::string labels(static_cast<std::size_t>(columns), ' ');
     std::vector<bool> ticked(static_cast<std::size_t>(columns), false);
     std::vector<std::pair<int, int>> taken;
-    auto place = [&](const GridValue& value) {
+    auto place = [&](const ListedValue& value) {
         const int at = canvas.columnOfDot(scale.xDot(value.value));
         const int size = static_cast<int>(value.text.size());
         const int start = std::clamp(at - size / 2, 0, std::max(columns - size, 0));
@@ -288,10 +290,10 @@ std::string tickLine(const Grid& grid, const Scale& scale, const Canvas& canvas,
     };
     const auto [least, most] = std::minmax_element(
         grid.rows.begin(), grid.rows.end(),
-        [](const GridValue& a, const GridValue& b) { return a.value < b.value; });
+        [](const ListedValue& a, const ListedValue& b) { return a.value < b.value; });
     place(*least);
     place(*most);
-    for (const GridValue& row : grid.rows) {
+    for (const ListedValue& row : grid.rows) {
         place(row);
     }
     axis = std::string(static_cast<std::size_t>(margin), ' ') + std::string(frame.corner);

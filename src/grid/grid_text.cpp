@@ -10,6 +10,9 @@ namespace responda {
 
 namespace {
 
+// The longest a picture need be: the digits of the largest float, with separators.
+constexpr std::size_t MostPictureDigits = 56;
+
 constexpr int CentPlaces = 2;
 constexpr int RoiPlaces = 3;
 constexpr int ResponsePlaces = 4;
@@ -21,8 +24,7 @@ std::string withoutBlanks(std::string text) {
 
 // The magnitude through the picture, a loss in brackets.
 std::string signedPicture(std::string_view picture, float value, std::string_view unit = "") {
-    const std::string shown =
-        withoutBlanks(formatPicture(picture, std::fabs(value))) + std::string(unit);
+    const std::string shown = fittedPicture(picture, std::fabs(value)) + std::string(unit);
     return value < 0.0f ? "(" + shown + ")" : shown;
 }
 
@@ -48,13 +50,26 @@ std::string_view spaceAdProfitPicture(float magnitude, bool loss) {
     return magnitude <= 9999.0f ? "$$#,###.##" : "$$###,###.##";
 }
 
-std::string_view profitPicture(GridAnalysis analysis, float value) {
+std::string_view profitPicture(OfferAnalysis analysis, float value) {
     const float magnitude = std::fabs(value);
-    return analysis == GridAnalysis::QuickCheck ? mailingProfitPicture(magnitude, value < 0.0f)
-                                                : spaceAdProfitPicture(magnitude, value < 0.0f);
+    return analysis == OfferAnalysis::QuickCheck ? mailingProfitPicture(magnitude, value < 0.0f)
+                                                 : spaceAdProfitPicture(magnitude, value < 0.0f);
 }
 
 } // namespace
+
+// The value through the picture, widened by a group of digits at a time where it does
+// not fit, so that a figure never shows the overflow mark.
+std::string fittedPicture(std::string_view picture, float value) {
+    std::string wide(picture);
+    std::string shown = formatPicture(wide, value);
+    const bool grouped = wide.find(',') != std::string::npos;
+    while (shown.find('%') != std::string::npos && wide.size() < MostPictureDigits) {
+        wide.insert(wide.find('#'), grouped ? "###," : "###");
+        shown = formatPicture(wide, value);
+    }
+    return withoutBlanks(shown);
+}
 
 std::string fixedDecimals(float value, int places) {
     const DecimalDigits rounded = roundToDecimals(decimalMagnitude(value), places);
@@ -79,7 +94,7 @@ std::string csvCell(GridFigure figure, float value) {
     return fixedDecimals(value, figure == GridFigure::Roi ? RoiPlaces : CentPlaces);
 }
 
-std::string csvBreakeven(GridAnalysis analysis, const ColumnBreakeven& breakeven) {
+std::string csvBreakeven(OfferAnalysis analysis, const ColumnBreakeven& breakeven) {
     switch (breakeven.state) {
     case BreakevenCase::Reached:
         break;
@@ -88,31 +103,34 @@ std::string csvBreakeven(GridAnalysis analysis, const ColumnBreakeven& breakeven
     default:
         return "none";
     }
-    if (analysis == GridAnalysis::SpaceAd) {
+    if (analysis == OfferAnalysis::SpaceAd) {
         return fixedDecimals(breakeven.value, 0);
     }
     return fixedDecimals(breakeven.value, ResponsePlaces);
 }
 
-std::string shownCell(GridAnalysis analysis, GridFigure figure, float value) {
+std::string shownCell(OfferAnalysis analysis, GridFigure figure, float value) {
     switch (figure) {
     case GridFigure::Profit:
         return signedPicture(profitPicture(analysis, value), value);
     case GridFigure::Roi:
         return signedPicture("###.###", value, "%");
     case GridFigure::PerOrder:
-        return signedPicture(analysis == GridAnalysis::QuickCheck ? "$$###.##" : "$$#,###.##",
+    case GridFigure::CostPerOrder:
+        return signedPicture(analysis == OfferAnalysis::QuickCheck ? "$$###.##" : "$$#,###.##",
                              value);
+    case GridFigure::ProfitPerThousand:
+        return signedPicture("$$#,###.##", value);
     }
     return {};
 }
 
-std::string shownHeading(GridAnalysis analysis, GridColumns across, float value) {
-    const bool spaceCost = analysis == GridAnalysis::SpaceAd && across == GridColumns::Cost;
-    return withoutBlanks(formatPicture(spaceCost ? "$$###,###,###" : "$$###,###.##", value));
+std::string shownHeading(OfferAnalysis analysis, GridColumns across, float value) {
+    const bool spaceCost = analysis == OfferAnalysis::SpaceAd && across == GridColumns::Cost;
+    return fittedPicture(spaceCost ? "$$###,###,###" : "$$###,###.##", value);
 }
 
-std::string shownBreakeven(GridAnalysis analysis, const ColumnBreakeven& breakeven) {
+std::string shownBreakeven(OfferAnalysis analysis, const ColumnBreakeven& breakeven) {
     switch (breakeven.state) {
     case BreakevenCase::Reached:
         break;
@@ -125,13 +143,13 @@ std::string shownBreakeven(GridAnalysis analysis, const ColumnBreakeven& breakev
     case BreakevenCase::Failed:
         return "error";
     }
-    if (analysis == GridAnalysis::QuickCheck) {
-        return withoutBlanks(formatPicture("###.####", breakeven.value));
+    if (analysis == OfferAnalysis::QuickCheck) {
+        return fittedPicture("###.####", breakeven.value);
     }
-    return withoutBlanks(formatPicture("###,###,###", breakeven.value));
+    return fittedPicture("###,###,###", breakeven.value);
 }
 
-std::string breakevenNote(GridAnalysis analysis, BreakevenCase state) {
+std::string breakevenNote(OfferAnalysis analysis, BreakevenCase state) {
     switch (state) {
     case BreakevenCase::Reached:
         break;
@@ -142,7 +160,7 @@ std::string breakevenNote(GridAnalysis analysis, BreakevenCase state) {
         return "impossible: the unpaid and returned orders and the card premium take all "
                "the paid orders' margin";
     case BreakevenCase::BeyondReach:
-        return analysis == GridAnalysis::QuickCheck
+        return analysis == OfferAnalysis::QuickCheck
                    ? "no hope: breakeven lies beyond a response of 1,800 percent"
                    : "no hope: breakeven lies beyond 1,800,000 orders";
     case BreakevenCase::Failed:

@@ -5,13 +5,16 @@
 #include "grid/grid_chart.hpp"
 #include "grid/grid_command_line.hpp"
 #include "grid/grid_csv.hpp"
+#include "grid/grid_long_form.hpp"
 #include "grid/grid_table.hpp"
-#include "gridtool/grid_defaults.hpp"
+#include "grid/grid_title.hpp"
 #include "gridtool/output_device.hpp"
+#include "offer_cli/offer_defaults.hpp"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -20,7 +23,7 @@ namespace {
 using namespace responda;
 
 constexpr int UsageStatus = 2;
-constexpr int DefaultsStatus = 1;
+constexpr int FailureStatus = 1;
 
 int complain(const std::string& problem, int status) {
     std::fprintf(stderr, "responda-grid: %s\n", problem.c_str());
@@ -32,18 +35,26 @@ int emit(const std::string& text) {
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
         std::fflush(stdout) != 0) {
         return complain(std::string("cannot write the output: ") + std::strerror(errno),
-                        DefaultsStatus);
+                        FailureStatus);
     }
     return 0;
 }
 
-std::string render(const GridRequest& request, const GridDefaults& defaults) {
-    const Grid grid = buildGrid(request, defaults.normalised);
-    if (request.output == GridOutput::Csv) {
+std::string render(const GridRequest& request, const OfferDefaults& defaults) {
+    const Grid grid = buildGrid(request, defaults);
+    switch (request.output) {
+    case GridOutput::Csv:
         return renderCsv(grid);
+    case GridOutput::Tidy:
+        return renderTidy(request, defaults, grid);
+    case GridOutput::Json:
+        return renderJson(request, defaults, grid);
+    case GridOutput::Table:
+    case GridOutput::Chart:
+        break;
     }
-    const int width = outputWidth();
-    const std::string title = renderTitle(request, defaults.inUse, width);
+    const int width = outputWidth(request.width);
+    const std::string title = renderTitle(request, defaults, width);
     if (request.output == GridOutput::Chart) {
         const auto characters = localeIsUtf8() ? ChartCharacters::Unicode : ChartCharacters::Ascii;
         return title + "\n" + renderChart(grid, width, characters);
@@ -56,15 +67,20 @@ std::string render(const GridRequest& request, const GridDefaults& defaults) {
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     try {
-        const CommandLineOutcome outcome = readCommandLine(arguments);
+        const CommandLineOutcome outcome = readGridCommandLine(arguments);
         if (outcome.kind != CommandLineOutcome::Kind::Run) {
             return emit(outcome.text);
         }
-        const GridDefaults defaults = gridDefaults(outcome.request);
+        const OfferDefaults defaults = loadOfferDefaults(outcome.request.offer);
+        for (const std::string& warning : defaults.warnings) {
+            std::fprintf(stderr, "responda-grid: warning: %s\n", warning.c_str());
+        }
         return emit(render(outcome.request, defaults));
-    } catch (const GridUsageError& problem) {
+    } catch (const UsageError& problem) {
         return complain(problem.what(), UsageStatus);
     } catch (const DefaultsFileProblem& problem) {
-        return complain(problem.what(), DefaultsStatus);
+        return complain(problem.what(), FailureStatus);
+    } catch (const std::bad_alloc&) {
+        return complain("out of memory: ask for fewer rows or columns", FailureStatus);
     }
 }

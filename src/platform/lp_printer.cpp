@@ -1,6 +1,7 @@
 #include "platform/lp_printer.hpp"
 
 #include "console/printer.hpp"
+#include "platform/adopted_children.hpp"
 #include "platform/break_signal.hpp"
 #include "platform/child_group.hpp"
 #include "platform/file_descriptor.hpp"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -60,6 +62,11 @@ void makeNonBlocking(int fd) {
 // of a group that can be ended whole.
 [[noreturn]] void becomeLp(const char* program, int input, int output, int errors) {
     ::setsid();
+    // The program ignores broken pipes for itself alone; lp gets the usual action.
+    struct sigaction usual {};
+    usual.sa_handler = SIG_DFL;
+    sigemptyset(&usual.sa_mask);
+    ::sigaction(SIGPIPE, &usual, nullptr);
     ::dup2(input, STDIN_FILENO);
     ::dup2(output, STDOUT_FILENO);
     ::dup2(errors, STDERR_FILENO);
@@ -231,6 +238,8 @@ void printThroughLp(const std::string& program, std::string_view report,
     if (!discard.isOpen()) {
         fail(errno);
     }
+    // Gone last, once lp and its group are: whatever left the group goes too.
+    const AdoptedChildren leftBehind;
     pid_t pid = 0;
     {
         // None ends the program with an lp it does not know of.

@@ -82,11 +82,11 @@ void writeBreakevenSentence(ReportSink& sink, const MailingAnalysis& m, Breakeve
         break;
     }
     if (writeRatesWording(sink, m, rates)) {
-        printTiered(sink, tiers::breakevenWithRates, m.breakevenOrders,
+        printTiered(sink, tiers::breakevenWithRates, m.breakeven.orders,
                     m.spaceAd.breakevenOrdersShown);
         sink.endLine();
         sink.writeText("  initial orders");
-        printTiered(sink, breakevenPaidTiers, m.breakevenPaidOrders);
+        printTiered(sink, breakevenPaidTiers, m.breakeven.paidOrders);
         sink.writeText("  paid orders you need to break even.");
         sink.endLine();
         return;
@@ -95,7 +95,7 @@ void writeBreakevenSentence(ReportSink& sink, const MailingAnalysis& m, Breakeve
     sink.writeText(sink.toPrinter()
                        ? "  With no unpaid orders or requests for refunds, you need "
                        : "  With no unpaid orders and no requests for refunds, you need ");
-    printTiered(sink, breakevenSentenceTiers, m.breakevenOrders, m.spaceAd.breakevenOrdersShown);
+    printTiered(sink, breakevenSentenceTiers, m.breakeven.orders, m.spaceAd.breakevenOrdersShown);
     // The printer's line is ended by the closing text, which never fits after it.
     if (!sink.toPrinter()) {
         sink.endLine();
@@ -109,9 +109,10 @@ void writeOrdersPulled(ReportSink& sink, const MailingAnalysis& m, const SpaceAd
     sink.endLine();
     sink.writeText(printer ? " This ad pulls  " : "  This ad pulls  ");
     if (plan.pullAtBreakeven) {
-        printTiered(sink, pullAtBreakevenTiers, m.initialOrders, m.spaceAd.initialOrdersShown);
+        printTiered(sink, pullAtBreakevenTiers, m.evaluation.initialOrders,
+                    m.spaceAd.initialOrdersShown);
     } else {
-        writeTiered(sink, tiers::pull, m.initialOrders, m.spaceAd.initialOrdersShown);
+        writeTiered(sink, tiers::pull, m.evaluation.initialOrders, m.spaceAd.initialOrdersShown);
     }
     if (!plan.withRates) {
         sink.writeText(isInquiryAd(m) ? "  inquiries." : "  orders.");
@@ -126,11 +127,11 @@ void writeOrdersPulled(ReportSink& sink, const MailingAnalysis& m, const SpaceAd
         sink.writeText(" ");
     }
     sink.writeText(" the net number of paid orders");
-    sink.writePicture(" is: ##,###,### ", m.paidOrders);
+    sink.writePicture(" is: ##,###,### ", m.evaluation.paidOrders);
     sink.endLine();
     sink.writeText(" ");
-    printTiered(sink, returnedTiers, m.returnedOrders);
-    printTiered(sink, unpaidTiers, m.returnedOrders, m.unpaidOrders);
+    printTiered(sink, returnedTiers, m.evaluation.returnedOrders);
+    printTiered(sink, unpaidTiers, m.evaluation.returnedOrders, m.evaluation.unpaidOrders);
     sink.writeText("  are unpaid.");
     sink.endLine();
     sink.endLine();
@@ -138,10 +139,10 @@ void writeOrdersPulled(ReportSink& sink, const MailingAnalysis& m, const SpaceAd
 
 void writeRevenueAndCosts(ReportSink& sink, const MailingAnalysis& m) {
     sink.writeText(" Total paid revenue: ");
-    printTiered(sink, revenueAndCostTiers, m.paidRevenue);
+    printTiered(sink, revenueAndCostTiers, m.evaluation.paidRevenue);
     sink.writeText("          Total Costs: ");
     // The template of the costs follows the revenue.
-    printTiered(sink, revenueAndCostTiers, m.paidRevenue, m.totalCosts);
+    printTiered(sink, revenueAndCostTiers, m.evaluation.paidRevenue, m.evaluation.totalCosts);
     sink.endLine();
 }
 
@@ -150,22 +151,23 @@ void writeMediaCostAndPerOrder(ReportSink& sink, const MailingAnalysis& m,
     const bool printer = sink.toPrinter();
     sink.endLine();
     if (!plan.withRates) {
-        sink.writePicture("   Media cost per paid order: $$#,###.##", m.mediaCostPerPaidOrder);
+        sink.writePicture("   Media cost per paid order: $$#,###.##",
+                          m.evaluation.mediaCostPerPaidOrder);
     } else {
         sink.writeText(printer ? "  Media cost per order:" : " Media cost per order:");
-        printTiered(sink, mediaCostPerOrderTiers, m.mediaCostPerOrder);
+        printTiered(sink, mediaCostPerOrderTiers, m.evaluation.mediaCostPerOrder);
         sink.writePicture(printer ? "      Media cost per paid order: $$#,###.##"
                                   : "       Media cost per paid order: $$#,###.##",
-                          m.mediaCostPerPaidOrder);
+                          m.evaluation.mediaCostPerPaidOrder);
     }
     sink.endLine();
     sink.endLine();
     if (plan.profitPerOrder) {
-        sink.writePicture("  Profit per order is: $$#,###.##", m.profitPerPaidOrder);
+        sink.writePicture("  Profit per order is: $$#,###.##", m.evaluation.profitPerPaidOrder);
     } else {
         sink.writeText("  ");
         sink.writeText(" Loss per paid order: ");
-        sink.writePicture("( $$#,###.## )", m.lossPerPaidOrder);
+        sink.writePicture("( $$#,###.## )", m.evaluation.lossPerPaidOrder);
     }
     sink.endLine();
 }
@@ -174,12 +176,12 @@ void writeProfitOrLoss(ReportSink& sink, const MailingAnalysis& m, const SpaceAd
     sink.endLine();
     if (plan.profit) {
         sink.writeText("  Total profit: ");
-        printTiered(sink, adProfitTiers, m.netProfit);
+        printTiered(sink, adProfitTiers, m.evaluation.netProfit);
         sink.endLine();
         writeMediaCostAndPerOrder(sink, m, plan);
         return;
     }
-    printTiered(sink, tiers::loss, m.profitMagnitude);
+    printTiered(sink, tiers::loss, m.evaluation.profitMagnitude);
     sink.endLine();
     if (!plan.costPerInquiry) {
         writeMediaCostAndPerOrder(sink, m, plan);
@@ -188,7 +190,7 @@ void writeProfitOrLoss(ReportSink& sink, const MailingAnalysis& m, const SpaceAd
     sink.endLine();
     sink.writeText(sink.toPrinter() ? "    Cost per inquiry name is:"
                                     : "   Cost per inquiry name is:");
-    sink.writePicture("$$#,###.##", m.lossPerPaidOrder);
+    sink.writePicture("$$#,###.##", m.evaluation.lossPerPaidOrder);
     sink.endLine();
 }
 

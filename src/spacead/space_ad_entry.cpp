@@ -113,15 +113,15 @@ void printSpaceAdFirstScreen(LineSink& out, const MailingAnalysis& m) {
     }
     out.endLine();
     out.print("  With no unpaid orders or refund requests, you need ");
-    printTiered(out, breakevenSentenceTiers, m.breakevenOrders, m.spaceAd.breakevenOrdersShown);
+    printTiered(out, breakevenSentenceTiers, m.breakeven.orders, m.spaceAd.breakevenOrdersShown);
     out.print("  orders to break even.");
     out.endLine();
     out.endLine();
     out.endLine();
     out.print(" Total paid revenue: ");
-    out.printPicture("$$#,###,###.##", m.breakevenPaidRevenue);
+    out.printPicture("$$#,###,###.##", m.breakeven.paidRevenue);
     out.print("          Total Costs: ");
-    out.printPicture("$$#,###,###.##", m.breakevenTotalCosts);
+    out.printPicture("$$#,###,###.##", m.breakeven.totalCosts);
     out.endLine();
 }
 

@@ -8,18 +8,18 @@ namespace responda {
 SpaceAdResultsPlan planSpaceAdResults(const MailingAnalysis& m) {
     // The reorder analysis marks itself in the choice until its results are shown.
     const bool reorderJustDone = m.optionChoice == SpaceAdOption::ReorderAnalysis;
-    const bool profit = m.netProfit >= 0;
+    const bool profit = m.evaluation.netProfit >= 0;
     return {
         .breakeven = reorderJustDone || isInquiryAd(m)
                          ? std::nullopt
                          : std::optional<BreakevenCase>(breakevenCaseOf(m)),
         .rates = ratesInPlay(m.unpaidRatePct, m.returnRatePct),
-        .pullAtBreakeven = m.responsePct == m.breakevenResponsePct,
+        .pullAtBreakeven = m.responsePct == m.breakeven.responsePct,
         .withRates = !noUnpaidsOrReturns(m),
         .returnedAndUnpaidCounts = !reorderJustDone,
         .profit = profit,
         .costPerInquiry = !profit && isInquiryAd(m),
-        .profitPerOrder = m.profitPerPaidOrder > 0,
+        .profitPerOrder = m.evaluation.profitPerPaidOrder > 0,
         .reorderLines = reorderJustDone,
     };
 }

@@ -5,11 +5,11 @@
 namespace responda {
 namespace {
 
-constexpr auto Quick = GridAnalysis::QuickCheck;
-constexpr auto Space = GridAnalysis::SpaceAd;
+constexpr auto Quick = OfferAnalysis::QuickCheck;
+constexpr auto Space = OfferAnalysis::SpaceAd;
 
 struct Reading {
-    GridAnalysis analysis;
+    OfferAnalysis analysis;
     GridFigure figure;
     float value;
     const char* csv;
@@ -43,7 +43,7 @@ TEST(CellTexts, ReadAsTheScreensRoundAndShowThem) {
 
 TEST(CellTexts, BreakevenIsAResponseOrOrdersOrWhyThereIsNone) {
     struct Case {
-        GridAnalysis analysis;
+        OfferAnalysis analysis;
         ColumnBreakeven breakeven;
         const char* csv;
         const char* shown;

@@ -1,3 +1,4 @@
+#include "platform/ignored_signal.hpp"
 #include "platform/parallel_port.hpp"
 #include "platform/system_printer.hpp"
 #include "support/disk_files.hpp"
@@ -9,6 +10,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -125,6 +127,13 @@ TEST(SystemPrinter, NothingLpStartedOutlivesThePrint) {
         {"sleep 30 &\necho $! > lingering\ncat > /dev/null\n", std::nullopt},
         {"sleep 30 &\necho $! > lingering\ncat > /dev/null\nexec sleep 30\n",
          PrinterCondition::NotResponding},
+        // Out of lp's session, and then without a parent: they used to live on.
+        {"setsid sleep 30 < /dev/null > /dev/null 2>&1 &\necho $! > lingering\n"
+         "cat > /dev/null\n",
+         std::nullopt},
+        {"(setsid sleep 30 < /dev/null > /dev/null 2>&1 & echo $! > lingering)\n"
+         "cat > /dev/null\nexec sleep 30\n",
+         PrinterCondition::NotResponding},
     };
     for (const Case& c : cases) {
         const FakeLp lp(c.body);
@@ -134,6 +143,18 @@ TEST(SystemPrinter, NothingLpStartedOutlivesThePrint) {
         EXPECT_LT(std::chrono::steady_clock::now() - started, 5s) << c.body;
         EXPECT_TRUE(processGone(lp.written("lingering"))) << c.body;
     }
+}
+
+// The program ignores broken pipes for itself; lp gets them back as usual.
+TEST(SystemPrinter, LpHasTheUsualActionForABrokenPipe) {
+    const IgnoredSignal asTheProgramDoes(SIGPIPE);
+    const FakeLp lp("sed -n 's/^SigIgn:[[:space:]]*//p' /proc/$$/status > ignored\n"
+                    "cat > /dev/null\n");
+    SystemPrinter printer(lp.folder(), NoPort);
+    EXPECT_EQ(printWith(printer, Report), std::nullopt);
+    const std::string ignored = lp.written("ignored");
+    ASSERT_FALSE(ignored.empty());
+    EXPECT_EQ(std::stoull(ignored, nullptr, 16) & (1ULL << (SIGPIPE - 1)), 0u) << ignored;
 }
 
 // Only the first line lp wrote before it ended comes with the fault; what a child of it

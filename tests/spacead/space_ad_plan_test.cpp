@@ -40,9 +40,9 @@ TEST(SpaceAdResultsPlan, ChoosesTheBreakevenLines) {
         MailingAnalysis m;
         m.unpaidRatePct = c.unpaidPct;
         m.returnRatePct = c.returnPct;
-        m.breakevenResponsePct = c.breakevenResponsePct;
+        m.breakeven.responsePct = c.breakevenResponsePct;
         m.priceBelowFulfillment = c.priceBelowFulfillment;
-        m.noBreakevenFlag = c.noBreakeven;
+        m.breakeven.impossible = c.noBreakeven == 1;
         m.spaceAd.inquiryAdFlag = c.inquiryFlag;
         m.optionChoice = c.optionChoice;
         const SpaceAdResultsPlan plan = planSpaceAdResults(m);
@@ -56,7 +56,7 @@ TEST(SpaceAdResultsPlan, ChoosesTheBreakevenLines) {
 TEST(SpaceAdResultsPlan, ChoosesTheBlocksBelowTheBreakeven) {
     MailingAnalysis m;
     m.unpaidRatePct = 5;
-    m.netProfit = -100;
+    m.evaluation.netProfit = -100;
     m.optionChoice = code(SpaceAdOption::ReorderAnalysis);
     SpaceAdResultsPlan plan = planSpaceAdResults(m);
     EXPECT_TRUE(plan.reorderLines);
