@@ -4,6 +4,7 @@
  * menu) and ends at Enter. It pays for no C++ run-time at all; bare_menu_cxx.cpp does
  * the same in C++. scripts/measure-startup runs all three side by side. */
 
+#include <locale.h>
 #include <stdio.h>
 
 #include <curses.h>
@@ -37,6 +38,8 @@ int main(void) {
     if (read != sizeof defaults) {
         return 1;
     }
+    /* The character set, as the wide curses library the program links needs it. */
+    setlocale(LC_CTYPE, "");
     SCREEN* terminal = newterm(NULL, stdout, stdin);
     if (terminal == NULL) {
         return 70;

@@ -3,6 +3,7 @@
 // run-time as the program does. scripts/measure-startup runs all three side by side.
 
 #include <array>
+#include <clocale>
 #include <fstream>
 
 #include <curses.h>
@@ -34,6 +35,8 @@ int main() {
     if (!std::ifstream("RSP.INI", std::ios::binary).read(defaults.data(), defaults.size())) {
         return 1;
     }
+    // The character set, as the wide curses library the program links needs it.
+    std::setlocale(LC_CTYPE, "");
     SCREEN* terminal = newterm(nullptr, stdout, stdin);
     if (terminal == nullptr) {
         return 70;
