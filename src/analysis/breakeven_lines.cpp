@@ -1,19 +1,10 @@
 #include "analysis/breakeven_lines.hpp"
 
-#include "analysis/computation_steps.hpp"
 #include "analysis/mailing_tiers.hpp"
 
 namespace responda {
 
 namespace {
-
-void setBreakevenCountsForDisplay(MailingAnalysis& m) {
-    m.breakeven.orders = Ext(m.breakeven.responsePct) / 100 * m.quantityMailed;
-    m.breakeven.paidOrders = Ext(m.paidRatePct) / 100 * m.breakeven.orders;
-    if (m.breakeven.orders < 1) {
-        m.breakeven.orders = 1;
-    }
-}
 
 void printNetOrders(LineSink& sink, const MailingAnalysis& m) {
     sink.print(" Net orders at breakeven: ");
@@ -43,15 +34,6 @@ void printBreakevenImpossible(LineSink& sink, const MailingAnalysis& m) {
     sink.print(" returned, breakeven is impossible. ");
     sink.endLine();
     sink.printLine("  Keep more of your sales, increase your margin, or play the state lottery.");
-}
-
-void prepareBreakevenLines(MailingAnalysis& m) {
-    setBreakevenCountsForDisplay(m);
-    const BreakevenCase c = breakevenCaseOf(m);
-    // The profit lines follow at once, at the response under evaluation.
-    if (c == BreakevenCase::PriceNotAboveFulfillment || c == BreakevenCase::Impossible) {
-        evaluateMailing(m);
-    }
 }
 
 void printBreakevenLines(LineSink& sink, const MailingAnalysis& m, BreakevenCase c,

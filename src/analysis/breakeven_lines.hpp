@@ -15,9 +15,6 @@ namespace responda {
 inline constexpr std::string_view PriceBelowFulfillmentLine =
     " With selling price below fulfiilment cost, you'll never break even.";
 
-// Brings up to date what the lines show: the breakeven counts for display and, where no
-// breakeven can be stated, the evaluation at the response.
-void prepareBreakevenLines(MailingAnalysis& m);
 void printBreakevenLines(LineSink& sink, const MailingAnalysis& m, BreakevenCase c,
                          RatesInPlay rates);
 

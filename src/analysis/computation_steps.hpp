@@ -14,6 +14,10 @@ namespace responda {
 // target-cost choice pending, the target search instead, which ends the choice.
 void evaluateMailing(MailingAnalysis& m);
 
+// Brings up to date what the breakeven lines show: the breakeven counts as stated and,
+// where no breakeven can be stated, the evaluation at the response.
+void prepareBreakevenLines(MailingAnalysis& m);
+
 // Fulfillment cost and, unless brought along, the rates from the defaults; then a solve.
 Step prepareFromPrice(Session& session);
 // "P R O C E S S I N G" while the breakeven is solved; then the results.

@@ -59,7 +59,7 @@ Step changeSellingPrice(Session& session) {
     console.printLine("  Change fulfillment cost to default percent of selling price?");
     console.printLine("( Enter Y to change, N to leave cost as is ) ");
     if (isYes(askText(console, "> "))) {
-        m.fulfillmentCost = Ext(m.sellingPrice) * session.defaults.fulfillmentPctOfPrice;
+        m.fulfillmentCost = fulfillmentCostFromPrice(m.sellingPrice, session.defaults);
     }
     return Step::Recalculate;
 }

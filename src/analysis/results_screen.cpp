@@ -1,10 +1,12 @@
 #include "analysis/results_screen.hpp"
 
 #include "analysis/breakeven_lines.hpp"
+#include "analysis/computation_steps.hpp"
 #include "analysis/evaluation_lines.hpp"
 #include "analysis/mailing_tiers.hpp"
 #include "analysis/results_plan.hpp"
 #include "engine/computation.hpp"
+#include "engine/relations.hpp"
 #include "model/codes.hpp"
 
 #include <chrono>
@@ -173,7 +175,8 @@ Step showProfitLines(Session& session) {
     MailingAnalysis& m = session.analysis;
     const MailingResultsPlan plan = planMailingResults(m, ResultsShownOn::Screen);
     if (plan.grossSalesWorkedOut) {
-        m.evaluation.grossSales = Ext(m.evaluation.paidRevenue) / (Ext(m.paidRatePct) / 100);
+        m.evaluation.grossSales =
+            grossSalesFromPaidRevenue(m.evaluation.paidRevenue, m.paidRatePct);
     }
     printProfitLines(session.console, m, plan);
     return m.optionChoice == MailingOption::CostTotals ? Step::ShowCostTotals

@@ -58,6 +58,23 @@ bool isNumberBasis(const MailingAnalysis& m) {
     return m.entryBasis == EntryBasis::NumberOfOrders;
 }
 
+OrderShares sharesOfOrders(Figure returnedOrders, Figure paidOrders, Figure orders) {
+    OrderShares shares;
+    shares.returnPct = (returnedOrders / orders) * 100;
+    shares.paidPct = (paidOrders / orders) * 100;
+    shares.unpaidPct = 100 - (shares.returnPct + shares.paidPct);
+    return shares;
+}
+
+Figure ordersAtResponse(Figure responsePct, Figure pieces) {
+    return (responsePct / 100) * pieces;
+}
+
+Figure paidFractionOfDollars(Figure unpaidPct, Figure returnPct) {
+    const Figure paidPct = 100 - (unpaidPct + returnPct);
+    return paidPct / 100;
+}
+
 void addMailingToTotals(MailingAnalysis& m) {
     MultipleMailingFigures& mm = m.multiple;
     mm.mmTotalMailingCost = mm.mmMailingCost + mm.mmPrevMailingCost;
@@ -92,6 +109,12 @@ void addMailingToTotals(MailingAnalysis& m) {
     m.paidDollarPct = 100 - (m.unpaidRatePct + m.returnRatePct);
 
     m.costPerThousand = mm.mmTotalMailingCost / (m.quantityMailed / 1000);
+
+    // Only a basis of exactly 1 shows the paid dollars in place of the paid orders.
+    // Kept on purpose: docs/behaviour.md, Multiple Mailing (basis exactly 1).
+    if (m.entryBasis == EntryBasis::PercentResponse) {
+        mm.mmPaidOrdersPct = m.paidDollarPct;
+    }
 }
 
 void carryTotals(MailingAnalysis& m) {
@@ -122,18 +145,18 @@ GrossSales handOffTotals(MailingAnalysis& m, const DefaultValues& defaults) {
     mm.mmTotalReturnedDollars = 0;
 
     m.paidDollarPct = 100 - (m.unpaidRatePct + m.returnRatePct);
-    m.paidDollarFraction = m.paidDollarPct / 100;
-    m.evaluation.grossSales = m.amountPaid / m.paidDollarFraction;
+    const Figure paidDollarFraction = m.paidDollarPct / 100;
+    m.evaluation.grossSales = m.amountPaid / paidDollarFraction;
     m.sellingPrice = m.evaluation.grossSales / m.ordersReceived;
-    m.responseFraction = m.ordersReceived / m.quantityMailed;
-    m.actualResponsePct = m.responseFraction * 100;
+    const Figure responseFraction = m.ordersReceived / m.quantityMailed;
+    m.actualResponsePct = responseFraction * 100;
     m.lastResponsePct = m.actualResponsePct;
     m.paidRatePct = m.paidDollarPct;
     m.unpaidReturnedPct = 100 - m.paidRatePct;
     m.restoreUnpaidPct = m.unpaidRatePct;
     m.restoreReturnPct = m.returnRatePct;
 
-    m.fulfillmentCost = m.sellingPrice * defaults.fulfillmentPctOfPrice;
+    m.fulfillmentCost = fulfillmentCostFromPrice(m.sellingPrice, defaults);
     updateUnpaidOrderCost(m);
     updateMediaCost(m);
     updateMarginPerOrder(m);

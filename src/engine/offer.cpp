@@ -1,6 +1,8 @@
 #include "engine/offer.hpp"
 
+#include "engine/catalog_cash.hpp"
 #include "engine/evaluation.hpp"
+#include "engine/relations.hpp"
 #include "engine/round_orders.hpp"
 #include "engine/solver.hpp"
 #include "engine/space_ad_scale.hpp"
@@ -22,9 +24,9 @@ void takeDefaultCardShares(Offer& o, const DefaultValues& defaults) {
 Offer quickCheckOffer(const DefaultValues& defaults, float costPerThousand, float sellingPrice) {
     Offer o;
     o.quantityMailed = QuickCheckPieces;
-    o.mediaCost = (o.quantityMailed / 1000) * Figure(costPerThousand);
+    o.mediaCost = mediaCostOf(o.quantityMailed, costPerThousand);
     o.sellingPrice = sellingPrice;
-    o.fulfillmentCost = o.sellingPrice * defaults.fulfillmentPctOfPrice;
+    o.fulfillmentCost = fulfillmentCostFromPrice(o.sellingPrice, defaults);
     o.unpaidOrderCost = o.fulfillmentCost + defaults.collectCostPerUnpaid;
     o.returnOrderCost = defaults.returnCostPerOrder;
     o.unpaidRatePct = defaults.unpaidPct;
@@ -37,11 +39,28 @@ Offer quickCheckOffer(const DefaultValues& defaults, float costPerThousand, floa
 Offer quickCheckOffer(const DefaultValues& defaults, const QuickCheckTerms& terms) {
     Offer o = quickCheckOffer(defaults, terms.costPerThousand, terms.sellingPrice);
     o.quantityMailed = terms.pieces;
-    o.mediaCost = (o.quantityMailed / 1000) * Figure(terms.costPerThousand);
+    o.mediaCost = mediaCostOf(o.quantityMailed, terms.costPerThousand);
     if (terms.heldFulfillmentCost) {
         o = withHeldFulfillmentCost(o, defaults, *terms.heldFulfillmentCost);
     }
     return o;
+}
+
+JudgedOffer catalogCashOffer(const DefaultValues& defaults, const CatalogCashAnswers& answers) {
+    const CatalogCashFigures f =
+        catalogCashFigures(answers, defaults, defaults.collectCostPerUnpaid);
+    Offer o{.quantityMailed = answers.pieces,
+            .mediaCost = f.mediaCost,
+            .sellingPrice = f.sellingPrice,
+            .fulfillmentCost = f.fulfillmentCost,
+            .unpaidOrderCost = f.unpaidOrderCost,
+            .returnOrderCost = defaults.returnCostPerOrder,
+            .unpaidRatePct = f.unpaidRatePct,
+            .returnRatePct = f.returnRatePct,
+            .kind = OfferKind::CatalogCash};
+    takeDefaultCardShares(o, defaults);
+    // Its evaluations keep gross sales of their own: none are worked out on the way in.
+    return {.offer = o, .responsePct = f.actualResponsePct.value(), .keptGrossSales = 0.0f};
 }
 
 Offer withHeldFulfillmentCost(const Offer& entered, const DefaultValues& defaults,
@@ -67,7 +86,7 @@ Offer spaceAdOffer(const DefaultValues& defaults, float spaceCost, float selling
     o.quantityMailed = AdPieces;
     o.mediaCost = spaceCost;
     o.sellingPrice = sellingPrice;
-    o.fulfillmentCost = Ext(o.sellingPrice) * defaults.fulfillmentPctOfPrice;
+    o.fulfillmentCost = fulfillmentCostFromPrice(o.sellingPrice, defaults);
     // Fulfillment plus the collection effort, as the ad's entry sets it.
     o.unpaidOrderCost = Ext(o.fulfillmentCost) + defaults.collectCostPerUnpaid;
     o.returnOrderCost = defaults.returnCostPerOrder;

@@ -13,7 +13,7 @@ constexpr float InquiryPlaceholderFulfillment = 0.0000002f;
 } // namespace
 
 void setUpPricedAdFigures(MailingAnalysis& m, const DefaultValues& defaults) {
-    m.fulfillmentCost = Ext(m.sellingPrice) * defaults.fulfillmentPctOfPrice;
+    m.fulfillmentCost = fulfillmentCostFromPrice(m.sellingPrice, defaults);
     m.unpaidRatePct = 0;
     m.returnRatePct = 0;
     updateMarginPerOrder(m);

@@ -52,11 +52,7 @@ struct MailingAnalysis {
     Figure amountPaid;
     Figure dollarsOrdered;
     Figure dollarsReturned;
-    Figure dollarsUnpaid;
     Figure paidDollarPct;
-    Figure paidDollarFraction;
-    Figure responseFraction;
-    Figure paidShareWork;
     Figure grossSales;
     Figure entryBasis;
     Figure restoreUnpaidPct;

@@ -3,6 +3,7 @@
 #include "analysis/breakeven_lines.hpp"
 #include "analysis/evaluation_lines.hpp"
 #include "analysis/results_plan.hpp"
+#include "engine/relations.hpp"
 #include "model/codes.hpp"
 #include "report/mailing_report_tiers.hpp"
 
@@ -206,7 +207,8 @@ void writeEvaluation(ReportSink& sink, const MailingAnalysis& m, const MailingRe
 void prepareMailingReport(MailingAnalysis& m, ReportDestination destination) {
     const MailingResultsPlan plan = planMailingResults(m, shownOn(destination));
     if (!plan.breakevenTotals && plan.grossSalesWorkedOut) {
-        m.evaluation.grossSales = Ext(m.evaluation.paidRevenue) / (Ext(m.paidRatePct) / 100);
+        m.evaluation.grossSales =
+            grossSalesFromPaidRevenue(m.evaluation.paidRevenue, m.paidRatePct);
     }
 }
 

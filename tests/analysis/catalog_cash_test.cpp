@@ -39,7 +39,6 @@ TEST(CatalogCashEntry, WorksOutTheRatesOrdersAndPriceFromTheDollars) {
     const std::vector<FigureCase> figures = {
         {"entryBasis", m.entryBasis, code(EntryBasis::NumberOfOrders).value()},
         {"returnRatePct", m.returnRatePct, 5},
-        {"dollarsUnpaid", m.dollarsUnpaid, 100},
         {"unpaidRatePct", m.unpaidRatePct, 10},
         {"restoreUnpaidPct", m.restoreUnpaidPct, 10},
         {"restoreReturnPct", m.restoreReturnPct, 5},
