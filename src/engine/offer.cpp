@@ -41,6 +41,35 @@ Offer quickCheckOffer(const DefaultValues& defaults, float costPerThousand, floa
     return o;
 }
 
+Offer quickCheckOffer(const DefaultValues& defaults, const QuickCheckTerms& terms) {
+    Offer o = quickCheckOffer(defaults, terms.costPerThousand, terms.sellingPrice);
+    o.quantityMailed = terms.pieces;
+    o.mediaCost = (o.quantityMailed / 1000) * Figure(terms.costPerThousand);
+    if (terms.heldFulfillmentCost) {
+        o = withHeldFulfillmentCost(o, defaults, *terms.heldFulfillmentCost);
+    }
+    return o;
+}
+
+Offer withHeldFulfillmentCost(const Offer& entered, const DefaultValues& defaults,
+                              float fulfillmentCost) {
+    Offer o = entered;
+    o.fulfillmentCost = fulfillmentCost;
+    if (o.kind != OfferKind::SpaceAd) {
+        o.unpaidOrderCost = Ext(o.fulfillmentCost) + defaults.collectCostPerUnpaid;
+    }
+    // As the solve after the change does: a share still 0 takes the default.
+    if (breakevenCanExist(o)) {
+        if (o.cardSalesShare == 0) {
+            o.cardSalesShare = defaults.creditCardSalesPct;
+        }
+        if (o.cardPremiumShare == 0) {
+            o.cardPremiumShare = defaults.creditCardPremiumPct;
+        }
+    }
+    return o;
+}
+
 Offer spaceAdOffer(const DefaultValues& defaults, float spaceCost, float sellingPrice,
                    float unpaidRatePct, float returnRatePct) {
     Offer o;

@@ -9,6 +9,8 @@
 #include "core/figure.hpp"
 #include "model/default_values.hpp"
 
+#include <optional>
+
 namespace responda {
 
 // Where the evaluation raises initial orders below one to one order, as each analysis
@@ -36,10 +38,25 @@ struct Offer {
 // the screens, the default card share and premium are taken only when the price is
 // above the fulfillment cost (only then is a breakeven solved).
 Offer quickCheckOffer(const DefaultValues& defaults, float costPerThousand, float sellingPrice);
+// A Quick Check as the options menu goes on from its entry: option 4 sets the pieces
+// (the media cost follows), then option 1, when given, the fulfillment cost in dollars.
+struct QuickCheckTerms {
+    float costPerThousand = 0.0f;
+    float sellingPrice = 0.0f;
+    float pieces = QuickCheckPieces;
+    std::optional<float> heldFulfillmentCost;
+};
+Offer quickCheckOffer(const DefaultValues& defaults, const QuickCheckTerms& terms);
 // The offer of a priced space ad as its entry builds it, with the ad's own unpaid and
 // return rates as options 5 and 6 set them (0 at entry).
 Offer spaceAdOffer(const DefaultValues& defaults, float spaceCost, float sellingPrice,
                    float unpaidRatePct, float returnRatePct);
+
+// The fulfillment cost per order set in dollars, as option 1 of the offer's options menu
+// sets it: a mailing's unpaid-order cost follows it, a space ad's keeps its value; the
+// solve that follows takes the default card figures if the entry's solve did not.
+Offer withHeldFulfillmentCost(const Offer& entered, const DefaultValues& defaults,
+                              float fulfillmentCost);
 
 enum class BreakevenCase { Reached, PriceNotAboveFulfillment, Impossible, BeyondReach };
 

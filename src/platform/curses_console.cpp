@@ -3,6 +3,7 @@
 #include "console/screen_text.hpp"
 #include "platform/break_signal.hpp"
 #include "platform/curses_keys.hpp"
+#include "platform/size_notice.hpp"
 #include "platform/terminal_check.hpp"
 #include "platform/terminal_restore.hpp"
 
@@ -15,6 +16,7 @@
 #include <string>
 
 #include <curses.h>
+#include <sys/ioctl.h>
 #include <term.h>
 
 namespace responda {
@@ -26,12 +28,6 @@ constexpr std::uint8_t PageBackground = 1;  // blue
 // Long enough for an escape sequence to arrive whole, short enough not to be felt.
 constexpr int EscapeDelayMs = 25;
 constexpr int Escape = 27;
-
-constexpr const char* sizeNotice[] = {
-    "This window is too small for RESPONDA.",
-    "Please make this window at least",
-    "80 columns by 25 rows.",
-};
 
 bool tooSmall() {
     return LINES < ScreenModel::Rows || COLS < ScreenModel::Columns;
@@ -74,6 +70,10 @@ void CursesConsole::start(const TerminalDevice& device) {
     display_ = device.display;
     // The one reading of the terminal's description, which also tells whether it
     // will do; curses sends nothing before the first refresh.
+    // The window's own size counts, whatever LINES and COLUMNS say: without the ioctl,
+    // use_env(FALSE) alone would take the description's size (80x24 for xterm).
+    use_env(FALSE);
+    use_tioctl(TRUE);
     terminal_ = newterm(device.type, device.display, device.keyboard);
     const char* type = device.type != nullptr ? device.type : std::getenv("TERM");
     if (terminal_ == nullptr) {
@@ -196,13 +196,23 @@ void CursesConsole::drawSizeNotice() {
     werase(stdscr);
     constexpr int Indent = 2;
     int row = 1;
-    for (const char* text : sizeNotice) {
-        if (row >= LINES || COLS <= Indent) {
+    for (const std::string& text : sizeNoticeLines(COLS, LINES, COLS - 2 * Indent)) {
+        if (row >= LINES) {
             break;
         }
-        mvwaddnstr(stdscr, row++, Indent, text, COLS - Indent);
+        mvwaddnstr(stdscr, row++, Indent, text.c_str(), COLS - Indent);
     }
-    wmove(stdscr, std::min(row, LINES - 1), 0);
+    wmove(stdscr, std::clamp(row, 0, std::max(LINES - 1, 0)), 0);
+}
+
+// Told to leave LINES and COLUMNS alone, curses asks the window's size only when it
+// starts and keeps it through a resize: the window is asked again here.
+void CursesConsole::followWindowSize() {
+    winsize size{};
+    if (ioctl(fileno(display_), TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
+        (size.ws_row != LINES || size.ws_col != COLS)) {
+        resizeterm(size.ws_row, size.ws_col);
+    }
 }
 
 // Blocks in the kernel until a key or a resize arrives. Ctrl+C interrupts the read
@@ -213,6 +223,9 @@ int CursesConsole::nextCode() {
         errno = 0;
         const int code = wgetch(stdscr);
         throwIfBreakRequested();
+        if (code == KEY_RESIZE) {
+            followWindowSize();
+        }
         if (code != ERR) {
             return code;
         }

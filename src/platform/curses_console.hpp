@@ -49,6 +49,7 @@ class CursesConsole : public Terminal, public Keyboard {
     void draw();
     void waitForRoom();
     void drawSizeNotice();
+    void followWindowSize();
     int nextCode();
     Key keyAfterEscape();
 

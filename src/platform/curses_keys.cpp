@@ -2,6 +2,7 @@
 
 #include <curses.h>
 
+#include <cstdlib>
 #include <string_view>
 
 namespace responda {
@@ -24,42 +25,22 @@ constexpr std::string_view KeypadFinals = "pqrstuvwxyjklmnoX";
 constexpr std::string_view KeypadTyped = "0123456789*+,-./=";
 constexpr char KeypadEnter = 'M';
 
-// The keypad as curses decodes it where the terminal's description names its keys
-// (xterm, rxvt-unicode): the corner and centre keys have codes of their own...
-struct KeypadCode {
-    int code;
-    char typed;
-};
-constexpr KeypadCode keypadCodes[] = {
-    {KEY_A1, '7'}, {KEY_A3, '9'}, {KEY_B2, '5'}, {KEY_C1, '1'}, {KEY_C3, '3'},
-};
-
-// ... and the rest come as codes beyond KEY_MAX, known by their extended names.
-struct KeypadName {
-    std::string_view name;
-    char typed;
-};
-constexpr KeypadName keypadNames[] = {
-    {"ka2", '8'},   {"kb1", '4'},   {"kb3", '6'},   {"kc2", '2'},   {"kpZRO", '0'}, {"kpDOT", '.'},
-    {"kpADD", '+'}, {"kpSUB", '-'}, {"kpMUL", '*'}, {"kpDIV", '/'}, {"kpCMA", ','},
-};
-
-Key keypadKey(int code) {
-    for (const KeypadCode& key : keypadCodes) {
-        if (key.code == code) {
-            return Key::character(key.typed);
-        }
-    }
-    if (code <= KEY_MAX) {
+// A code curses decoded from a sequence of the terminal's description is known by
+// that sequence, whatever capability the description files it under: vt100 files KP1
+// as the top-left corner key (ka1) and KP4 as the function key kf5, xterm files KP7
+// as ka1 and KP0 as kpZRO. The keypad's application-mode sequences are the same on
+// all of them.
+Key describedKey(int code) {
+    char* bound = keybound(code, 0);
+    if (bound == nullptr) {
         return Key::of(Key::Kind::Other);
     }
-    const char* name = keyname(code);
-    for (const KeypadName& key : keypadNames) {
-        if (name != nullptr && key.name == name) {
-            return Key::character(key.typed);
-        }
-    }
-    return Key::of(Key::Kind::Other);
+    const std::string_view sequence(bound);
+    const Key key = sequence.size() > 1 && sequence.front() == '\x1b'
+                        ? keyFromEscapeSequence(sequence.substr(1))
+                        : Key::of(Key::Kind::Other);
+    std::free(bound);
+    return key;
 }
 } // namespace
 
@@ -125,7 +106,7 @@ Key keyFromCurses(int code) {
     case KEY_F(2):
         return Key::of(Key::Kind::F2);
     default:
-        return keypadKey(code);
+        return describedKey(code);
     }
 }
 

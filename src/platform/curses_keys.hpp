@@ -10,7 +10,7 @@
 namespace responda {
 
 // The numeric keypad types what its keys show, under whichever codes curses gives
-// them; the extended ones are looked up in the current terminal's description.
+// them: a code curses decoded is looked up in the current terminal's description.
 Key keyFromCurses(int code);
 
 // An escape that curses could not match to a key of the terminal's description

@@ -28,13 +28,15 @@ std::string terminalType() {
 // The program runs as a job of its own (set -m): Ctrl+C and Ctrl+Z reach it alone,
 // and a stop hands the terminal back to the script, as to a shell prompt. No core
 // files from the crash tests.
-std::string launchScript(const std::string& programCommand, const std::string& type) {
+std::string launchScript(const std::string& programCommand, const std::string& type,
+                         const std::string& environment = "") {
     return "set -m\n"
            "ulimit -c 0\n"
            "settings=$(stty -g)\n"
            "same() { if [ \"$(stty -g)\" = \"$settings\" ]; then echo 1; else echo 0; fi; }\n"
            "TERM=" +
-           type + " sh -c 'echo $$ > program.pid; exec \"$@\"' sh " + programCommand +
+           type + " " + environment + " sh -c 'echo $$ > program.pid; exec \"$@\"' sh " +
+           programCommand +
            "\n"
            "status=$?\n"
            "while [ \"$status\" -eq 148 ]; do\n" // stopped by SIGTSTP
@@ -64,6 +66,10 @@ void RealTerminal::TearDown() {
 
 void RealTerminal::start(int columns, int rows, const std::filesystem::path& program) {
     launch(launchScript(shellQuoted(program.string()), terminalType()), columns, rows);
+}
+
+void RealTerminal::startWith(const std::string& environment, int columns, int rows) {
+    launch(launchScript(shellQuoted(RESPONDA_BINARY), terminalType(), environment), columns, rows);
 }
 
 void RealTerminal::startUnder(const std::string& type) {

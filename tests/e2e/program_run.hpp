@@ -30,6 +30,8 @@ class RealTerminal : public ::testing::Test {
     // Starts the program in a pane of that size; the built-in defaults are on file.
     void start(int columns = 80, int rows = 25,
                const std::filesystem::path& program = RESPONDA_BINARY);
+    // The same, with variables set for the program ("LINES=24 COLUMNS=80").
+    void startWith(const std::string& environment, int columns = 80, int rows = 25);
     // The same, 80 by 25, with TERM naming that terminal description instead of tmux's.
     void startUnder(const std::string& terminalType);
     // The same, with the rights of an ordinary user even when the tests run as the

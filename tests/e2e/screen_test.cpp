@@ -142,9 +142,13 @@ TEST_P(KeysUnder, KeysTheTerminalDescriptionLacksAreReadWhole) {
         << pane().capture();
 }
 
-// The terminal tmux itself answers to, then descriptions that name the keypad's keys.
+// The terminal tmux itself answers to, then the common terminal types: some name the
+// keypad's keys in their descriptions (xterm, rxvt-unicode), vt100 and vt102 under
+// other keys' names, and some keep the keypad numeric (vt220, linux, ansi).
 INSTANTIATE_TEST_SUITE_P(Terminals, KeysUnder,
-                         ::testing::Values("", "xterm-256color", "xterm", "rxvt-unicode"),
+                         ::testing::Values("", "xterm", "xterm-256color", "vt100", "vt102", "vt220",
+                                           "linux", "screen", "screen-256color", "tmux-256color",
+                                           "rxvt-unicode", "ansi"),
                          [](const auto& testCase) {
                              const std::string type = testCase.param;
                              std::string name = type.empty() ? "Tmux" : type;

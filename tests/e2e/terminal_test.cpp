@@ -1,6 +1,8 @@
 #include "e2e/program_run.hpp"
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace responda::e2e {
 namespace {
@@ -83,6 +85,42 @@ TEST_F(EndsNormally, AWindowTooSmallAndBackGetsTheScreenRedrawnExactly) {
     ASSERT_TRUE(hasSize(pane(), "80x25"));
     EXPECT_TRUE(eventually([&] { return shown(pane()) == before; })) << pane().capture();
     expectEnterEndsTheProgram();
+}
+
+// The usual default window, or a tmux pane that lost a row to its status line.
+TEST_F(RealTerminal, AnEightyByTwentyFourWindowIsToldWhatItLacksAndHowToGetIt) {
+    start(80, 24);
+    const std::string needed = "  RESPONDA needs 80 columns by 25 rows; this window is 80 by 24.";
+    ASSERT_TRUE(pane().waitForText(needed)) << pane().capture();
+    std::istringstream capture(pane().capture());
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(capture, line) && rows.size() < 8;) {
+        line.erase(line.find_last_not_of(' ') + 1);
+        rows.push_back(line);
+    }
+    const std::vector<std::string> expected = {
+        "",
+        needed,
+        "",
+        "  Make the window larger, or give it 25 rows in the terminal's settings. Under",
+        "  tmux the status line takes a row: tmux set status off gives it back. Before",
+        "  RESPONDA starts, resize -s 25 80 asks an xterm for the size.",
+        "",
+        "  Ctrl+C ends RESPONDA.",
+    };
+    EXPECT_EQ(rows, expected);
+}
+
+// LINES and COLUMNS say nothing of the window: its real size counts.
+TEST_F(RealTerminal, LinesAndColumnsInTheEnvironmentDoNotHideTheRealSize) {
+    startWith("LINES=24 COLUMNS=80");
+    EXPECT_TRUE(pane().waitForText(LastMenuLine)) << pane().capture();
+}
+
+TEST_F(RealTerminal, LinesAndColumnsInTheEnvironmentDoNotMakeASmallWindowBigger) {
+    startWith("LINES=25 COLUMNS=80", 70, 20);
+    EXPECT_TRUE(pane().waitForText("this window is 70 by 20.")) << pane().capture();
+    EXPECT_EQ(pane().capture().find(LastMenuLine), std::string::npos) << pane().capture();
 }
 
 } // namespace

@@ -107,8 +107,13 @@ TEST(CursesKeys, TheKeypadTypesUnderEveryTerminalDescription) {
         const char* type;
         int decodedAtLeast; // keys the description names: the test sees both ways
     };
+    // vt100 and vt102 file most of the keypad under the corner keys and function keys
+    // F0 and F5 to F10; vt220, linux and ansi keep the keypad numeric (no smkx).
     const Case cases[] = {
-        {"xterm", 16}, {"xterm-256color", 16}, {"rxvt-unicode", 5}, {"screen", 0}};
+        {"xterm", 16}, {"xterm-256color", 16}, {"rxvt-unicode", 5},  {"screen", 0},
+        {"vt100", 12}, {"vt102", 12},          {"vt220", 0},         {"linux", 0},
+        {"ansi", 0},   {"screen-256color", 0}, {"tmux-256color", 0},
+    };
     for (const Case& c : cases) {
         std::FILE* display = std::fopen("/dev/null", "w");
         std::FILE* keyboard = std::fopen("/dev/null", "r");
