@@ -2,15 +2,16 @@
 
 namespace responda {
 
-TestOffer testOfferOf(const Offer& nominal, float costPerThousand) {
-    return {nominal, costPerThousand, solveOffer(nominal)};
+TestOffer testOfferOf(const DefaultValues& defaults, const QuickCheckTerms& terms) {
+    QuickCheckTerms quickCheck = terms;
+    quickCheck.pieces = QuickCheckPieces;
+    return {defaults, quickCheck, solveOffer(quickCheckOffer(defaults, quickCheck))};
 }
 
 Offer mailingOf(const TestOffer& offer, std::uint64_t pieces) {
-    Offer mailing = offer.nominal;
-    mailing.quantityMailed = static_cast<float>(pieces);
-    mailing.mediaCost = (mailing.quantityMailed / 1000) * Figure(offer.costPerThousand);
-    return mailing;
+    QuickCheckTerms terms = offer.terms;
+    terms.pieces = static_cast<float>(pieces);
+    return quickCheckOffer(offer.defaults, terms);
 }
 
 std::optional<double> responseToBeat(const TestOffer& offer, double falloffPct) {

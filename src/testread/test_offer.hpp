@@ -11,15 +11,15 @@
 namespace responda {
 
 struct TestOffer {
-    Offer nominal; // the Quick Check's 100,000 pieces
-    float costPerThousand = 0.0f;
-    Breakeven breakeven; // the engine's, as the results screen shows it
+    DefaultValues defaults; // normalised
+    QuickCheckTerms terms;  // at the Quick Check's own 100,000 pieces
+    Breakeven breakeven;    // the engine's, as the results screen shows it
 };
 
 // Solves the breakeven. Throws CalculationFailure when the engine's arithmetic fails.
-TestOffer testOfferOf(const Offer& nominal, float costPerThousand);
+TestOffer testOfferOf(const DefaultValues& defaults, const QuickCheckTerms& terms);
 
-// The same offer mailed at `pieces`, its media cost the cost per thousand's.
+// The same offer mailed at `pieces`, as option 4 of the options menu sets them.
 Offer mailingOf(const TestOffer& offer, std::uint64_t pieces);
 
 // The response, as a fraction, that the test's must exceed for the rollout's to beat

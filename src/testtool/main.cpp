@@ -38,9 +38,10 @@ int emit(const std::string& text) {
 std::string answer(const TestRequest& request) {
     DefaultValues defaults = builtInDefaults();
     normaliseDefaults(defaults);
-    const float cpm = request.costPerThousand.value;
-    const TestOffer offer =
-        testOfferOf(quickCheckOffer(defaults, cpm, request.sellingPrice.value), cpm);
+    QuickCheckTerms terms;
+    terms.costPerThousand = request.costPerThousand.value;
+    terms.sellingPrice = request.sellingPrice.value;
+    const TestOffer offer = testOfferOf(defaults, terms);
     const Assumptions assumptions{"", outputWidth()};
     switch (request.command) {
     case TestCommand::Read:
