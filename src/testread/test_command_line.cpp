@@ -32,12 +32,13 @@ const char* const HelpText =
   responda-test table --cpm DOLLARS --price DOLLARS --mailed LIST
                 --response LIST [--falloff PCT] ...
 
-A test mailing read and planned against the offer's breakeven, a Quick Check at
-the cost per thousand and price, worked out as the interactive RESPONDA works it.
+A test mailing read and planned against the breakeven of its offer, a Quick
+Check at the cost per thousand and price, worked out as the interactive RESPONDA
+works it out.
 
 read   the test's response and its Wilson interval; the probability that the
        rollout's response is above the breakeven; with --rollout, the rollout's
-       expected profit, its range at the confidence and the probability of a loss
+       expected profit, its range at the confidence, the probability of a loss
 plan   the pieces to test so that, at the expected response, a one-sided test
        shows it above the breakeven (with --power); with --precision, to read
        the response within that many points; with --versus, per cell to tell it
@@ -45,7 +46,7 @@ plan   the pieces to test so that, at the expected response, a one-sided test
 table  the probability that the rollout beats the breakeven, for every number
        of pieces tested (rows) and response observed in percent (columns)
 
-  --mailed PIECES     pieces mailed in the test (read), or a LIST of them (table)
+  --mailed PIECES     pieces mailed in the test (read), a LIST of them (table)
   --orders N          orders the test brought
   --rollout PIECES    pieces of the rollout
   --confidence PCT    confidence, 50 to 99.9 (default 95)
