@@ -116,7 +116,7 @@ std::string_view noBreakevenReason(BreakevenCase outcome) {
         return "the unpaid and returned orders cost more than the paid orders bring, so the "
                "mailing never breaks even";
     case BreakevenCase::BeyondReach:
-        return "the breakeven lies beyond 1,800 percent: there is no realistic hope of "
+        return "the breakeven lies beyond 1,800 percent, so there is no realistic hope of "
                "breaking even";
     case BreakevenCase::Reached:
         break;
