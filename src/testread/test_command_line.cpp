@@ -201,6 +201,20 @@ void addOutputOptions(CLI::App& command, Typed& typed, bool json) {
     }
 }
 
+// The words after the command that it did not take.
+std::string extrasOf(const CLI::App& app) {
+    std::string extras;
+    for (const CLI::App* command : app.get_subcommands()) {
+        for (const std::string& extra : command->remaining()) {
+            extras += " " + extra;
+        }
+    }
+    for (const std::string& extra : app.remaining()) {
+        extras += " " + extra;
+    }
+    return extras;
+}
+
 void describe(CLI::App& app, Typed& typed) {
     app.set_version_flag("--version", std::string(ProgramName) + " " + RESPONDA_VERSION);
     app.set_help_flag("-h,--help");
@@ -249,25 +263,42 @@ void requireCommandFirst(const std::vector<std::string>& arguments) {
     }
 }
 
-// The first word the command did not take, said as what it is.
-std::string unexpected(const CLI::App& app, const std::vector<std::string>& known) {
-    std::vector<std::string> extras = app.remaining();
-    std::string command = "the command";
-    for (const CLI::App* subcommand : app.get_subcommands()) {
-        const std::vector<std::string> own = subcommand->remaining();
-        extras.insert(extras.begin(), own.begin(), own.end());
-        command = subcommand->get_name();
+const std::string& seeHelp() {
+    static const std::string see = " (see " + std::string(ProgramName) + " --help)";
+    return see;
+}
+
+std::vector<std::string> longNamesOf(const CLI::App& command) {
+    std::vector<std::string> names;
+    for (const CLI::Option* option : command.get_options()) {
+        for (const std::string& name : option->get_lnames()) {
+            names.push_back("--" + name);
+        }
     }
-    const std::string& first = extras.front();
-    const std::string see = " (see " + std::string(ProgramName) + " --help)";
-    if (!first.starts_with('-')) {
-        return "not expected: " + first + see;
+    return names;
+}
+
+bool holds(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// An option the command does not know is named before the parser says what is missing.
+void requireKnownOptions(const CLI::App& app, const std::vector<std::string>& arguments) {
+    const CLI::App* command = app.get_subcommand(arguments.front());
+    const std::vector<std::string> own = longNamesOf(*command);
+    for (const std::string& argument : arguments) {
+        if (!argument.starts_with("--") || argument == "--") {
+            continue;
+        }
+        const std::string name = argument.substr(0, argument.find('='));
+        if (holds(own, name)) {
+            continue;
+        }
+        if (holds(knownTestOptions(), name)) {
+            throw TestUsageError(name + " is not an option of " + command->get_name() + seeHelp());
+        }
+        throw TestUsageError("unknown option " + name + seeHelp());
     }
-    const std::string name = first.substr(0, first.find('='));
-    if (std::find(known.begin(), known.end(), name) != known.end()) {
-        return name + " is not an option of " + command + see;
-    }
-    return "unknown option " + name + see;
 }
 
 // The parser's word for an option given twice, in the words of the other messages.
@@ -321,6 +352,9 @@ TestCommandLine readTestCommandLine(const std::vector<std::string>& arguments) {
     CLI::App app("", ProgramName);
     Typed typed;
     describe(app, typed);
+    if (isCommand(arguments.front())) {
+        requireKnownOptions(app, arguments);
+    }
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     try {
         app.parse(reversed);
@@ -329,7 +363,7 @@ TestCommandLine readTestCommandLine(const std::vector<std::string>& arguments) {
     } catch (const CLI::CallForVersion& version) {
         return {TestCommandLine::Kind::Version, {}, std::string(version.what()) + "\n"};
     } catch (const CLI::ExtrasError&) {
-        throw TestUsageError(unexpected(app, knownTestOptions()));
+        throw TestUsageError("not expected:" + extrasOf(app) + seeHelp());
     } catch (const CLI::ArgumentMismatch& error) {
         throw TestUsageError(reworded(error.what()));
     } catch (const CLI::ParseError& error) {
@@ -349,11 +383,8 @@ std::vector<std::string> knownTestOptions() {
     std::vector<std::string> names;
     // Without a filter CLI11 lists only the commands parsed.
     for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; })) {
-        for (const CLI::Option* option : command->get_options()) {
-            for (const std::string& name : option->get_lnames()) {
-                names.push_back("--" + name);
-            }
-        }
+        const std::vector<std::string> own = longNamesOf(*command);
+        names.insert(names.end(), own.begin(), own.end());
     }
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
