@@ -9,9 +9,15 @@ namespace responda {
 
 namespace {
 
+// Worked in double throughout: the default policy carries double into long double,
+// twice the time for digits no output shows.
+using InDouble = boost::math::policies::policy<boost::math::policies::promote_double<false>>;
+using Normal = boost::math::normal_distribution<double, InDouble>;
+using Beta = boost::math::beta_distribution<double, InDouble>;
+
 // The standard normal's quantile at `probability`.
 double zAt(double probability) {
-    return boost::math::quantile(boost::math::normal_distribution<double>(), probability);
+    return boost::math::quantile(Normal(), probability);
 }
 
 double twoSidedZ(double confidence) {
@@ -53,13 +59,12 @@ double ResponsePosterior::probabilityAbove(double response) const {
     if (response <= 0.0) {
         return 1.0;
     }
-    const boost::math::beta_distribution<double> posterior(alpha_, beta_);
+    const Beta posterior(alpha_, beta_);
     return boost::math::cdf(boost::math::complement(posterior, response));
 }
 
 double ResponsePosterior::quantile(double probability) const {
-    return boost::math::quantile(boost::math::beta_distribution<double>(alpha_, beta_),
-                                 probability);
+    return boost::math::quantile(Beta(alpha_, beta_), probability);
 }
 
 double piecesToBeatBreakeven(double expected, double breakeven, double confidence, double power) {
