@@ -38,7 +38,7 @@ void targetSearch(benchmark::State& state) {
     MailingAnalysis& m = h.session.analysis;
     for (auto _ : state) {
         m.targetCostPerCustomer = 20;
-        m.responsePct = m.breakevenResponsePct;
+        m.responsePct = m.breakeven.responsePct;
         searchTargetResponse(m);
         benchmark::DoNotOptimize(m.responsePct);
     }

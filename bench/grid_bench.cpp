@@ -11,14 +11,15 @@ namespace {
 
 // The command line of the speed requirement: 100 prices by 100 responses.
 GridRequest hundredByHundred() {
-    return readCommandLine({"quick", "--cpm", "450", "--price", "20:69.5:0.5", "--response",
-                            "0.05:5:0.05", "--csv"})
+    return readGridCommandLine({"quick", "--cpm", "450", "--price", "20:69.5:0.5", "--response",
+                                "0.05:5:0.05", "--csv"})
         .request;
 }
 
-DefaultValues normalisedBuiltIn() {
-    DefaultValues defaults = builtInDefaults();
-    normaliseDefaults(defaults);
+OfferDefaults normalisedBuiltIn() {
+    OfferDefaults defaults;
+    defaults.normalised = builtInDefaults();
+    normaliseDefaults(defaults.normalised);
     return defaults;
 }
 
@@ -26,7 +27,7 @@ DefaultValues normalisedBuiltIn() {
 // evaluations and the CSV.
 void gridCsv100x100(benchmark::State& state) {
     const GridRequest request = hundredByHundred();
-    const DefaultValues defaults = normalisedBuiltIn();
+    const OfferDefaults defaults = normalisedBuiltIn();
     for (auto _ : state) {
         benchmark::DoNotOptimize(renderCsv(buildGrid(request, defaults)));
     }
@@ -36,7 +37,7 @@ BENCHMARK(gridCsv100x100)->Unit(benchmark::kMillisecond);
 // The same grid as the table for people, in blocks of 80 columns.
 void gridTable100x100(benchmark::State& state) {
     const GridRequest request = hundredByHundred();
-    const DefaultValues defaults = normalisedBuiltIn();
+    const OfferDefaults defaults = normalisedBuiltIn();
     for (auto _ : state) {
         benchmark::DoNotOptimize(renderTable(buildGrid(request, defaults), 80));
     }

@@ -1,5 +1,5 @@
 // Arbitrary bytes as responda-grid's arguments, one a line, and as one list: the
-// command line is refused with a GridUsageError or read whole, a list's values read
+// command line is refused with a UsageError or read whole, a list's values read
 // back as typed, and a grid that is read is built and drawn in every form.
 
 #include "defaults/defaults_file.hpp"
@@ -32,13 +32,13 @@ void require(bool condition) {
 
 void checkList(std::string_view list) {
     try {
-        const std::vector<GridValue> values = parseValueList(list, "--price");
+        const std::vector<ListedValue> values = parseValueList(list, "--price");
         require(!values.empty() && values.size() <= MostValuesInAList);
-        for (const GridValue& value : values) {
-            const GridValue again = parseSingleValue(value.text, "--price");
+        for (const ListedValue& value : values) {
+            const ListedValue again = parseSingleValue(value.text, "--price");
             require(again.text == value.text && again.value == value.value);
         }
-    } catch (const GridUsageError&) {
+    } catch (const UsageError&) {
     }
 }
 
@@ -52,41 +52,40 @@ std::vector<std::string> argumentsOf(std::string_view input) {
     return arguments;
 }
 
-void drawEveryForm(const GridRequest& request) {
-    DefaultValues normalised = builtInDefaults();
-    const DefaultsInUse inUse = withOverrides(normalised, DefaultsOrigin::BuiltIn, "", request);
-    normalised = inUse.typed;
+void drawEveryForm(GridRequest request) {
+    request.offer.defaultsAsked = DefaultsSource::BuiltIn; // no file read while fuzzing
+    OfferDefaults defaults;
     try {
-        normaliseDefaults(normalised);
-    } catch (const CalculationFailure&) {
+        defaults = loadOfferDefaults(request.offer);
+    } catch (const UsageError&) {
         return; // the program refuses such overrides
     }
-    const Grid grid = buildGrid(request, normalised);
+    const Grid grid = buildGrid(request, defaults);
     const std::string csv = renderCsv(grid);
     require(static_cast<std::size_t>(std::count(csv.begin(), csv.end(), '\n')) ==
             request.rows.size() + 2);
     require(!renderTable(grid, 80).empty());
-    require(!renderTitle(request, inUse, 80).empty());
+    require(!renderTitle(request, defaults, 80).empty());
     require(!renderChart(grid, 80, ChartCharacters::Unicode).empty());
     require(!renderChart(grid, 20, ChartCharacters::Ascii).empty());
 }
 
 void checkCommandLine(std::string_view input) {
     try {
-        const CommandLineOutcome outcome = readCommandLine(argumentsOf(input));
+        const CommandLineOutcome outcome = readGridCommandLine(argumentsOf(input));
         if (outcome.kind != CommandLineOutcome::Kind::Run) {
             require(!outcome.text.empty());
             return;
         }
         const GridRequest& request = outcome.request;
         require(!request.rows.empty() && !request.across.empty());
-        for (const GridValue& row : request.rows) {
+        for (const ListedValue& row : request.rows) {
             require(row.value > 0.0f);
         }
         if (request.rows.size() * request.across.size() <= MostCellsBuilt) {
             drawEveryForm(request);
         }
-    } catch (const GridUsageError&) {
+    } catch (const UsageError&) {
     }
 }
 

@@ -1,11 +1,12 @@
 // Arbitrary key sequences through the whole program on the scripted console: every
-// byte is one key. An input may start with 0xFE and a byte of faults (bit 0: the
-// report file's disk is full; bits 1 to 6: up to three printer conditions, a pair of
-// bits each, for the first prints; bit 7: then a plain device error), then with 0xFF
-// and 88 bytes of defaults file (built-in defaults otherwise). Nothing may escape the program
-// loop but the end of the script, the program never goes 64 steps without asking for
-// a key, and no screen shows an unprintable character or a broken figure.
+// byte is one key (0xF0 to 0xF7 type characters beyond ASCII). An input may start with 0xFE and a
+// byte of faults (bit 0: the report file's disk is full; bits 1 to 6: up to three printer
+// conditions, a pair of bits each, for the first prints; bit 7: then a plain device error), then
+// with 0xFF and 88 bytes of defaults file (built-in defaults otherwise). Nothing may escape the
+// program loop but the end of the script, the program never goes 64 steps without asking for a key,
+// and no screen shows an unprintable character or a broken figure.
 
+#include "console/characters.hpp"
 #include "defaults/defaults_file.hpp"
 #include "program/program_loop.hpp"
 #include "support/broken_figure.hpp"
@@ -14,9 +15,12 @@
 
 #include <algorithm>
 #include <array>
+#include <clocale>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -27,6 +31,7 @@ using namespace responda::testing;
 constexpr int StepsPerKey = 64;
 constexpr std::uint8_t DefaultsFileMark = 0xFF;
 constexpr std::uint8_t FaultsMark = 0xFE;
+constexpr std::uint8_t WideFirstByte = 0xF0;
 
 [[noreturn]] void fail(const char* reason) {
     std::fprintf(stderr, "program fuzz: %s\n", reason);
@@ -62,8 +67,15 @@ RESPONDA_NOT_FUZZED Key keyFor(std::uint8_t byte) {
         break;
     }
     static constexpr std::string_view Typed = "0123456789.-+ eEdD&hHoO%#!$,\"*[]YyAaBbXx";
+    // Letters beyond ASCII, one and two columns wide, and characters that cannot be
+    // shown in cells of their own (a combining mark, a zero-width space, a C1 control).
+    static constexpr wchar_t Wide[] = {L'\u00e9', L'\u00d6', L'\u20ac', L'\u65e5',
+                                       L'\u672c', L'\u0301', L'\u200b', L'\u0085'};
     if (byte < 32) {
         return Key::of(Key::Kind::Other);
+    }
+    if (byte >= WideFirstByte && byte < WideFirstByte + std::size(Wide)) {
+        return Key::character(Wide[byte - WideFirstByte]);
     }
     const char ch = static_cast<char>(byte);
     return Key::character(Typed.find(ch) != std::string_view::npos ? ch
@@ -75,7 +87,8 @@ class NoTerminal : public Terminal {
     void show(const ScreenModel&) override {}
 };
 
-using RowText = std::array<char, ScreenModel::Columns>;
+// A row's characters, 0 for the second column of a wide one.
+using RowText = std::array<wchar_t, ScreenModel::Columns>;
 
 // The rows as last checked: a row that has not changed since needs no new look. Most
 // keys leave most rows as they were.
@@ -87,7 +100,7 @@ class ScreenCheck {
             const Cell* cells = &screen.cell(row, 1);
             RowText text;
             for (std::size_t column = 0; column < text.size(); ++column) {
-                text[column] = cells[column].ch;
+                text[column] = cells[column].rightHalf ? 0 : cells[column].ch;
             }
             RowText& checked = checked_[static_cast<std::size_t>(row - 1)];
             if (text != checked) {
@@ -99,12 +112,16 @@ class ScreenCheck {
 
   private:
     RESPONDA_NOT_FUZZED static void checkRow(const RowText& text) {
-        for (const char c : text) {
-            if (c < 32 || c > 126) {
+        std::string narrow; // the figures are ASCII: another character stands in as "?"
+        for (const wchar_t c : text) {
+            if (c != 0 && shownColumns(c) == 0) {
                 fail("an unprintable character on the screen");
             }
+            if (c != 0) {
+                narrow.push_back(c < 0x80 ? static_cast<char>(c) : '?');
+            }
         }
-        if (showsBrokenFigure(std::string_view(text.data(), text.size()))) {
+        if (showsBrokenFigure(narrow)) {
             fail("a broken figure on the screen");
         }
     }
@@ -114,7 +131,7 @@ class ScreenCheck {
 
     static std::array<RowText, ScreenModel::Rows> blankRows() {
         RowText blank;
-        blank.fill(' ');
+        blank.fill(L' ');
         std::array<RowText, ScreenModel::Rows> rows;
         rows.fill(blank);
         return rows;
@@ -178,6 +195,12 @@ std::size_t prepareFaults(const std::uint8_t* data, std::size_t size, MemoryFile
 }
 
 } // namespace
+
+// The letters beyond ASCII are typed in a UTF-8 locale, as a user would.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     MemoryFileSystem files;

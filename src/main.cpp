@@ -1,5 +1,6 @@
 #include "console/program_break.hpp"
 #include "platform/curses_console.hpp"
+#include "platform/ignored_signal.hpp"
 #include "platform/posix_files.hpp"
 #include "platform/sleep_pause.hpp"
 #include "platform/system_printer.hpp"
@@ -7,6 +8,7 @@
 #include "program/command_line.hpp"
 #include "program/program_loop.hpp"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -27,6 +29,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "responda: %s\n", problem->c_str());
         return 2;
     }
+    // A report file or printer whose reader has gone fails the write with "Broken
+    // pipe", as any failed write does, instead of ending the program.
+    const IgnoredSignal brokenPipes(SIGPIPE);
     std::optional<CursesConsole> terminal;
     try {
         terminal.emplace();

@@ -1,6 +1,7 @@
 #include "analysis/catalog_cash.hpp"
 
 #include "console/answers.hpp"
+#include "engine/catalog_cash.hpp"
 #include "engine/relations.hpp"
 #include "model/codes.hpp"
 
@@ -50,37 +51,33 @@ bool askQuestions(Console& console, MailingAnalysis& m) {
     return true;
 }
 
-// The rates are shares of the gross dollars; what is neither paid nor returned is unpaid.
-void ratesFromDollars(MailingAnalysis& m) {
-    m.returnRatePct = (m.dollarsReturned / m.dollarsOrdered) * 100;
-    m.dollarsUnpaid = m.dollarsOrdered - (m.amountPaid + m.dollarsReturned);
-    m.unpaidRatePct = (m.dollarsUnpaid / m.dollarsOrdered) * 100;
-    m.restoreUnpaidPct = m.unpaidRatePct;
-    m.restoreReturnPct = m.returnRatePct;
-    m.returnedOrderCount = (m.returnRatePct / 100) * m.ordersReceived;
-    m.paidDollarPct = 100 - (m.unpaidRatePct + m.returnRatePct);
-    m.paidOrdersEntered = (m.paidDollarPct / 100) * m.ordersReceived;
+CatalogCashAnswers answersOf(const MailingAnalysis& m) {
+    return {.pieces = m.quantityMailed.value(),
+            .costPerThousand = m.costPerThousand.value(),
+            .orders = m.ordersReceived.value(),
+            .dollarsOrdered = m.dollarsOrdered.value(),
+            .dollarsPaid = m.amountPaid.value(),
+            .dollarsReturned = m.dollarsReturned.value()};
 }
 
-void ordersAndResponse(MailingAnalysis& m) {
-    if (m.returnedOrderCount > m.ordersReceived) {
-        m.returnedOrderCount = 0;
-    }
-    m.responseFraction = m.ordersReceived / m.quantityMailed;
-    m.actualResponsePct = m.responseFraction * 100;
-    m.lastResponsePct = m.actualResponsePct;
-    m.paidShareWork = m.paidOrdersEntered / m.ordersReceived;
-    m.paidRatePct = m.paidShareWork * 100;
-    m.unpaidReturnedPct = 100 - m.paidRatePct;
-    // The average order: the dollars paid per paid order.
-    m.sellingPrice = m.amountPaid / m.paidOrdersEntered;
-}
-
-void costs(MailingAnalysis& m, const DefaultValues& d) {
-    m.fulfillmentCost = m.sellingPrice * d.fulfillmentPctOfPrice;
-    updateUnpaidOrderCost(m);
-    updateMediaCost(m);
-    updateMarginPerOrder(m);
+// The rates worked out are also the ones options 5 to 7 restore.
+void keepFigures(MailingAnalysis& m, const CatalogCashFigures& f) {
+    m.returnRatePct = f.returnRatePct;
+    m.unpaidRatePct = f.unpaidRatePct;
+    m.restoreUnpaidPct = f.unpaidRatePct;
+    m.restoreReturnPct = f.returnRatePct;
+    m.returnedOrderCount = f.returnedOrders;
+    m.paidDollarPct = f.paidDollarPct;
+    m.paidOrdersEntered = f.paidOrders;
+    m.actualResponsePct = f.actualResponsePct;
+    m.lastResponsePct = f.actualResponsePct;
+    m.paidRatePct = f.paidRatePct;
+    m.unpaidReturnedPct = f.unpaidReturnedPct;
+    m.sellingPrice = f.sellingPrice;
+    m.fulfillmentCost = f.fulfillmentCost;
+    m.unpaidOrderCost = f.unpaidOrderCost;
+    m.mediaCost = f.mediaCost;
+    m.marginPerOrder = f.marginPerOrder;
 }
 
 } // namespace
@@ -97,9 +94,7 @@ Step catalogCashEntry(Session& session) {
     if (!askQuestions(console, m)) {
         return Step::ReturnToMainMenu;
     }
-    ratesFromDollars(m);
-    ordersAndResponse(m);
-    costs(m, session.defaults);
+    keepFigures(m, catalogCashFigures(answersOf(m), session.defaults, m.collectionCost));
     // The card share and premium stay 0, so the solve takes in the defaults.
     console.clear();
     return Step::Recalculate;

@@ -3,8 +3,8 @@
 // Main-menu choice 2: a mailing whose orders and dollars are in. The rates, the paid
 // orders, the average order and the actual response are worked out from the answers.
 
-#include "defaults/session.hpp"
 #include "model/step.hpp"
+#include "session/session.hpp"
 
 namespace responda {
 

@@ -10,7 +10,7 @@ namespace {
 // The last rule that applies wins.
 void chooseResponse(MailingAnalysis& m) {
     if (m.typedResponsePct == 0) {
-        m.responsePct = m.breakevenResponsePct;
+        m.responsePct = m.breakeven.responsePct;
     }
     if (m.typedResponsePct > 0) {
         m.responsePct = m.typedResponsePct;
@@ -50,11 +50,23 @@ void evaluateMailing(MailingAnalysis& m) {
                         .grossSales = keepsGrossSales ? GrossSales::Kept : GrossSales::Computed});
 }
 
+void prepareBreakevenLines(MailingAnalysis& m) {
+    const BreakevenCountsShown counts =
+        breakevenCountsShown(m.breakeven.responsePct, m.quantityMailed, m.paidRatePct);
+    m.breakeven.orders = counts.orders;
+    m.breakeven.paidOrders = counts.paidOrders;
+    const BreakevenCase c = breakevenCaseOf(m);
+    // The profit lines follow at once, at the response under evaluation.
+    if (c == BreakevenCase::PriceNotAboveFulfillment || c == BreakevenCase::Impossible) {
+        evaluateMailing(m);
+    }
+}
+
 Step prepareFromPrice(Session& session) {
     MailingAnalysis& m = session.analysis;
     const DefaultValues& d = session.defaults;
     updateMediaCost(m);
-    m.fulfillmentCost = m.sellingPrice * d.fulfillmentPctOfPrice;
+    m.fulfillmentCost = fulfillmentCostFromPrice(m.sellingPrice, d);
     updateUnpaidOrderCost(m);
     // The follow-up mailing comes with rates of its own.
     if (m.optionChoice != MailingOption::UnpaidOrReturnCost && m.returnRatePct == 0 &&
@@ -98,7 +110,7 @@ Step refreshResultsChecks(Session& session) {
     // the general error recovery.
     session.recovery = Recovery::General;
     m.priceBelowFulfillment = m.sellingPrice <= m.fulfillmentCost ? 1 : 0;
-    if (m.priceBelowFulfillment == 1 || m.noBreakevenFlag == 1) {
+    if (m.priceBelowFulfillment == 1 || m.breakeven.impossible) {
         return Step::ShowResults;
     }
     return Step::RefreshResultsEvaluate;

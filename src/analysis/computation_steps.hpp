@@ -3,9 +3,9 @@
 // The mailing analyses' way through the computation: each step solves or evaluates
 // and names the screen that follows.
 
-#include "defaults/session.hpp"
 #include "engine/computation.hpp"
 #include "model/step.hpp"
+#include "session/session.hpp"
 
 namespace responda {
 
@@ -13,6 +13,10 @@ namespace responda {
 // orders are raised to one, whether it keeps gross sales of its own); with the
 // target-cost choice pending, the target search instead, which ends the choice.
 void evaluateMailing(MailingAnalysis& m);
+
+// Brings up to date what the breakeven lines show: the breakeven counts as stated and,
+// where no breakeven can be stated, the evaluation at the response.
+void prepareBreakevenLines(MailingAnalysis& m);
 
 // Fulfillment cost and, unless brought along, the rates from the defaults; then a solve.
 Step prepareFromPrice(Session& session);

@@ -1,6 +1,6 @@
 #include "analysis/cost_change_menu.hpp"
 
-#include "defaults/cost_question.hpp"
+#include "options/cost_question.hpp"
 
 namespace responda {
 

@@ -2,8 +2,8 @@
 
 // Options menu 8: the collection cost of an unpaid order or the cost of a return.
 
-#include "defaults/session.hpp"
 #include "model/step.hpp"
+#include "session/session.hpp"
 
 namespace responda {
 

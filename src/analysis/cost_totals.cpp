@@ -19,19 +19,21 @@ void printCostLines(LineSink& sink, const MailingAnalysis& m) {
     sink.endLine();
 
     sink.print("  Total product fulfillment costs: ");
-    sink.printPicture(" $$##,###,###", m.fulfillmentTotal);
+    sink.printPicture(" $$##,###,###", m.evaluation.fulfillmentTotal);
     sink.endLine();
 
     sink.printPicture("  At $$##.##", m.unpaidOrderCost);
-    sink.printPicture(" each, unpaid orders cost you a total of:  $$###,###", m.unpaidTotalCost);
+    sink.printPicture(" each, unpaid orders cost you a total of:  $$###,###",
+                      m.evaluation.unpaidTotalCost);
     sink.endLine();
 
     sink.printPicture("  At $$##.##", m.returnOrderCost);
-    sink.printPicture(" each, returned orders cost you a total of:   $$###,###", m.returnTotalCost);
+    sink.printPicture(" each, returned orders cost you a total of:   $$###,###",
+                      m.evaluation.returnTotalCost);
     sink.endLine();
 
     sink.printPicture("  Total premiums paid on credit card orders:   $$##,###,###",
-                      m.cardPremiumTotal);
+                      m.evaluation.cardPremiumTotal);
     sink.endLine();
 }
 
@@ -46,7 +48,7 @@ CostShares costShares(const MailingAnalysis& m) {
     CostShares shares;
     shares.totalsCardSharePct = Ext(m.cardSalesShare) * 100;
     shares.totalsPremiumPct = Ext(m.cardPremiumShare) * 100;
-    const Figure marketingCostPerPaidOrder = Ext(m.mediaCost) / m.paidOrders;
+    const Figure marketingCostPerPaidOrder = Ext(m.mediaCost) / m.evaluation.paidOrders;
     const Figure marketingCostShare = Ext(marketingCostPerPaidOrder) / m.sellingPrice;
     shares.marketingCostPct = Ext(marketingCostShare) * 100;
     return shares;

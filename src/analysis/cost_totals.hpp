@@ -3,8 +3,8 @@
 // Options menu 10: under the profit lines, the make-up of the total costs and the
 // share of marketing costs in sales.
 
-#include "defaults/session.hpp"
 #include "model/step.hpp"
+#include "session/session.hpp"
 
 namespace responda {
 

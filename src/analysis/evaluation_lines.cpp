@@ -6,15 +6,15 @@ void printGrossSalesAndPaidOrders(LineSink& sink, const MailingAnalysis& m,
                                   std::span<const Tier> grossSales,
                                   std::span<const Tier> paidOrders) {
     sink.print(" Gross sales before unpaid and returns adjustments:");
-    printTiered(sink, grossSales, m.grossSales);
+    printTiered(sink, grossSales, m.evaluation.grossSales);
     sink.endLine();
     sink.print(" After deducting unpaids and returns, ");
     sink.print(" the net number of paid orders");
     sink.endLine();
     sink.print(" is ");
-    printTiered(sink, paidOrders, m.paidOrders);
+    printTiered(sink, paidOrders, m.evaluation.paidOrders);
     sink.print(", netting a paid response of");
-    sink.printPlain(m.paidResponsePct);
+    sink.printPlain(m.evaluation.paidResponsePct);
     sink.print("  percent.");
     sink.endLine();
     sink.endLine();
@@ -24,27 +24,27 @@ void printRevenueAndCosts(LineSink& sink, const MailingAnalysis& m,
                           std::span<const Tier> paidRevenue, std::span<const Tier> totalCosts) {
     sink.endLine();
     sink.print(" Total paid revenue: ");
-    printTiered(sink, paidRevenue, m.paidRevenue);
+    printTiered(sink, paidRevenue, m.evaluation.paidRevenue);
     sink.print("          Total Costs: ");
-    printTiered(sink, totalCosts, m.totalCosts);
+    printTiered(sink, totalCosts, m.evaluation.totalCosts);
     sink.endLine();
 }
 
 void printPerOrderLines(LineSink& sink, const MailingAnalysis& m) {
     sink.print(" Media cost - initial order: ");
-    sink.printPicture("$$###.##", m.mediaCostPerOrder);
+    sink.printPicture("$$###.##", m.evaluation.mediaCostPerOrder);
     sink.print("    Media cost - paid order: ");
-    sink.printPicture("$$###.##", m.mediaCostPerPaidOrder);
+    sink.printPicture("$$###.##", m.evaluation.mediaCostPerPaidOrder);
     sink.endLine();
-    if (m.profitPerPaidOrder > 0) {
+    if (m.evaluation.profitPerPaidOrder > 0) {
         sink.print(" Profit per paid order: ");
-        sink.printPicture("$$###.##", m.profitPerPaidOrder);
+        sink.printPicture("$$###.##", m.evaluation.profitPerPaidOrder);
         // The leading full stop closes the sentence of the amount.
-        sink.printPicture(".             R.O.I.: ###.###%", m.roiPct);
+        sink.printPicture(".             R.O.I.: ###.###%", m.evaluation.roiPct);
     } else {
         sink.print(" Loss per paid order: ");
-        sink.printPicture("$$###.##", m.lossPerPaidOrder);
-        sink.printPicture("        R.O.I.:  (###.###%)", m.roiPct);
+        sink.printPicture("$$###.##", m.evaluation.lossPerPaidOrder);
+        sink.printPicture("        R.O.I.:  (###.###%)", m.evaluation.roiPct);
     }
     sink.endLine();
 }

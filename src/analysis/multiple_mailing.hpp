@@ -3,8 +3,8 @@
 // Main-menu choice 4: several mailings of one offer added up, then run through the
 // profit/loss analysis as one large mailing.
 
-#include "defaults/session.hpp"
 #include "model/step.hpp"
+#include "session/session.hpp"
 
 namespace responda {
 

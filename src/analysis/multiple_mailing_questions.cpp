@@ -2,6 +2,7 @@
 
 #include "console/answers.hpp"
 #include "engine/multiple_mailing_totals.hpp"
+#include "engine/relations.hpp"
 
 #include <cstddef>
 #include <iterator>
@@ -69,11 +70,13 @@ struct QuestionRow {
 };
 
 // Number basis: the returned, paid and unpaid shares of the orders, in percent.
-void sharesOfOrders(MailingAnalysis& m) {
+void keepSharesOfOrders(MailingAnalysis& m) {
     MultipleMailingFigures& mm = m.multiple;
-    mm.mmReturnPct = (m.returnedOrderCount / m.ordersReceived) * 100;
-    mm.mmPaidShare = (m.paidOrdersEntered / m.ordersReceived) * 100;
-    mm.mmUnpaidPct = 100 - (mm.mmReturnPct + mm.mmPaidShare);
+    const OrderShares shares =
+        sharesOfOrders(m.returnedOrderCount, m.paidOrdersEntered, m.ordersReceived);
+    mm.mmReturnPct = shares.returnPct;
+    mm.mmPaidShare = shares.paidPct;
+    mm.mmUnpaidPct = shares.unpaidPct;
 }
 
 Question endOrCost(MailingAnalysis& m) {
@@ -82,19 +85,18 @@ Question endOrCost(MailingAnalysis& m) {
 
 Question mailingCostThenResponse(MailingAnalysis& m) {
     MultipleMailingFigures& mm = m.multiple;
-    mm.mmMailingCost = (mm.mmPieces / 1000) * mm.mmCostPerThousand;
+    mm.mmMailingCost = mediaCostOf(mm.mmPieces, mm.mmCostPerThousand);
     return isNumberBasis(m) ? Question::Orders : Question::ResponsePct;
 }
 
 Question ordersFromResponse(MailingAnalysis& m) {
-    m.ordersReceived = (m.multiple.mmResponsePct / 100) * m.multiple.mmPieces;
+    m.ordersReceived = ordersAtResponse(m.multiple.mmResponsePct, m.multiple.mmPieces);
     return Question::ReturnPct;
 }
 
 Question paidFraction(MailingAnalysis& m) {
     MultipleMailingFigures& mm = m.multiple;
-    mm.mmPaidFraction = 100 - (mm.mmUnpaidPct + mm.mmReturnPct);
-    mm.mmPaidFraction = mm.mmPaidFraction / 100;
+    mm.mmPaidFraction = paidFractionOfDollars(mm.mmUnpaidPct, mm.mmReturnPct);
     return Question::AmountPaid;
 }
 
@@ -104,12 +106,12 @@ Question returnsUnlessAllPaid(MailingAnalysis& m) {
         return Question::ReturnedOrders;
     }
     m.returnedOrderCount = 0;
-    sharesOfOrders(m);
+    keepSharesOfOrders(m);
     return Question::AmountPaid;
 }
 
 Question sharesThenAmount(MailingAnalysis& m) {
-    sharesOfOrders(m);
+    keepSharesOfOrders(m);
     return Question::AmountPaid;
 }
 

@@ -2,7 +2,6 @@
 
 #include "console/figure_tiers.hpp"
 #include "engine/multiple_mailing_totals.hpp"
-#include "model/codes.hpp"
 
 #include <span>
 
@@ -29,14 +28,6 @@ void printBadDollarShares(LineSink& sink, const MailingAnalysis& m) {
     sink.print("   ");
     sink.printPlain(m.unpaidRatePct);
     sink.printLine(" percent of the gross sales remains unpaid.");
-}
-
-// Only a basis of exactly 1 shows the paid dollars in place of the paid orders.
-void prepareMailingTotals(MailingAnalysis& m) {
-    // Kept on purpose: docs/behaviour.md, Multiple Mailing (basis exactly 1).
-    if (m.entryBasis == EntryBasis::PercentResponse) {
-        m.multiple.mmPaidOrdersPct = m.paidDollarPct;
-    }
 }
 
 void printMailingTotals(LineSink& sink, const MailingAnalysis& m) {
@@ -67,7 +58,7 @@ void printMailingTotals(LineSink& sink, const MailingAnalysis& m) {
 
     sink.endLine();
     sink.print("   Total gross sales is:   ");
-    sink.printPicture(" $$##,###,###", m.grossSales);
+    sink.printPicture(" $$##,###,###", m.evaluation.grossSales);
     sink.endLine();
 
     printBadDollarShares(sink, m);
@@ -76,7 +67,6 @@ void printMailingTotals(LineSink& sink, const MailingAnalysis& m) {
 } // namespace
 
 void showMailingTotals(Console& console, MailingAnalysis& m) {
-    prepareMailingTotals(m);
     console.clear();
     console.locate(4, 2);
     printMailingTotals(console, m);

@@ -5,9 +5,9 @@
 #include "console/answers.hpp"
 #include "console/count_answer.hpp"
 #include "console/screen_page.hpp"
-#include "defaults/option_row.hpp"
 #include "engine/relations.hpp"
 #include "model/codes.hpp"
+#include "options/option_row.hpp"
 
 #include <string>
 
@@ -59,7 +59,7 @@ Step changeSellingPrice(Session& session) {
     console.printLine("  Change fulfillment cost to default percent of selling price?");
     console.printLine("( Enter Y to change, N to leave cost as is ) ");
     if (isYes(askText(console, "> "))) {
-        m.fulfillmentCost = Ext(m.sellingPrice) * session.defaults.fulfillmentPctOfPrice;
+        m.fulfillmentCost = fulfillmentCostFromPrice(m.sellingPrice, session.defaults);
     }
     return Step::Recalculate;
 }
@@ -98,7 +98,7 @@ Step searchForTargetCost(Session& session) {
     const MailingAnalysis before = m;
     m.targetCostPerCustomer =
         askOptionQuestion(session.console, "  What is your targeted cost per customer?  ");
-    m.responsePct = m.breakevenResponsePct;
+    m.responsePct = m.breakeven.responsePct;
     return searchTargetOrRestore(session, before);
 }
 

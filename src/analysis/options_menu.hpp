@@ -3,8 +3,8 @@
 // Under every mailing results screen: a response to evaluate, the last calculated
 // response (F2), or the options menu that changes one assumption at a time.
 
-#include "defaults/session.hpp"
 #include "model/step.hpp"
+#include "session/session.hpp"
 
 namespace responda {
 

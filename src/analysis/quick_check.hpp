@@ -3,8 +3,8 @@
 // Main-menu choice 1: a nominal mailing of 100000 pieces judged from its cost per
 // thousand and its price alone; everything else comes from the defaults.
 
-#include "defaults/session.hpp"
 #include "model/step.hpp"
+#include "session/session.hpp"
 
 namespace responda {
 

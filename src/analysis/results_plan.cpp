@@ -1,11 +1,12 @@
 #include "analysis/results_plan.hpp"
 
+#include "engine/computation.hpp"
 #include "model/codes.hpp"
 
 namespace responda {
 
 MailingResultsPlan planMailingResults(const MailingAnalysis& m, ResultsShownOn where) {
-    const BreakevenStatement breakeven = breakevenStatement(m);
+    const BreakevenCase breakeven = breakevenCaseOf(m);
     const bool priceBelowFulfillment = m.priceBelowFulfillment == 1;
     const bool withRates = !noUnpaidsOrReturns(m);
     const bool printer = where == ResultsShownOn::Printer;
@@ -15,13 +16,16 @@ MailingResultsPlan planMailingResults(const MailingAnalysis& m, ResultsShownOn w
     const bool grossSalesLines = withRates || (priceBelowFulfillment && !printer);
     // A returned-order count of 1 is no exception: docs/behaviour.md, Mailing results and
     // options.
-    const bool fewReturnsAndUnpaids = m.returnedOrders < 1 && m.unpaidOrders < 1;
+    const bool fewReturnsAndUnpaids =
+        m.evaluation.returnedOrders < 1 && m.evaluation.unpaidOrders < 1;
     // The cost totals show a breakdown of their own in place of the cost lines.
     const bool costTotalsShown =
         where == ResultsShownOn::Screen && m.optionChoice == MailingOption::CostTotals;
     return {
         .breakeven = breakeven,
-        .breakevenTotals = statesBreakeven(breakeven) && m.firstResultsShown != FirstResults::Shown,
+        .rates = ratesInPlay(m.unpaidRatePct, m.returnRatePct),
+        .breakevenTotals =
+            breakeven == BreakevenCase::Reached && m.firstResultsShown != FirstResults::Shown,
         .grossSalesLines = grossSalesLines,
         .returnAndUnpaidCosts =
             grossSalesLines && !priceBelowFulfillment && !fewReturnsAndUnpaids && !costTotalsShown,

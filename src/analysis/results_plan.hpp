@@ -14,7 +14,8 @@ namespace responda {
 enum class ResultsShownOn { Screen, Printer, File };
 
 struct MailingResultsPlan {
-    BreakevenStatement breakeven;
+    BreakevenCase breakeven;
+    RatesInPlay rates;
     // The first results of a visit that state a breakeven show its totals; everything
     // else shows the evaluation at the response.
     bool breakevenTotals;

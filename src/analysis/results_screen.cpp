@@ -1,10 +1,12 @@
 #include "analysis/results_screen.hpp"
 
 #include "analysis/breakeven_lines.hpp"
+#include "analysis/computation_steps.hpp"
 #include "analysis/evaluation_lines.hpp"
 #include "analysis/mailing_tiers.hpp"
 #include "analysis/results_plan.hpp"
 #include "engine/computation.hpp"
+#include "engine/relations.hpp"
 #include "model/codes.hpp"
 
 #include <chrono>
@@ -52,12 +54,12 @@ void printMargin(LineSink& sink, const MailingAnalysis& m) {
 void printBreakevenTotals(LineSink& sink, const MailingAnalysis& m) {
     sink.endLine();
     sink.print(" Total paid revenue: ");
-    printTiered(sink, breakevenRevenueTiers, m.breakevenPaidRevenue);
+    printTiered(sink, breakevenRevenueTiers, m.breakeven.paidRevenue);
     sink.print("          Total Costs: ");
-    sink.printPicture(" $$###,###,###", m.breakevenTotalCosts);
+    sink.printPicture(" $$###,###,###", m.breakeven.totalCosts);
     sink.endLine();
-    sink.printPicture("   Profit or Loss is: $$##", m.solverProfit);
-    sink.printPicture("         Profit per piece mailed: $$##", m.breakevenProfitPerPiece);
+    sink.printPicture("   Profit or Loss is: $$##", m.breakeven.profit);
+    sink.printPicture("         Profit per piece mailed: $$##", m.breakeven.profitPerPiece);
     sink.endLine();
     sink.endLine();
     if (m.ordersReceived == 0) {
@@ -88,20 +90,20 @@ void printResponseLine(LineSink& sink, const MailingAnalysis& m) {
         sink.printPlain(m.responsePct);
     }
     sink.print(" percent pulls  ");
-    printTiered(sink, orderCountTiers, m.initialOrders);
+    printTiered(sink, orderCountTiers, m.evaluation.initialOrders);
     sink.print("  orders.");
     sink.endLine();
 }
 
 void printReturnAndUnpaidCosts(LineSink& sink, const MailingAnalysis& m) {
-    printTiered(sink, returnedOrderTiers, m.returnedOrders);
+    printTiered(sink, returnedOrderTiers, m.evaluation.returnedOrders);
     sink.printPicture(" returns cost  $$#.## ", m.returnOrderCost);
     if (m.unpaidRatePct == 0) {
         sink.print(" each.");
         sink.endLine();
     } else {
         sink.print(" each. ");
-        printTiered(sink, unpaidOrderTiers, m.unpaidOrders);
+        printTiered(sink, unpaidOrderTiers, m.evaluation.unpaidOrders);
         sink.print(" unpaid orders cost ");
         sink.printPicture("$$#,###.##  ", m.unpaidOrderCost);
         sink.endLine();
@@ -114,16 +116,17 @@ void printReturnAndUnpaidCosts(LineSink& sink, const MailingAnalysis& m) {
 
 void printTotalsAndProfit(LineSink& sink, const MailingAnalysis& m) {
     printRevenueAndCosts(sink, m, paidRevenueTiers, totalCostTiers);
-    if (m.netProfit >= 0) {
+    if (m.evaluation.netProfit >= 0) {
         sink.print(" Total Profit: ");
-        printTiered(sink, profitTiers, m.netProfit);
-        sink.printPicture("         Profit per piece mailed: $$###.##", m.profitPerPiece);
+        printTiered(sink, profitTiers, m.evaluation.netProfit);
+        sink.printPicture("         Profit per piece mailed: $$###.##",
+                          m.evaluation.profitPerPiece);
     } else {
         sink.print(" Total Loss is: ");
-        printTiered(sink, lossTiers, m.profitMagnitude);
+        printTiered(sink, lossTiers, m.evaluation.profitMagnitude);
         sink.print("  ");
         sink.print("             Loss per piece mailed: ");
-        sink.printPicture("($$###.##  )", m.lossPerPiece);
+        sink.printPicture("($$###.##  )", m.evaluation.lossPerPiece);
     }
     sink.endLine();
 
@@ -157,8 +160,8 @@ Step showResults(Session& session) {
     printOfferLines(console, m);
     console.locate(3, marginColumn(m));
     printMargin(console, m);
-    printBreakevenLines(console, m, plan.breakeven);
-    if (plan.breakeven == BreakevenStatement::Hopeless) {
+    printBreakevenLines(console, m, plan.breakeven, plan.rates);
+    if (plan.breakeven == BreakevenCase::BeyondReach) {
         console.pause(HopelessPause);
     }
     if (!firstScreen) {
@@ -172,7 +175,8 @@ Step showProfitLines(Session& session) {
     MailingAnalysis& m = session.analysis;
     const MailingResultsPlan plan = planMailingResults(m, ResultsShownOn::Screen);
     if (plan.grossSalesWorkedOut) {
-        m.grossSales = Ext(m.paidRevenue) / (Ext(m.paidRatePct) / 100);
+        m.evaluation.grossSales =
+            grossSalesFromPaidRevenue(m.evaluation.paidRevenue, m.paidRatePct);
     }
     printProfitLines(session.console, m, plan);
     return m.optionChoice == MailingOption::CostTotals ? Step::ShowCostTotals

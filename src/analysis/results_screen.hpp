@@ -3,8 +3,8 @@
 // The mailing results screen: the offer, what it takes to break even, and the
 // profit or loss at the response under evaluation.
 
-#include "defaults/session.hpp"
 #include "model/step.hpp"
+#include "session/session.hpp"
 
 namespace responda {
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // Files of the current directory. Failures throw PlatformError carrying the
-// system's own description of what went wrong.
+// system's own description of what went wrong, and where that alone would not tell
+// the user enough, lines that say more.
 
 #include <cstdint>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace responda {
@@ -16,6 +18,14 @@ namespace responda {
 class PlatformError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
+    PlatformError(const std::string& reason, std::vector<std::string> moreLines)
+        : std::runtime_error(reason), moreLines_(std::move(moreLines)) {}
+
+    // Shown below the reason, each on a line of its own.
+    const std::vector<std::string>& moreLines() const { return moreLines_; }
+
+  private:
+    std::vector<std::string> moreLines_;
 };
 
 // A file opened at byte positions. Bytes past its end read as zero bytes.
@@ -26,6 +36,8 @@ class RandomAccessFile {
     // Writes the bytes at the offset and waits until they have reached the disk. On any
     // failure the file is put back as it was, its old bytes and its old length.
     virtual void writeWhole(std::uint64_t offset, std::span<const std::uint8_t> bytes) = 0;
+    // Throws, with the reason, when the file was opened read-only.
+    virtual void requireWritable() const = 0;
     virtual void close() = 0;
 };
 

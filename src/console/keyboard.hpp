@@ -8,9 +8,9 @@ namespace responda {
 struct Key {
     enum class Kind { Character, Enter, Backspace, Delete, Left, Right, Home, End, F1, F2, Other };
     Kind kind = Kind::Other;
-    char ch = 0; // printable ASCII, for Character only
+    wchar_t ch = 0; // the character typed, for Character only
 
-    static Key character(char c) { return Key{Kind::Character, c}; }
+    static Key character(wchar_t c) { return Key{Kind::Character, c}; }
     static Key of(Kind k) { return Key{k, 0}; }
 };
 

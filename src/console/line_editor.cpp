@@ -1,5 +1,7 @@
 #include "console/line_editor.hpp"
 
+#include "console/characters.hpp"
+
 #include <algorithm>
 
 namespace responda {
@@ -14,7 +16,9 @@ bool LineEditor::wrapPending() const {
 void LineEditor::apply(const Key& key) {
     switch (key.kind) {
     case Key::Kind::Character:
-        type(std::string_view(&key.ch, 1));
+        if (typeCharacter(key.ch)) {
+            redraw();
+        }
         return;
     case Key::Kind::Backspace:
         if (cursor_ > 0) {
@@ -47,32 +51,68 @@ void LineEditor::apply(const Key& key) {
 
 void LineEditor::type(std::string_view typed) {
     bool changed = false;
-    for (char ch : typed) {
-        if (text_.size() >= limit_) {
-            break;
-        }
-        if (wrapPending()) {
-            // The prompt ended in column 80: the first character starts the next row.
-            screen_.endLine();
-            startRow_ = screen_.row();
-            startColumn_ = 1;
-        }
-        text_.insert(cursor_++, 1, ch);
-        changed = true;
+    while (!typed.empty()) {
+        const TextCharacter next = firstCharacter(typed);
+        changed = typeCharacter(next.code) || changed;
+        typed.remove_prefix(next.length);
     }
     if (changed) {
         redraw();
     }
 }
 
+bool LineEditor::typeCharacter(wchar_t ch) {
+    // One that cannot be shown is ignored like a key without a use.
+    if (text_.size() >= limit_ || shownColumns(ch) == 0) {
+        return false;
+    }
+    if (wrapPending()) {
+        // The prompt ended in column 80: the first character starts the next row.
+        screen_.endLine();
+        startRow_ = screen_.row();
+        startColumn_ = 1;
+    }
+    text_.insert(cursor_++, 1, ch);
+    return true;
+}
+
+// As the screen model wraps: a character that does not fit in what is left of a row
+// starts the next one.
+LineEditor::Place LineEditor::placeOf(std::size_t index) const {
+    Place at{0, startColumn_};
+    for (std::size_t i = 0; i < text_.size(); ++i) {
+        const int columns = shownColumns(text_[i]);
+        if (at.column + columns - 1 > ScreenModel::Columns) {
+            ++at.rows;
+            at.column = 1;
+        }
+        if (i == index) {
+            break;
+        }
+        at.column += columns;
+    }
+    return at;
+}
+
+std::string LineEditor::encoded() const {
+    std::string text;
+    text.reserve(text_.size());
+    for (const wchar_t ch : text_) {
+        appendCharacter(text, ch);
+    }
+    return text;
+}
+
 void LineEditor::redraw() {
     const std::uint64_t scrollsBefore = screen_.scrollCount();
     screen_.locate(startRow_, startColumn_);
-    screen_.write(text_);
-    if (shown_ > text_.size()) {
-        screen_.write(std::string(shown_ - text_.size(), ' '));
+    screen_.write(encoded());
+    const Place end = placeOf(text_.size());
+    const int cells = end.rows * ScreenModel::Columns + end.column - startColumn_;
+    if (shownCells_ > cells) {
+        screen_.write(std::string(static_cast<std::size_t>(shownCells_ - cells), ' '));
     }
-    shown_ = std::max(shown_, text_.size());
+    shownCells_ = std::max(shownCells_, cells);
     const auto scrolled = static_cast<int>(screen_.scrollCount() - scrollsBefore);
     if (startRow_ <= ScreenModel::ScrollBottom) {
         startRow_ = std::max(1, startRow_ - scrolled);
@@ -87,20 +127,19 @@ void LineEditor::place() {
         // Where the drawn text ends, so a full last column stays pending as after any write.
         screen_.locate(startRow_, startColumn_);
         const std::uint64_t scrollsBefore = screen_.scrollCount();
-        screen_.write(text_);
+        screen_.write(encoded());
         startRow_ -= static_cast<int>(screen_.scrollCount() - scrollsBefore);
         return;
     }
-    const std::size_t offset = static_cast<std::size_t>(startColumn_ - 1) + cursor_;
-    screen_.locate(startRow_ + static_cast<int>(offset / ScreenModel::Columns),
-                   static_cast<int>(offset % ScreenModel::Columns) + 1);
+    const Place at = placeOf(cursor_);
+    screen_.locate(startRow_ + at.rows, at.column);
 }
 
 std::string LineEditor::finish() {
     cursor_ = text_.size();
     place();
     screen_.endLine();
-    return text_;
+    return encoded();
 }
 
 } // namespace responda

@@ -12,9 +12,11 @@
 namespace responda {
 
 struct Cell {
-    char ch = ' ';
+    wchar_t ch = L' ';
     std::uint8_t foreground = 7;
     std::uint8_t background = 0;
+    // The second column of a character two columns wide, which the cell before holds.
+    bool rightHalf = false;
 };
 
 class ScreenModel {
@@ -28,8 +30,10 @@ class ScreenModel {
     void clear();
     void locate(int row, int column);
 
-    // Writes the characters at the cursor; past column 80 the text continues at
-    // column 1 of the next row.
+    // Writes the characters (in the locale's encoding) at the cursor, each in as many
+    // columns as it takes; past column 80 the text continues at column 1 of the next
+    // row, and a character two columns wide that would start in column 80 leaves it
+    // blank and starts the next row. One that cannot be shown is written as "?".
     void write(std::string_view text);
     // A literal text or plain number: if it would run past column 80 (and the
     // cursor is not at column 1) the line is ended first.
@@ -46,10 +50,16 @@ class ScreenModel {
     std::uint64_t scrollCount() const { return scrolls_; }
 
     const Cell& cell(int row, int column) const;
+    // The row's characters in the locale's encoding, each once however wide.
     std::string rowText(int row) const;
     std::vector<std::string> rowTexts() const;
 
   private:
+    void writeAscii(std::string_view text);
+    void writeWide(wchar_t ch, int columns);
+    // Cells first to last of the cursor's row are about to be written: the other half
+    // of a wide character cut by the edge of that span becomes a blank.
+    void releaseSpan(int first, int last);
     void scrollUp();
 
     std::array<std::array<Cell, Columns>, Rows> cells_{};

@@ -1,18 +1,23 @@
 #include "console/screen_text.hpp"
 
+#include "console/characters.hpp"
+
 namespace responda {
 
-char displayable(char ch) {
-    return ch >= ' ' && ch <= '~' ? ch : '?';
+wchar_t displayable(wchar_t ch) {
+    return shownColumns(ch) > 0 ? ch : L'?';
 }
 
 std::string plainScreenText(const ScreenModel& screen) {
     std::string text;
     std::size_t kept = 0; // length of text up to the last row that is not empty
     for (int row = 1; row <= ScreenModel::Rows; ++row) {
-        std::string line = screen.rowText(row);
-        for (char& ch : line) {
-            ch = displayable(ch);
+        std::string line;
+        for (int column = 1; column <= ScreenModel::Columns; ++column) {
+            const Cell& cell = screen.cell(row, column);
+            if (!cell.rightHalf) {
+                appendCharacter(line, displayable(cell.ch));
+            }
         }
         line.erase(line.find_last_not_of(' ') + 1);
         text += line;

@@ -8,11 +8,11 @@
 
 namespace responda {
 
-// A character as a terminal may show it: control and non-ASCII bytes become "?".
-char displayable(char ch);
+// A character as a terminal may show it: one that cannot be shown becomes "?".
+wchar_t displayable(wchar_t ch);
 
-// One line per row with its trailing blanks trimmed; the empty rows at the bottom are
-// left out.
+// One line per row (in the locale's encoding) with its trailing blanks trimmed; the
+// empty rows at the bottom are left out.
 std::string plainScreenText(const ScreenModel& screen);
 
 } // namespace responda

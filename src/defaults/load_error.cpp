@@ -23,13 +23,17 @@ void printOverPage(Console& console, std::string_view text) {
 
 } // namespace
 
-void showLoadError(Session& session, std::string_view failure) {
+void showLoadError(Session& session, std::string_view failure,
+                   std::span<const std::string> moreLines) {
     Console& console = session.console;
     console.locate(5, 5);
     for (std::string_view line : loadErrorLines) {
         printOverPage(console, line);
     }
     printOverPage(console, failure);
+    for (const std::string& line : moreLines) {
+        printOverPage(console, line);
+    }
     session.exitStatus = 1;
 }
 

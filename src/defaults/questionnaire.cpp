@@ -121,10 +121,10 @@ bool wantsOwnValues(Console& console) {
         console.clear();
         printPage(console, questionList);
         const Figure defaultsChoice = askNumber(console, "> ");
-        if (defaultsChoice == DefaultsSource::OwnValues) {
+        if (defaultsChoice == FirstRunChoice::OwnValues) {
             return true;
         }
-        if (defaultsChoice == DefaultsSource::BuiltIn) {
+        if (defaultsChoice == FirstRunChoice::BuiltIn) {
             return false;
         }
         console.print("   You must enter either 1 or 2.  Press any key to continue...");
@@ -151,14 +151,16 @@ void askOwnValues(Console& console, DefaultValues& defaults) {
 
 Step runDefaultsQuestionnaire(Session& session) {
     session.recovery = Recovery::Load;
+    // Opened before anything is shown or asked, so that a file that cannot be written
+    // stops the questionnaire, with its reason, before the user has typed a thing.
+    const auto file = openDefaultsFile(session.files);
+    file->requireWritable();
     Console& console = session.console;
     console.clear();
     printPage(console, explanationPage);
     console.waitKey();
 
     const bool ownValues = wantsOwnValues(console);
-    // Opened before the questions, so a file that cannot be opened stops them early.
-    const auto file = openDefaultsFile(session.files);
     if (ownValues) {
         askOwnValues(console, session.defaults);
     } else {

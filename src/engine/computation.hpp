@@ -33,6 +33,9 @@ struct EvaluationOptions {
 
 // The profit figures at responsePct.
 void evaluateAtResponse(MailingAnalysis& m, EvaluationOptions options);
+// What became of the breakeven the working figures hold.
+BreakevenCase breakevenCaseOf(const MailingAnalysis& m);
+
 // The response whose cost per customer meets targetCostPerCustomer, searched from
 // responsePct; see searchTargetInto.
 void searchTargetResponse(MailingAnalysis& m);

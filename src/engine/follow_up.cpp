@@ -8,23 +8,23 @@ bool followUpEvaluatesAtBreakeven(MailingAnalysis& m) {
     if (isInquiryAd(m)) {
         return false;
     }
-    if (m.initialOrders == 0) {
-        m.responsePct = Ext(m.breakevenOrders) / OrdersPerResponsePoint;
+    if (m.evaluation.initialOrders == 0) {
+        m.responsePct = Ext(m.breakeven.orders) / OrdersPerResponsePoint;
     }
-    return m.responsePct == Figure(Ext(m.breakevenOrders) / OrdersPerResponsePoint);
+    return m.responsePct == Figure(Ext(m.breakeven.orders) / OrdersPerResponsePoint);
 }
 
 bool setUpFollowUpFigures(MailingAnalysis& m, const DefaultValues& defaults) {
     SpaceAdFigures& s = m.spaceAd;
-    m.quantityMailed = m.paidOrders;
-    m.costPerThousand = Ext(m.lossPerPaidOrder) * 1000 + s.followUpCostPerThousand;
+    m.quantityMailed = m.evaluation.paidOrders;
+    m.costPerThousand = Ext(m.evaluation.lossPerPaidOrder) * 1000 + s.followUpCostPerThousand;
     m.sellingPrice = s.followUpPrice;
     m.returnRatePct = defaults.returnPct;
     m.unpaidRatePct = defaults.unpaidPct;
     if (m.quantityMailed == 0) {
         return false;
     }
-    s.carriedProfit = m.netProfit;
+    s.carriedProfit = m.evaluation.netProfit;
     if (s.carriedProfit > 0) {
         m.costPerThousand = s.followUpCostPerThousand;
     }

@@ -10,15 +10,15 @@ namespace {
 // The orders on the percent basis follow from the dollars and the average order.
 void grossSalesOnPercentBasis(MailingAnalysis& m) {
     MultipleMailingFigures& mm = m.multiple;
-    m.grossSales = m.amountPaid / mm.mmPaidFraction;
-    mm.mmAverageOrder = m.grossSales / m.ordersReceived;
+    m.evaluation.grossSales = m.amountPaid / mm.mmPaidFraction;
+    mm.mmAverageOrder = m.evaluation.grossSales / m.ordersReceived;
     m.paidOrdersEntered = m.amountPaid / mm.mmAverageOrder;
 }
 
 void grossSalesOnNumberBasis(MailingAnalysis& m) {
     MultipleMailingFigures& mm = m.multiple;
     mm.mmPaidShare = m.paidOrdersEntered / m.ordersReceived;
-    m.grossSales = m.amountPaid / mm.mmPaidShare;
+    m.evaluation.grossSales = m.amountPaid / mm.mmPaidShare;
 }
 
 // With no returned orders to go by, the bad orders are split in the proportion of
@@ -45,9 +45,9 @@ void splitByReturnedOrders(MailingAnalysis& m) {
 // Kept on purpose: docs/behaviour.md, Multiple Mailing.
 void prepareForPercentBasis(MailingAnalysis& m) {
     updateMarginPerOrder(m);
-    m.paidOrders = m.paidRevenue / m.sellingPrice;
-    m.paidOrdersEntered = m.paidOrders;
-    m.grossSales = m.initialOrders * m.sellingPrice;
+    m.evaluation.paidOrders = m.evaluation.paidRevenue / m.sellingPrice;
+    m.paidOrdersEntered = m.evaluation.paidOrders;
+    m.evaluation.grossSales = m.evaluation.initialOrders * m.sellingPrice;
     m.returnedOrderCount = 0;
     m.entryBasis = code(EntryBasis::None);
 }
@@ -56,6 +56,23 @@ void prepareForPercentBasis(MailingAnalysis& m) {
 
 bool isNumberBasis(const MailingAnalysis& m) {
     return m.entryBasis == EntryBasis::NumberOfOrders;
+}
+
+OrderShares sharesOfOrders(Figure returnedOrders, Figure paidOrders, Figure orders) {
+    OrderShares shares;
+    shares.returnPct = (returnedOrders / orders) * 100;
+    shares.paidPct = (paidOrders / orders) * 100;
+    shares.unpaidPct = 100 - (shares.returnPct + shares.paidPct);
+    return shares;
+}
+
+Figure ordersAtResponse(Figure responsePct, Figure pieces) {
+    return (responsePct / 100) * pieces;
+}
+
+Figure paidFractionOfDollars(Figure unpaidPct, Figure returnPct) {
+    const Figure paidPct = 100 - (unpaidPct + returnPct);
+    return paidPct / 100;
 }
 
 void addMailingToTotals(MailingAnalysis& m) {
@@ -70,15 +87,15 @@ void addMailingToTotals(MailingAnalysis& m) {
         grossSalesOnPercentBasis(m);
     }
 
-    mm.mmUnpaidDollars = (mm.mmUnpaidPct / 100) * m.grossSales;
-    mm.mmReturnedDollars = (mm.mmReturnPct / 100) * m.grossSales;
+    mm.mmUnpaidDollars = (mm.mmUnpaidPct / 100) * m.evaluation.grossSales;
+    mm.mmReturnedDollars = (mm.mmReturnPct / 100) * m.evaluation.grossSales;
     mm.mmTotalUnpaidDollars = mm.mmUnpaidDollars + mm.mmTotalUnpaidDollars;
     mm.mmTotalReturnedDollars = mm.mmReturnedDollars + mm.mmTotalReturnedDollars;
     if (!isNumberBasis(m)) {
         mm.mmPaidShare = mm.mmPaidFraction;
     }
 
-    m.grossSales = m.grossSales + mm.mmPrevGrossSales;
+    m.evaluation.grossSales = m.evaluation.grossSales + mm.mmPrevGrossSales;
     m.quantityMailed = mm.mmPieces + mm.mmPrevPieces;
     mm.mmTotalOrders = m.ordersReceived + mm.mmPrevOrders;
     mm.mmTotalPaidOrders = m.paidOrdersEntered + mm.mmPrevPaidOrders;
@@ -87,11 +104,17 @@ void addMailingToTotals(MailingAnalysis& m) {
     m.typedResponsePct = (mm.mmTotalOrders / m.quantityMailed) * 100;
     mm.mmPaidOrdersPct = (mm.mmTotalPaidOrders / mm.mmTotalOrders) * 100;
 
-    m.unpaidRatePct = (mm.mmTotalUnpaidDollars / m.grossSales) * 100;
-    m.returnRatePct = (mm.mmTotalReturnedDollars / m.grossSales) * 100;
+    m.unpaidRatePct = (mm.mmTotalUnpaidDollars / m.evaluation.grossSales) * 100;
+    m.returnRatePct = (mm.mmTotalReturnedDollars / m.evaluation.grossSales) * 100;
     m.paidDollarPct = 100 - (m.unpaidRatePct + m.returnRatePct);
 
     m.costPerThousand = mm.mmTotalMailingCost / (m.quantityMailed / 1000);
+
+    // Only a basis of exactly 1 shows the paid dollars in place of the paid orders.
+    // Kept on purpose: docs/behaviour.md, Multiple Mailing (basis exactly 1).
+    if (m.entryBasis == EntryBasis::PercentResponse) {
+        mm.mmPaidOrdersPct = m.paidDollarPct;
+    }
 }
 
 void carryTotals(MailingAnalysis& m) {
@@ -101,7 +124,7 @@ void carryTotals(MailingAnalysis& m) {
     mm.mmPrevPaidOrders = mm.mmTotalPaidOrders;
     mm.mmPrevAmountPaid = mm.mmTotalAmountPaid;
     mm.mmPaidOrdersPct = mm.mmPaidOrdersPct / 100;
-    mm.mmPrevGrossSales = m.grossSales;
+    mm.mmPrevGrossSales = m.evaluation.grossSales;
     m.paidRatePct = mm.mmPaidOrdersPct * 100;
 }
 
@@ -122,18 +145,18 @@ GrossSales handOffTotals(MailingAnalysis& m, const DefaultValues& defaults) {
     mm.mmTotalReturnedDollars = 0;
 
     m.paidDollarPct = 100 - (m.unpaidRatePct + m.returnRatePct);
-    m.paidDollarFraction = m.paidDollarPct / 100;
-    m.grossSales = m.amountPaid / m.paidDollarFraction;
-    m.sellingPrice = m.grossSales / m.ordersReceived;
-    m.responseFraction = m.ordersReceived / m.quantityMailed;
-    m.actualResponsePct = m.responseFraction * 100;
+    const Figure paidDollarFraction = m.paidDollarPct / 100;
+    m.evaluation.grossSales = m.amountPaid / paidDollarFraction;
+    m.sellingPrice = m.evaluation.grossSales / m.ordersReceived;
+    const Figure responseFraction = m.ordersReceived / m.quantityMailed;
+    m.actualResponsePct = responseFraction * 100;
     m.lastResponsePct = m.actualResponsePct;
     m.paidRatePct = m.paidDollarPct;
     m.unpaidReturnedPct = 100 - m.paidRatePct;
     m.restoreUnpaidPct = m.unpaidRatePct;
     m.restoreReturnPct = m.returnRatePct;
 
-    m.fulfillmentCost = m.sellingPrice * defaults.fulfillmentPctOfPrice;
+    m.fulfillmentCost = fulfillmentCostFromPrice(m.sellingPrice, defaults);
     updateUnpaidOrderCost(m);
     updateMediaCost(m);
     updateMarginPerOrder(m);

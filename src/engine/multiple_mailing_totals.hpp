@@ -12,7 +12,18 @@ namespace responda {
 // The number of orders basis; any other basis is the percent response.
 bool isNumberBasis(const MailingAnalysis& m);
 
-// Adds the mailing just entered to the totals of the earlier ones.
+// A mailing's returned and paid orders as percents of its orders, the rest unpaid.
+struct OrderShares {
+    Figure returnPct, paidPct, unpaidPct;
+};
+OrderShares sharesOfOrders(Figure returnedOrders, Figure paidOrders, Figure orders);
+// The orders a percent response of a mailing's pieces brought.
+Figure ordersAtResponse(Figure responsePct, Figure pieces);
+// The paid share of a mailing's dollars, a fraction, from its unpaid and returned percents.
+Figure paidFractionOfDollars(Figure unpaidPct, Figure returnPct);
+
+// Adds the mailing just entered to the totals of the earlier ones, and brings up to date
+// the paid share the totals show.
 void addMailingToTotals(MailingAnalysis& m);
 
 // The totals so far become the totals of the mailings before the next one; the paid

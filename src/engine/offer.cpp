@@ -1,6 +1,7 @@
 #include "engine/offer.hpp"
 
 #include "engine/evaluation.hpp"
+#include "engine/relations.hpp"
 #include "engine/round_orders.hpp"
 #include "engine/solver.hpp"
 #include "engine/space_ad_scale.hpp"
@@ -17,21 +18,14 @@ void takeDefaultCardShares(Offer& o, const DefaultValues& defaults) {
     }
 }
 
-BreakevenCase outcomeOf(const SolverFigures& s) {
-    if (s.impossible) {
-        return BreakevenCase::Impossible;
-    }
-    return s.responsePct >= ResponseCap ? BreakevenCase::BeyondReach : BreakevenCase::Reached;
-}
-
 } // namespace
 
 Offer quickCheckOffer(const DefaultValues& defaults, float costPerThousand, float sellingPrice) {
     Offer o;
     o.quantityMailed = QuickCheckPieces;
-    o.mediaCost = (o.quantityMailed / 1000) * Figure(costPerThousand);
+    o.mediaCost = mediaCostOf(o.quantityMailed, costPerThousand);
     o.sellingPrice = sellingPrice;
-    o.fulfillmentCost = o.sellingPrice * defaults.fulfillmentPctOfPrice;
+    o.fulfillmentCost = fulfillmentCostFromPrice(o.sellingPrice, defaults);
     o.unpaidOrderCost = o.fulfillmentCost + defaults.collectCostPerUnpaid;
     o.returnOrderCost = defaults.returnCostPerOrder;
     o.unpaidRatePct = defaults.unpaidPct;
@@ -44,7 +38,7 @@ Offer quickCheckOffer(const DefaultValues& defaults, float costPerThousand, floa
 Offer quickCheckOffer(const DefaultValues& defaults, const QuickCheckTerms& terms) {
     Offer o = quickCheckOffer(defaults, terms.costPerThousand, terms.sellingPrice);
     o.quantityMailed = terms.pieces;
-    o.mediaCost = (o.quantityMailed / 1000) * Figure(terms.costPerThousand);
+    o.mediaCost = mediaCostOf(o.quantityMailed, terms.costPerThousand);
     if (terms.heldFulfillmentCost) {
         o = withHeldFulfillmentCost(o, defaults, *terms.heldFulfillmentCost);
     }
@@ -55,9 +49,7 @@ Offer withHeldFulfillmentCost(const Offer& entered, const DefaultValues& default
                               float fulfillmentCost) {
     Offer o = entered;
     o.fulfillmentCost = fulfillmentCost;
-    if (o.kind != OfferKind::SpaceAd) {
-        o.unpaidOrderCost = Ext(o.fulfillmentCost) + defaults.collectCostPerUnpaid;
-    }
+    o.unpaidOrderCost = Ext(o.fulfillmentCost) + defaults.collectCostPerUnpaid;
     // As the solve after the change does: a share still 0 takes the default.
     if (breakevenCanExist(o)) {
         if (o.cardSalesShare == 0) {
@@ -76,7 +68,7 @@ Offer spaceAdOffer(const DefaultValues& defaults, float spaceCost, float selling
     o.quantityMailed = AdPieces;
     o.mediaCost = spaceCost;
     o.sellingPrice = sellingPrice;
-    o.fulfillmentCost = Ext(o.sellingPrice) * defaults.fulfillmentPctOfPrice;
+    o.fulfillmentCost = fulfillmentCostFromPrice(o.sellingPrice, defaults);
     // Fulfillment plus the collection effort, as the ad's entry sets it.
     o.unpaidOrderCost = Ext(o.fulfillmentCost) + defaults.collectCostPerUnpaid;
     o.returnOrderCost = defaults.returnCostPerOrder;
@@ -93,7 +85,7 @@ Breakeven solveOffer(const Offer& offer) {
     }
     SolverFigures s;
     solveInto(offer, s);
-    return {.outcome = outcomeOf(s),
+    return {.outcome = breakevenCaseOf(false, s.impossible, s.responsePct),
             .orders = s.orders,
             .responsePct = s.responsePct,
             .paidOrders = s.paidOrders,

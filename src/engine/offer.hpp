@@ -7,6 +7,8 @@
 // caller agrees with them to the bit.
 
 #include "core/figure.hpp"
+#include "engine/breakeven_case.hpp"
+#include "model/analysis_results.hpp"
 #include "model/default_values.hpp"
 
 #include <optional>
@@ -53,15 +55,14 @@ Offer spaceAdOffer(const DefaultValues& defaults, float spaceCost, float selling
                    float unpaidRatePct, float returnRatePct);
 
 // The fulfillment cost per order set in dollars, as option 1 of the offer's options menu
-// sets it: a mailing's unpaid-order cost follows it, a space ad's keeps its value; the
-// solve that follows takes the default card figures if the entry's solve did not.
+// sets it: the unpaid-order cost follows it, as the solve that follows makes it follow
+// (a space ad's too), and that solve takes the default card figures if the entry's did
+// not.
 Offer withHeldFulfillmentCost(const Offer& entered, const DefaultValues& defaults,
                               float fulfillmentCost);
 
-enum class BreakevenCase { Reached, PriceNotAboveFulfillment, Impossible, BeyondReach };
-
 struct Breakeven {
-    BreakevenCase outcome = BreakevenCase::Reached;
+    BreakevenCase outcome = BreakevenCase::Reached; // never Failed: a failure throws
     Figure orders{};      // initial orders at breakeven, as the solver left them
     Figure responsePct{}; // after the cap
     Figure paidOrders{}, paidRevenue{}, totalCosts{};
@@ -69,18 +70,6 @@ struct Breakeven {
 
 // Throws CalculationFailure on an arithmetic failure.
 Breakeven solveOffer(const Offer& offer);
-
-struct Evaluation {
-    Figure paidRatePct{};
-    Figure initialOrders{}, unpaidOrders{}, returnedOrders{}, paidOrders{};
-    Figure unpaidTotalCost{}, returnTotalCost{};
-    Figure paidRevenue{}, cardPremiumTotal{}, fulfillmentTotal{}, totalCosts{}, netProfit{};
-    Figure profitPerPiece{}, profitPerPaidOrder{}, paidResponsePct{};
-    Figure mediaCostPerPaidOrder{}, mediaCostPerOrder{};
-    Figure lossPerPaidOrder{}, profitMagnitude{}, lossPerPiece{};
-    Figure roiPct{};     // as the screens compute it: a loss too is a positive percent
-    Figure grossSales{}; // price x initial orders; left alone for Catalog Cash
-};
 
 // The figures at a response in percent, as the results screens evaluate a typed
 // response. Throws CalculationFailure on an arithmetic failure.

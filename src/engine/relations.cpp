@@ -2,8 +2,31 @@
 
 namespace responda {
 
+Figure fulfillmentCostFromPrice(Figure sellingPrice, const DefaultValues& defaults) {
+    return Ext(sellingPrice) * defaults.fulfillmentPctOfPrice;
+}
+
+Figure grossSalesFromPaidRevenue(Figure paidRevenue, Figure paidRatePct) {
+    return Ext(paidRevenue) / (Ext(paidRatePct) / 100);
+}
+
+BreakevenCountsShown breakevenCountsShown(Figure breakevenResponsePct, Figure quantityMailed,
+                                          Figure paidRatePct) {
+    BreakevenCountsShown counts;
+    counts.orders = Ext(breakevenResponsePct) / 100 * quantityMailed;
+    counts.paidOrders = Ext(paidRatePct) / 100 * counts.orders;
+    if (counts.orders < 1) {
+        counts.orders = 1;
+    }
+    return counts;
+}
+
+Figure mediaCostOf(Figure pieces, Figure costPerThousand) {
+    return (pieces / 1000) * costPerThousand;
+}
+
 void updateMediaCost(MailingAnalysis& m) {
-    m.mediaCost = (m.quantityMailed / 1000) * m.costPerThousand;
+    m.mediaCost = mediaCostOf(m.quantityMailed, m.costPerThousand);
 }
 
 void updateMarginPerOrder(MailingAnalysis& m) {

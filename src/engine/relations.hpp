@@ -8,6 +8,22 @@
 
 namespace responda {
 
+// The fulfillment cost as the default share of the price.
+Figure fulfillmentCostFromPrice(Figure sellingPrice, const DefaultValues& defaults);
+// Gross sales worked back from the paid revenue and the paid rate.
+Figure grossSalesFromPaidRevenue(Figure paidRevenue, Figure paidRatePct);
+
+// The breakeven's initial and paid orders as the mailing's results state them: worked
+// out again from the breakeven response, the paid orders from the initial orders before
+// these are raised to at least one.
+struct BreakevenCountsShown {
+    Figure orders, paidOrders;
+};
+BreakevenCountsShown breakevenCountsShown(Figure breakevenResponsePct, Figure quantityMailed,
+                                          Figure paidRatePct);
+
+// pieces / 1000 × costPerThousand
+Figure mediaCostOf(Figure pieces, Figure costPerThousand);
 // mediaCost = quantityMailed / 1000 × costPerThousand
 void updateMediaCost(MailingAnalysis& m);
 // marginPerOrder = sellingPrice − fulfillmentCost

@@ -11,17 +11,6 @@ namespace responda {
 // is shown through a picture of its own.
 inline constexpr float ResponseCap = 1800.0f;
 
-// Everything a solve works out, in the order it is worked out.
-struct SolverFigures {
-    Figure unpaidFraction, returnFraction, paidRatePct;
-    Figure orders, responsePct;
-    Figure returnedOrders, unpaidOrders, returnCost, unpaidCost, paidOrders, paidRevenue;
-    Figure cardPremium, fulfillment, totalCosts, profit;
-    Figure step, profitPerPiece;
-    Figure firstPass, refinePass; // the last pass of the first and the final phase
-    bool impossible = false;      // unpaids and returns eat the margin
-};
-
 // True when a breakeven can be sought: the price above the fulfillment cost.
 bool breakevenCanExist(const Offer& offer);
 // Solves an offer whose breakeven can exist, writing into `s` pass by pass, so that a

@@ -13,7 +13,7 @@ constexpr float InquiryPlaceholderFulfillment = 0.0000002f;
 } // namespace
 
 void setUpPricedAdFigures(MailingAnalysis& m, const DefaultValues& defaults) {
-    m.fulfillmentCost = Ext(m.sellingPrice) * defaults.fulfillmentPctOfPrice;
+    m.fulfillmentCost = fulfillmentCostFromPrice(m.sellingPrice, defaults);
     m.unpaidRatePct = 0;
     m.returnRatePct = 0;
     updateMarginPerOrder(m);
@@ -42,20 +42,20 @@ bool spaceAdBreakevenSought(MailingAnalysis& m) {
 }
 
 void roundBreakevenOrdersShown(MailingAnalysis& m) {
-    const RoundedOrders shown = roundOrders(m.breakevenOrders);
+    const RoundedOrders shown = roundOrders(m.breakeven.orders);
     m.spaceAd.breakevenOrdersShown = shown.shown;
     m.spaceAd.breakevenRemainder = shown.remainder;
 }
 
 void roundInitialOrdersShown(MailingAnalysis& m) {
-    const RoundedOrders shown = roundOrders(m.initialOrders);
+    const RoundedOrders shown = roundOrders(m.evaluation.initialOrders);
     m.spaceAd.initialOrdersShown = shown.shown;
     m.spaceAd.ordersRemainder = shown.remainder;
 }
 
 void liftBreakevenToOneOrder(MailingAnalysis& m) {
-    if (m.breakevenOrders != 0 && m.breakevenOrders < 1) {
-        m.breakevenOrders = 1;
+    if (m.breakeven.orders != 0 && m.breakeven.orders < 1) {
+        m.breakeven.orders = 1;
     }
 }
 

@@ -3,6 +3,7 @@
 // A worked-out grid: one column per offer, one row per response or number of orders,
 // each cell the chosen figure there, and each column's breakeven.
 
+#include "engine/breakeven_case.hpp"
 #include "grid/grid_request.hpp"
 
 #include <optional>
@@ -10,23 +11,15 @@
 
 namespace responda {
 
-enum class BreakevenState {
-    Reached,
-    PriceNotAboveFulfillment, // "you'll never break even"
-    Impossible,               // unpaids, returns and card premium take the paid margin
-    BeyondReach,              // beyond the 1800 percent cap: "no realistic hope"
-    Failed,                   // the arithmetic failed
-};
-
 struct ColumnBreakeven {
-    BreakevenState state = BreakevenState::Failed;
+    BreakevenCase state = BreakevenCase::Failed;
     // With Reached: the response in percent (Quick Check), or the orders as the space
     // ad's screens show them.
     float value = 0.0f;
 };
 
 struct GridColumn {
-    GridValue heading;
+    ListedValue heading;
     ColumnBreakeven breakeven;
     // One per row; empty where the arithmetic fails. A loss is below 0 for every figure,
     // R.O.I. included.
@@ -34,10 +27,10 @@ struct GridColumn {
 };
 
 struct Grid {
-    GridAnalysis analysis = GridAnalysis::QuickCheck;
+    OfferAnalysis analysis = OfferAnalysis::QuickCheck;
     GridFigure figure = GridFigure::Profit;
     GridColumns across = GridColumns::Price;
-    std::vector<GridValue> rows;
+    std::vector<ListedValue> rows;
     std::vector<GridColumn> columns;
 };
 

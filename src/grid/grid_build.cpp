@@ -2,37 +2,27 @@
 
 namespace responda {
 
-Offer columnOffer(const GridRequest& request, const DefaultValues& defaults, float across) {
+Offer columnOffer(const GridRequest& request, const OfferDefaults& defaults, float across) {
     const bool costs = request.columns == GridColumns::Cost;
     const float cost = costs ? across : request.fixed.value;
     const float price = costs ? request.fixed.value : across;
-    if (request.analysis == GridAnalysis::QuickCheck) {
-        return quickCheckOffer(defaults, cost, price);
-    }
-    return spaceAdOffer(defaults, cost, price, request.adUnpaidPct, request.adReturnPct);
+    return offerFor(request.offer, defaults, cost, price);
 }
 
 namespace {
 
-ColumnBreakeven columnBreakeven(GridAnalysis analysis, const Offer& offer) {
+ColumnBreakeven columnBreakeven(OfferAnalysis analysis, const Offer& offer) {
     try {
         const Breakeven breakeven = solveOffer(offer);
-        switch (breakeven.outcome) {
-        case BreakevenCase::Reached:
-            break;
-        case BreakevenCase::PriceNotAboveFulfillment:
-            return {BreakevenState::PriceNotAboveFulfillment, 0.0f};
-        case BreakevenCase::Impossible:
-            return {BreakevenState::Impossible, 0.0f};
-        case BreakevenCase::BeyondReach:
-            return {BreakevenState::BeyondReach, 0.0f};
+        if (breakeven.outcome != BreakevenCase::Reached) {
+            return {breakeven.outcome, 0.0f};
         }
-        const Figure shown = analysis == GridAnalysis::QuickCheck
+        const Figure shown = analysis == OfferAnalysis::QuickCheck
                                  ? breakeven.responsePct
                                  : spaceAdBreakevenOrdersShown(breakeven);
-        return {BreakevenState::Reached, shown.value()};
+        return {BreakevenCase::Reached, shown.value()};
     } catch (const CalculationFailure&) {
-        return {BreakevenState::Failed, 0.0f};
+        return {BreakevenCase::Failed, 0.0f};
     }
 }
 
@@ -50,8 +40,8 @@ float chosenFigure(GridFigure figure, const Evaluation& evaluation) {
     return evaluation.netProfit.value();
 }
 
-std::optional<float> cell(const GridRequest& request, const Offer& offer, const GridValue& row) {
-    const float responsePct = request.analysis == GridAnalysis::QuickCheck
+std::optional<float> cell(const GridRequest& request, const Offer& offer, const ListedValue& row) {
+    const float responsePct = request.offer.analysis == OfferAnalysis::QuickCheck
                                   ? row.value
                                   : spaceAdResponseForOrders(row.value);
     try {
@@ -63,21 +53,21 @@ std::optional<float> cell(const GridRequest& request, const Offer& offer, const 
 
 } // namespace
 
-Grid buildGrid(const GridRequest& request, const DefaultValues& defaults) {
-    Grid grid{request.analysis, request.figure, request.columns, request.rows, {}};
+Grid buildGrid(const GridRequest& request, const OfferDefaults& defaults) {
+    Grid grid{request.offer.analysis, request.figure, request.columns, request.rows, {}};
     grid.columns.reserve(request.across.size());
-    for (const GridValue& value : request.across) {
+    for (const ListedValue& value : request.across) {
         GridColumn column{value, {}, {}};
         try {
             const Offer offer = columnOffer(request, defaults, value.value);
-            column.breakeven = columnBreakeven(request.analysis, offer);
+            column.breakeven = columnBreakeven(request.offer.analysis, offer);
             column.cells.reserve(request.rows.size());
-            for (const GridValue& row : request.rows) {
+            for (const ListedValue& row : request.rows) {
                 column.cells.push_back(cell(request, offer, row));
             }
         } catch (const CalculationFailure&) {
             // The offer itself cannot be built: every figure of the column fails.
-            column.breakeven = {BreakevenState::Failed, 0.0f};
+            column.breakeven = {BreakevenCase::Failed, 0.0f};
             column.cells.assign(request.rows.size(), std::nullopt);
         }
         grid.columns.push_back(std::move(column));

@@ -5,13 +5,13 @@
 
 #include "engine/offer.hpp"
 #include "grid/grid.hpp"
+#include "offer_cli/offer_build.hpp"
 
 namespace responda {
 
 // The offer of the column whose price or cost is `across`.
-Offer columnOffer(const GridRequest& request, const DefaultValues& defaults, float across);
+Offer columnOffer(const GridRequest& request, const OfferDefaults& defaults, float across);
 
-// `defaults` as the loader leaves them: normalised, shares as fractions.
-Grid buildGrid(const GridRequest& request, const DefaultValues& defaults);
+Grid buildGrid(const GridRequest& request, const OfferDefaults& defaults);
 
 } // namespace responda

@@ -177,7 +177,7 @@ Span ySpan(const Grid& grid) {
 Span xSpan(const Grid& grid) {
     const auto [least, most] = std::minmax_element(
         grid.rows.begin(), grid.rows.end(),
-        [](const GridValue& a, const GridValue& b) { return a.value < b.value; });
+        [](const ListedValue& a, const ListedValue& b) { return a.value < b.value; });
     return {least->value, most->value};
 }
 
@@ -201,8 +201,8 @@ std::string axisLabel(GridFigure figure, double value) {
 std::string_view caption(const Grid& grid) {
     switch (grid.figure) {
     case GridFigure::Profit:
-        return grid.analysis == GridAnalysis::QuickCheck ? "Profit or loss of the mailing"
-                                                         : "Profit or loss of the ad";
+        return grid.analysis == OfferAnalysis::QuickCheck ? "Profit or loss of the mailing"
+                                                          : "Profit or loss of the ad";
     case GridFigure::Roi:
         return "R.O.I. percent (a loss below 0)";
     case GridFigure::PerOrder:
@@ -243,7 +243,7 @@ std::optional<int> drawColumn(Canvas& canvas, const Scale& scale, const Grid& gr
 }
 
 bool onTheChart(const Scale& scale, const ColumnBreakeven& breakeven) {
-    return breakeven.state == BreakevenState::Reached && breakeven.value >= scale.x.low &&
+    return breakeven.state == BreakevenCase::Reached && breakeven.value >= scale.x.low &&
            breakeven.value <= scale.x.high;
 }
 
@@ -253,8 +253,8 @@ std::string legendLine(const Grid& grid, const Scale& scale, const GridColumn& c
     line.push_back(marker);
     line += "  " + shownHeading(grid.analysis, grid.across, column.heading.value);
     line += "   breakeven " + shownBreakeven(grid.analysis, column.breakeven);
-    if (column.breakeven.state == BreakevenState::Reached) {
-        line += grid.analysis == GridAnalysis::QuickCheck ? " percent" : " orders";
+    if (column.breakeven.state == BreakevenCase::Reached) {
+        line += grid.analysis == OfferAnalysis::QuickCheck ? " percent" : " orders";
         if (onTheChart(scale, column.breakeven)) {
             line += ", marked ";
             line.push_back(breakevenMark);
@@ -273,7 +273,7 @@ std::string tickLine(const Grid& grid, const Scale& scale, const Canvas& canvas,
     std::string labels(static_cast<std::size_t>(columns), ' ');
     std::vector<bool> ticked(static_cast<std::size_t>(columns), false);
     std::vector<std::pair<int, int>> taken;
-    auto place = [&](const GridValue& value) {
+    auto place = [&](const ListedValue& value) {
         const int at = canvas.columnOfDot(scale.xDot(value.value));
         const int size = static_cast<int>(value.text.size());
         const int start = std::clamp(at - size / 2, 0, std::max(columns - size, 0));
@@ -288,10 +288,10 @@ std::string tickLine(const Grid& grid, const Scale& scale, const Canvas& canvas,
     };
     const auto [least, most] = std::minmax_element(
         grid.rows.begin(), grid.rows.end(),
-        [](const GridValue& a, const GridValue& b) { return a.value < b.value; });
+        [](const ListedValue& a, const ListedValue& b) { return a.value < b.value; });
     place(*least);
     place(*most);
-    for (const GridValue& row : grid.rows) {
+    for (const ListedValue& row : grid.rows) {
         place(row);
     }
     axis = std::string(static_cast<std::size_t>(margin), ' ') + std::string(frame.corner);

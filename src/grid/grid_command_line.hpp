@@ -17,8 +17,8 @@ struct CommandLineOutcome {
     std::string text;    // the help or version text, ending in a line feed
 };
 
-// The arguments after the program's name. Throws GridUsageError naming the problem.
-CommandLineOutcome readCommandLine(const std::vector<std::string>& arguments);
+// The arguments after the program's name. Throws UsageError naming the problem.
+CommandLineOutcome readGridCommandLine(const std::vector<std::string>& arguments);
 
 // Every long option of both analyses, as "--name", for checking the help against.
 std::vector<std::string> knownOptions();

@@ -4,8 +4,8 @@
 
 namespace responda {
 
-std::string_view rowAxisName(GridAnalysis analysis) {
-    return analysis == GridAnalysis::QuickCheck ? "response %" : "orders";
+std::string_view rowAxisName(OfferAnalysis analysis) {
+    return analysis == OfferAnalysis::QuickCheck ? "response %" : "orders";
 }
 
 std::string renderCsv(const Grid& grid) {

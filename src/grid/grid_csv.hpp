@@ -10,7 +10,7 @@
 namespace responda {
 
 // The name of the rows' axis, as the CSV heads it.
-std::string_view rowAxisName(GridAnalysis analysis);
+std::string_view rowAxisName(OfferAnalysis analysis);
 
 std::string renderCsv(const Grid& grid);
 

@@ -2,6 +2,7 @@
 
 #include "grid/grid_csv.hpp"
 #include "grid/grid_text.hpp"
+#include "offer_cli/offer_assumptions.hpp"
 
 #include <algorithm>
 #include <set>
@@ -31,7 +32,7 @@ std::string aligned(std::string text) {
 TextColumn labelColumn(const Grid& grid) {
     TextColumn column;
     column.texts.emplace_back(rowAxisName(grid.analysis));
-    for (const GridValue& row : grid.rows) {
+    for (const ListedValue& row : grid.rows) {
         column.texts.push_back(row.text);
     }
     column.texts.emplace_back("breakeven");
@@ -77,42 +78,22 @@ void appendBlock(std::string& table, const TextColumn& labels,
 } // namespace
 
 std::string breakevenNotes(const Grid& grid, int width) {
-    std::set<BreakevenState> states;
+    std::set<BreakevenCase> states;
     for (const GridColumn& column : grid.columns) {
         states.insert(column.breakeven.state);
         if (std::any_of(column.cells.begin(), column.cells.end(),
                         [](const auto& cell) { return !cell; })) {
-            states.insert(BreakevenState::Failed);
+            states.insert(BreakevenCase::Failed);
         }
     }
     std::string text;
-    for (BreakevenState state : states) {
+    for (BreakevenCase state : states) {
         const std::string note = breakevenNote(grid.analysis, state);
         if (!note.empty()) {
             text += wrapText(note, width, 2);
         }
     }
     return text;
-}
-
-std::string wrapText(std::string_view text, int width, int indent) {
-    std::string wrapped;
-    std::string line;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t blank = std::min(text.find(' ', start), text.size());
-        const std::string_view word = text.substr(start, blank - start);
-        const bool fresh = line.empty() || line.find_first_not_of(' ') == std::string::npos;
-        if (!fresh && line.size() + 1 + word.size() > static_cast<std::size_t>(width)) {
-            wrapped += line + "\n";
-            line.assign(static_cast<std::size_t>(indent), ' ');
-        } else if (!fresh) {
-            line += ' ';
-        }
-        line += word;
-        start = blank + 1;
-    }
-    return wrapped + line + "\n";
 }
 
 std::string renderTable(const Grid& grid, int width) {

@@ -16,8 +16,5 @@ std::string renderTable(const Grid& grid, int width);
 // saying what it means; empty when there is none.
 std::string breakevenNotes(const Grid& grid, int width);
 
-// The text cut into lines of at most `width` characters at blanks (a longer word stays
-// whole); each line after the first starts with `indent` blanks.
-std::string wrapText(std::string_view text, int width, int indent = 0);
 
 } // namespace responda

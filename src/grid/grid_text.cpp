@@ -48,10 +48,10 @@ std::string_view spaceAdProfitPicture(float magnitude, bool loss) {
     return magnitude <= 9999.0f ? "$$#,###.##" : "$$###,###.##";
 }
 
-std::string_view profitPicture(GridAnalysis analysis, float value) {
+std::string_view profitPicture(OfferAnalysis analysis, float value) {
     const float magnitude = std::fabs(value);
-    return analysis == GridAnalysis::QuickCheck ? mailingProfitPicture(magnitude, value < 0.0f)
-                                                : spaceAdProfitPicture(magnitude, value < 0.0f);
+    return analysis == OfferAnalysis::QuickCheck ? mailingProfitPicture(magnitude, value < 0.0f)
+                                                 : spaceAdProfitPicture(magnitude, value < 0.0f);
 }
 
 } // namespace
@@ -79,73 +79,73 @@ std::string csvCell(GridFigure figure, float value) {
     return fixedDecimals(value, figure == GridFigure::Roi ? RoiPlaces : CentPlaces);
 }
 
-std::string csvBreakeven(GridAnalysis analysis, const ColumnBreakeven& breakeven) {
+std::string csvBreakeven(OfferAnalysis analysis, const ColumnBreakeven& breakeven) {
     switch (breakeven.state) {
-    case BreakevenState::Reached:
+    case BreakevenCase::Reached:
         break;
-    case BreakevenState::Failed:
+    case BreakevenCase::Failed:
         return "error";
     default:
         return "none";
     }
-    if (analysis == GridAnalysis::SpaceAd) {
+    if (analysis == OfferAnalysis::SpaceAd) {
         return fixedDecimals(breakeven.value, 0);
     }
     return fixedDecimals(breakeven.value, ResponsePlaces);
 }
 
-std::string shownCell(GridAnalysis analysis, GridFigure figure, float value) {
+std::string shownCell(OfferAnalysis analysis, GridFigure figure, float value) {
     switch (figure) {
     case GridFigure::Profit:
         return signedPicture(profitPicture(analysis, value), value);
     case GridFigure::Roi:
         return signedPicture("###.###", value, "%");
     case GridFigure::PerOrder:
-        return signedPicture(analysis == GridAnalysis::QuickCheck ? "$$###.##" : "$$#,###.##",
+        return signedPicture(analysis == OfferAnalysis::QuickCheck ? "$$###.##" : "$$#,###.##",
                              value);
     }
     return {};
 }
 
-std::string shownHeading(GridAnalysis analysis, GridColumns across, float value) {
-    const bool spaceCost = analysis == GridAnalysis::SpaceAd && across == GridColumns::Cost;
+std::string shownHeading(OfferAnalysis analysis, GridColumns across, float value) {
+    const bool spaceCost = analysis == OfferAnalysis::SpaceAd && across == GridColumns::Cost;
     return withoutBlanks(formatPicture(spaceCost ? "$$###,###,###" : "$$###,###.##", value));
 }
 
-std::string shownBreakeven(GridAnalysis analysis, const ColumnBreakeven& breakeven) {
+std::string shownBreakeven(OfferAnalysis analysis, const ColumnBreakeven& breakeven) {
     switch (breakeven.state) {
-    case BreakevenState::Reached:
+    case BreakevenCase::Reached:
         break;
-    case BreakevenState::PriceNotAboveFulfillment:
+    case BreakevenCase::PriceNotAboveFulfillment:
         return "never";
-    case BreakevenState::Impossible:
+    case BreakevenCase::Impossible:
         return "impossible";
-    case BreakevenState::BeyondReach:
+    case BreakevenCase::BeyondReach:
         return "no hope";
-    case BreakevenState::Failed:
+    case BreakevenCase::Failed:
         return "error";
     }
-    if (analysis == GridAnalysis::QuickCheck) {
+    if (analysis == OfferAnalysis::QuickCheck) {
         return withoutBlanks(formatPicture("###.####", breakeven.value));
     }
     return withoutBlanks(formatPicture("###,###,###", breakeven.value));
 }
 
-std::string breakevenNote(GridAnalysis analysis, BreakevenState state) {
+std::string breakevenNote(OfferAnalysis analysis, BreakevenCase state) {
     switch (state) {
-    case BreakevenState::Reached:
+    case BreakevenCase::Reached:
         break;
-    case BreakevenState::PriceNotAboveFulfillment:
+    case BreakevenCase::PriceNotAboveFulfillment:
         return "never: with the selling price not above the fulfillment cost, it never "
                "breaks even";
-    case BreakevenState::Impossible:
+    case BreakevenCase::Impossible:
         return "impossible: the unpaid and returned orders and the card premium take all "
                "the paid orders' margin";
-    case BreakevenState::BeyondReach:
-        return analysis == GridAnalysis::QuickCheck
+    case BreakevenCase::BeyondReach:
+        return analysis == OfferAnalysis::QuickCheck
                    ? "no hope: breakeven lies beyond a response of 1,800 percent"
                    : "no hope: breakeven lies beyond 1,800,000 orders";
-    case BreakevenState::Failed:
+    case BreakevenCase::Failed:
         return "error: the arithmetic fails there (a division by zero or an overflow)";
     }
     return {};

@@ -4,31 +4,12 @@
 // offer figures and every assumption used, each with where it came from.
 
 #include "grid/grid_request.hpp"
+#include "offer_cli/offer_defaults.hpp"
 
 #include <string>
-#include <vector>
 
 namespace responda {
 
-enum class DefaultsOrigin {
-    RspIni,        // RSP.INI in the current folder
-    RspIniHasNone, // RSP.INI is there but holds no values: the built-in averages
-    NoRspIni,      // no RSP.INI: the built-in averages
-    NamedFile,     // --defaults FILE
-    BuiltIn,       // --builtin
-};
-
-struct DefaultsInUse {
-    DefaultValues typed; // as typed in the questionnaire, the overrides applied
-    DefaultsOrigin origin = DefaultsOrigin::NoRspIni;
-    std::string fileName; // with NamedFile
-    std::vector<Figure DefaultValues::*> overridden;
-};
-
-// The defaults with the command line's overrides applied, as typed.
-DefaultsInUse withOverrides(DefaultValues typed, DefaultsOrigin origin, std::string fileName,
-                            const GridRequest& request);
-
-std::string renderTitle(const GridRequest& request, const DefaultsInUse& defaults, int width);
+std::string renderTitle(const GridRequest& request, const OfferDefaults& defaults, int width);
 
 } // namespace responda

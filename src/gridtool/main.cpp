@@ -6,8 +6,9 @@
 #include "grid/grid_command_line.hpp"
 #include "grid/grid_csv.hpp"
 #include "grid/grid_table.hpp"
-#include "gridtool/grid_defaults.hpp"
+#include "grid/grid_title.hpp"
 #include "gridtool/output_device.hpp"
+#include "offer_cli/offer_defaults.hpp"
 
 #include <cerrno>
 #include <cstdio>
@@ -37,13 +38,13 @@ int emit(const std::string& text) {
     return 0;
 }
 
-std::string render(const GridRequest& request, const GridDefaults& defaults) {
-    const Grid grid = buildGrid(request, defaults.normalised);
+std::string render(const GridRequest& request, const OfferDefaults& defaults) {
+    const Grid grid = buildGrid(request, defaults);
     if (request.output == GridOutput::Csv) {
         return renderCsv(grid);
     }
     const int width = outputWidth();
-    const std::string title = renderTitle(request, defaults.inUse, width);
+    const std::string title = renderTitle(request, defaults, width);
     if (request.output == GridOutput::Chart) {
         const auto characters = localeIsUtf8() ? ChartCharacters::Unicode : ChartCharacters::Ascii;
         return title + "\n" + renderChart(grid, width, characters);
@@ -56,13 +57,13 @@ std::string render(const GridRequest& request, const GridDefaults& defaults) {
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     try {
-        const CommandLineOutcome outcome = readCommandLine(arguments);
+        const CommandLineOutcome outcome = readGridCommandLine(arguments);
         if (outcome.kind != CommandLineOutcome::Kind::Run) {
             return emit(outcome.text);
         }
-        const GridDefaults defaults = gridDefaults(outcome.request);
+        const OfferDefaults defaults = loadOfferDefaults(outcome.request.offer);
         return emit(render(outcome.request, defaults));
-    } catch (const GridUsageError& problem) {
+    } catch (const UsageError& problem) {
         return complain(problem.what(), UsageStatus);
     } catch (const DefaultsFileProblem& problem) {
         return complain(problem.what(), DefaultsStatus);

@@ -102,8 +102,9 @@ enum class AdKind {
     Inquiry = 3, // no selling price: the ad seeks inquiries
 };
 
-// The first-run choice of the defaults questionnaire.
-enum class DefaultsSource {
+// The first-run choice of the defaults questionnaire: its own answers or the built-in
+// averages.
+enum class FirstRunChoice {
     OwnValues = 1,
     BuiltIn = 2,
 };
@@ -111,7 +112,7 @@ enum class DefaultsSource {
 template <typename T>
 concept FigureCode = std::same_as<T, MainMenuChoice> || std::same_as<T, MailingOption> ||
     std::same_as<T, CostChange> || std::same_as<T, EntryBasis> || std::same_as<T, FirstResults> ||
-    std::same_as<T, MultipleMailingRun> || std::same_as<T, DefaultsSource> ||
+    std::same_as<T, MultipleMailingRun> || std::same_as<T, FirstRunChoice> ||
     std::same_as<T, SpaceAdOption> || std::same_as<T, AdKind>;
 
 // The code as it is stored in a figure.

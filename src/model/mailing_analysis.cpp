@@ -30,7 +30,7 @@ void resetForMainMenu(MailingAnalysis& m, const DefaultValues& defaults) {
     m.returnedOrderCount = 0;
     m.amountPaid = 0;
     m.paidDollarPct = 0;
-    m.grossSales = 0;
+    m.evaluation.grossSales = 0;
     m.entryBasis = code(EntryBasis::None);
     m.restoreUnpaidPct = 0;
     m.restoreReturnPct = 0;
@@ -40,18 +40,18 @@ void resetForMainMenu(MailingAnalysis& m, const DefaultValues& defaults) {
     m.actualResponsePct = 0;
     m.lastResponsePct = 0;
 
-    m.breakevenOrders = 0;
-    m.breakevenResponsePct = 0;
-    m.solverProfit = 0;
-    m.unpaidFraction = 0;
-    m.returnFraction = 0;
-    m.noBreakevenFlag = 0;
+    m.breakeven.orders = 0;
+    m.breakeven.responsePct = 0;
+    m.breakeven.profit = 0;
+    m.breakeven.unpaidFraction = 0;
+    m.breakeven.returnFraction = 0;
+    m.breakeven.impossible = false;
     m.priceBelowFulfillment = 0;
 
-    m.initialOrders = 0;
-    m.netProfit = 0;
-    m.profitMagnitude = 0;
-    m.lossPerPaidOrder = 0;
+    m.evaluation.initialOrders = 0;
+    m.evaluation.netProfit = 0;
+    m.evaluation.profitMagnitude = 0;
+    m.evaluation.lossPerPaidOrder = 0;
 
     m.optionChoice = code(MailingOption::None);
     m.firstResultsShown = code(FirstResults::NotShown);

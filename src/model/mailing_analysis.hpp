@@ -4,6 +4,7 @@
 // float; counts of pieces and orders keep their fractions.
 
 #include "core/figure.hpp"
+#include "model/analysis_results.hpp"
 #include "model/default_values.hpp"
 #include "model/space_ad_figures.hpp"
 
@@ -51,11 +52,7 @@ struct MailingAnalysis {
     Figure amountPaid;
     Figure dollarsOrdered;
     Figure dollarsReturned;
-    Figure dollarsUnpaid;
     Figure paidDollarPct;
-    Figure paidDollarFraction;
-    Figure responseFraction;
-    Figure paidShareWork;
     Figure grossSales;
     Figure entryBasis;
     Figure restoreUnpaidPct;
@@ -68,33 +65,11 @@ struct MailingAnalysis {
     Figure lastResponsePct;
     Figure targetCostPerCustomer;
 
-    // Breakeven figures.
-    Figure breakevenOrders;
-    Figure breakevenResponsePct;
-    Figure breakevenUnpaidOrders, breakevenReturnedOrders, breakevenPaidOrders;
-    Figure breakevenUnpaidCost, breakevenReturnCost, breakevenFulfillment, breakevenCardPremium,
-        breakevenTotalCosts;
-    Figure breakevenPaidRevenue;
-    Figure solverProfit;
-    Figure breakevenProfitPerPiece;
-    Figure solverStep;
-    Figure solverPass, refinePass;
-    Figure unpaidFraction, returnFraction;
-    Figure noBreakevenFlag;
+    // What the solve found, and what the evaluation found at responsePct; the paid
+    // rate of whichever ran last is paidRatePct above.
+    SolverFigures breakeven;
+    Evaluation evaluation;
     Figure priceBelowFulfillment;
-
-    // Profit figures at responsePct.
-    Figure initialOrders;
-    Figure unpaidOrders, returnedOrders, paidOrders;
-    Figure paidRevenue;
-    Figure unpaidTotalCost, returnTotalCost, fulfillmentTotal, cardPremiumTotal, totalCosts;
-    Figure netProfit;
-    Figure profitMagnitude;
-    Figure profitPerPiece, lossPerPiece;
-    Figure profitPerPaidOrder, lossPerPaidOrder;
-    Figure paidResponsePct;
-    Figure mediaCostPerOrder, mediaCostPerPaidOrder;
-    Figure roiPct;
 
     // Control figures.
     Figure optionChoice;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -42,6 +43,9 @@ bool movesCursor() {
 } // namespace
 
 CursesConsole::CursesConsole() : ownTerminal_(true) {
+    // The user's character set, for letters beyond ASCII in the answers: the one part of
+    // the locale the program takes (numbers and messages stay as they are).
+    std::setlocale(LC_CTYPE, "");
     saveTerminalSettings();
     start(TerminalDevice{nullptr, stdout, stdin});
     armTerminalRestore();
@@ -108,31 +112,40 @@ void CursesConsole::show(const ScreenModel& screen) {
 
 Key CursesConsole::readKey() {
     for (;;) {
-        const int code = nextCode();
-        if (code == KEY_RESIZE) {
+        const KeyboardInput input = nextInput();
+        if (input.keyCode && input.value == KEY_RESIZE) {
             repaint(shown_);
             continue;
         }
-        return code == Escape ? keyAfterEscape() : keyFromCurses(code);
+        if (!input.keyCode && input.value == Escape) {
+            return keyAfterEscape();
+        }
+        return input.keyCode ? keyFromCurses(static_cast<int>(input.value))
+                             : keyFromCharacter(static_cast<wchar_t>(input.value));
     }
 }
 
 // Curses hands back an escape sequence it does not know as the escape alone, the rest
 // already waiting; only what has already arrived belongs to it, so a lone Esc costs
-// no wait. A code that cannot be part of it is left for the next read.
+// no wait. A key or character that cannot be part of it is left for the next read.
 Key CursesConsole::keyAfterEscape() {
     std::string tail;
     wtimeout(stdscr, 0);
     while (!escapeSequenceComplete(tail)) {
-        const int code = wgetch(stdscr);
-        if (code == ERR) {
+        wint_t value = 0;
+        const int status = wget_wch(stdscr, &value);
+        if (status == ERR) {
             break;
         }
-        if (code < ' ' || code > '~') {
-            ungetch(code);
+        if (status == KEY_CODE_YES) {
+            ungetch(static_cast<int>(value));
             break;
         }
-        tail.push_back(static_cast<char>(code));
+        if (value < ' ' || value > '~') {
+            unget_wch(static_cast<wchar_t>(value));
+            break;
+        }
+        tail.push_back(static_cast<char>(value));
     }
     wtimeout(stdscr, -1);
     return keyFromEscapeSequence(tail);
@@ -168,14 +181,21 @@ void CursesConsole::repaint(const ScreenModel& screen) {
 }
 
 void CursesConsole::draw() {
-    std::array<chtype, ScreenModel::Columns> line{};
+    // One entry per character: curses gives a wide one both its columns.
+    std::array<cchar_t, ScreenModel::Columns> line{};
     for (int row = 1; row <= ScreenModel::Rows; ++row) {
+        int characters = 0;
         for (int column = 1; column <= ScreenModel::Columns; ++column) {
             const Cell& cell = shown_.cell(row, column);
-            line[column - 1] = static_cast<unsigned char>(displayable(cell.ch)) |
-                               colours_.attributes(cell.foreground, cell.background);
+            if (cell.rightHalf) {
+                continue;
+            }
+            const unsigned attributes = colours_.attributes(cell.foreground, cell.background);
+            const wchar_t text[] = {displayable(cell.ch), L'\0'};
+            setcchar(&line[characters++], text, attributes & ~A_COLOR,
+                     static_cast<short>(PAIR_NUMBER(attributes)), nullptr);
         }
-        mvwaddchnstr(stdscr, row - 1, 0, line.data(), ScreenModel::Columns);
+        mvwadd_wchnstr(stdscr, row - 1, 0, line.data(), characters);
     }
     // Right after column 80 the cursor waits past the edge; it shows on column 80.
     wmove(stdscr, shown_.row() - 1, std::min(shown_.column(), ScreenModel::Columns) - 1);
@@ -187,7 +207,7 @@ void CursesConsole::waitForRoom() {
     while (tooSmall()) {
         drawSizeNotice();
         wrefresh(stdscr);
-        (void)nextCode();
+        (void)nextInput();
     }
     wclear(stdscr);
 }
@@ -217,17 +237,18 @@ void CursesConsole::followWindowSize() {
 
 // Blocks in the kernel until a key or a resize arrives. Ctrl+C interrupts the read
 // (its handler does not restart it) and ends the program here.
-int CursesConsole::nextCode() {
+KeyboardInput CursesConsole::nextInput() {
     for (;;) {
         throwIfBreakRequested();
         errno = 0;
-        const int code = wgetch(stdscr);
+        wint_t value = 0;
+        const int status = wget_wch(stdscr, &value);
         throwIfBreakRequested();
-        if (code == KEY_RESIZE) {
+        if (status == KEY_CODE_YES && value == KEY_RESIZE) {
             followWindowSize();
         }
-        if (code != ERR) {
-            return code;
+        if (status != ERR) {
+            return {status == KEY_CODE_YES, value};
         }
         if (errno != EINTR) {
             throw std::runtime_error("the keyboard can no longer be read");

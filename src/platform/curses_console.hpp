@@ -6,6 +6,7 @@
 #include "console/keyboard.hpp"
 #include "console/terminal.hpp"
 #include "platform/curses_colours.hpp"
+#include "platform/curses_keys.hpp"
 
 #include <cstdio>
 
@@ -50,7 +51,7 @@ class CursesConsole : public Terminal, public Keyboard {
     void waitForRoom();
     void drawSizeNotice();
     void followWindowSize();
-    int nextCode();
+    KeyboardInput nextInput();
     Key keyAfterEscape();
 
     ScreenModel shown_; // what the terminal mirrors, kept for repainting after a resize

@@ -78,9 +78,13 @@ Key keyFromEscapeSequence(std::string_view afterEscape) {
                                         : Key::character(KeypadTyped[at]);
 }
 
+Key keyFromCharacter(wchar_t ch) {
+    return ch >= 0 && ch < 0x80 ? keyFromCurses(static_cast<int>(ch)) : Key::character(ch);
+}
+
 Key keyFromCurses(int code) {
     if (code >= ' ' && code <= '~') {
-        return Key::character(static_cast<char>(code));
+        return Key::character(static_cast<wchar_t>(code));
     }
     switch (code) {
     case LineFeed:

@@ -5,9 +5,20 @@
 
 #include "console/keyboard.hpp"
 
+#include <cwchar>
 #include <string_view>
 
 namespace responda {
+
+// One read of the keyboard: a key code of curses' (KEY_...) or a character typed.
+struct KeyboardInput {
+    bool keyCode;
+    wint_t value;
+};
+
+// A character typed: ASCII as keyFromCurses reads it, any other character is typed (the
+// answer line takes only the ones it can show).
+Key keyFromCharacter(wchar_t ch);
 
 // The numeric keypad types what its keys show, under whichever codes curses gives
 // them: a code curses decoded is looked up in the current terminal's description.

@@ -15,6 +15,11 @@ class FileDescriptor {
 
     int get() const { return fd_; }
     bool isOpen() const { return fd_ >= 0; }
+    // Takes another descriptor, closing the one it had.
+    void reset(int fd) {
+        close();
+        fd_ = fd;
+    }
     void close() {
         if (fd_ >= 0) {
             ::close(fd_);

@@ -42,9 +42,23 @@ void throwSystemError(int error) {
     throw PlatformError(std::strerror(error));
 }
 
+void throwFileError(const std::string& name, int error) {
+    // The file as the user knows it, without the folders a caller put before it.
+    const std::string file = name.substr(name.rfind('/') + 1);
+    switch (error) {
+    case FileBusy:
+        throw PlatformError(file + " is busy: another program is writing it");
+    case FileIsATerminal:
+        throw PlatformError(file + " is a terminal");
+    case NotARegularFile:
+        throw PlatformError(file + " is not a regular file");
+    default:
+        throwSystemError(error);
+    }
+}
+
 int writeAll(ssize_t (*write)(int, const void*, std::size_t), int fd,
-             std::span<const std::uint8_t> bytes) {
-    std::size_t done = 0;
+             std::span<const std::uint8_t> bytes, std::size_t& done) {
     return writeInPieces(bytes, done, [&](std::span<const std::uint8_t> rest) {
         return write(fd, rest.data(), rest.size());
     });

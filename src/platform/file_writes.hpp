@@ -5,15 +5,23 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <sys/types.h>
 
 namespace responda {
 
-[[noreturn]] void throwSystemError(int error);
+// Failures the system has no word of its own for, beside its error numbers.
+inline constexpr int FileBusy = -1; // another copy held the file's lock too long
+inline constexpr int FileIsATerminal = -2;
+inline constexpr int NotARegularFile = -3;
 
-// Writes everything at the file's position.
+[[noreturn]] void throwSystemError(int error);
+// The same, for one of the codes above too, which name the file.
+[[noreturn]] void throwFileError(const std::string& name, int error);
+
+// Writes everything at the file's position; `done` counts what was written.
 int writeAll(ssize_t (*write)(int, const void*, std::size_t), int fd,
-             std::span<const std::uint8_t> bytes);
+             std::span<const std::uint8_t> bytes, std::size_t& done);
 // Writes everything at the offset; `done` counts what was written.
 int writeAllAt(ssize_t (*pwrite)(int, const void*, std::size_t, off_t), int fd,
                std::uint64_t offset, std::span<const std::uint8_t> bytes, std::size_t& done);

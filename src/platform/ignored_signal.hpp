@@ -1,7 +1,8 @@
 #pragma once
 
 // A signal ignored for as long as the guard lives, so that a failed write returns an
-// error (EPIPE, EFBIG) instead of ending the program.
+// error (EPIPE) instead of ending the program. An ignored signal stays ignored in the
+// programs the run starts: each child puts it back to its default before it execs.
 
 #include <csignal>
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -60,6 +61,11 @@ void makeNonBlocking(int fd) {
 // of a group that can be ended whole.
 [[noreturn]] void becomeLp(const char* program, int input, int output, int errors) {
     ::setsid();
+    // The program ignores broken pipes for itself alone; lp gets the usual action.
+    struct sigaction usual {};
+    usual.sa_handler = SIG_DFL;
+    sigemptyset(&usual.sa_mask);
+    ::sigaction(SIGPIPE, &usual, nullptr);
     ::dup2(input, STDIN_FILENO);
     ::dup2(output, STDOUT_FILENO);
     ::dup2(errors, STDERR_FILENO);

@@ -1,6 +1,7 @@
 #include "platform/posix_random_access_file.hpp"
 
 #include "platform/break_signal.hpp"
+#include "platform/file_lock.hpp"
 #include "platform/file_writes.hpp"
 #include "platform/held_signals.hpp"
 
@@ -8,11 +9,14 @@
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace responda {
 
-PosixRandomAccessFile::PosixRandomAccessFile(int fd, bool writable, WriteCalls calls)
-    : fd_(fd), writable_(writable), calls_(calls) {}
+PosixRandomAccessFile::PosixRandomAccessFile(std::string name, int fd, int writeError,
+                                             WriteCalls calls, std::chrono::milliseconds lockWait)
+    : name_(std::move(name)), fd_(fd), writeError_(writeError), calls_(calls), lockWait_(lockWait) {
+}
 
 PosixRandomAccessFile::~PosixRandomAccessFile() {
     if (fd_ >= 0) {
@@ -41,17 +45,22 @@ std::vector<std::uint8_t> PosixRandomAccessFile::readAt(std::uint64_t offset, st
 }
 
 void PosixRandomAccessFile::writeWhole(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
-    if (!writable_) {
-        throwSystemError(EACCES);
-    }
-    int error = 0;
-    {
+    requireWritable();
+    int error = lockWithin(calls_.flock, fd_, lockWait_);
+    if (error == 0) {
         const EndingSignalsHeld held;
         error = writeOrPutBack(offset, bytes);
+        unlock(fd_);
     }
     throwIfBreakRequested();
     if (error != 0) {
-        throwSystemError(error);
+        throwFileError(name_, error);
+    }
+}
+
+void PosixRandomAccessFile::requireWritable() const {
+    if (writeError_ != 0) {
+        throwSystemError(writeError_);
     }
 }
 

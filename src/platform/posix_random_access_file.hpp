@@ -3,20 +3,27 @@
 #include "console/files.hpp"
 #include "platform/posix_files.hpp"
 
+#include <chrono>
+#include <string>
+
 namespace responda {
 
 // An open file read and written at byte positions; it owns the descriptor.
 class PosixRandomAccessFile : public RandomAccessFile {
   public:
-    PosixRandomAccessFile(int fd, bool writable, WriteCalls calls);
+    // `writeError` is why the file was opened read-only, 0 when it may be written.
+    PosixRandomAccessFile(std::string name, int fd, int writeError, WriteCalls calls,
+                          std::chrono::milliseconds lockWait);
     ~PosixRandomAccessFile() override;
     PosixRandomAccessFile(const PosixRandomAccessFile&) = delete;
     PosixRandomAccessFile& operator=(const PosixRandomAccessFile&) = delete;
 
     std::vector<std::uint8_t> readAt(std::uint64_t offset, std::size_t count) override;
-    // The signals that end the program wait until the bytes are on the disk or, after
-    // a failure, the file is as it was.
+    // Under the file's lock, so that no other copy writes between this write and its
+    // put-back. The signals that end the program wait until the bytes are on the disk
+    // or, after a failure, the file is as it was.
     void writeWhole(std::uint64_t offset, std::span<const std::uint8_t> bytes) override;
+    void requireWritable() const override;
     void close() override;
 
   private:
@@ -25,9 +32,11 @@ class PosixRandomAccessFile : public RandomAccessFile {
     void putBack(std::uint64_t offset, std::span<const std::uint8_t> oldBytes,
                  std::uint64_t oldSize);
 
+    std::string name_;
     int fd_;
-    bool writable_;
+    int writeError_;
     WriteCalls calls_;
+    std::chrono::milliseconds lockWait_;
 };
 
 } // namespace responda

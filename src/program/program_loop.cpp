@@ -3,17 +3,20 @@
 #include "core/figure.hpp"
 #include "defaults/load_error.hpp"
 
+#include <span>
 #include <stdexcept>
+#include <string>
 
 namespace responda {
 
 namespace {
 
 // The recovery in force decides where a failure leads.
-Step recover(Session& session, const std::exception& failure) {
+Step recover(Session& session, const std::exception& failure,
+             std::span<const std::string> moreLines = {}) {
     switch (session.recovery) {
     case Recovery::Load:
-        showLoadError(session, failure.what());
+        showLoadError(session, failure.what(), moreLines);
         return Step::EndProgram;
     case Recovery::General:
     case Recovery::Report:
@@ -40,7 +43,7 @@ int runProgram(Session& session, Step first, const StepObserver& observe) {
         } catch (const CalculationFailure& failure) {
             step = recover(session, failure);
         } catch (const PlatformError& failure) {
-            step = recover(session, failure);
+            step = recover(session, failure, failure.moreLines());
         }
     }
     session.console.refresh();

@@ -3,6 +3,7 @@
 #include "analysis/breakeven_lines.hpp"
 #include "analysis/evaluation_lines.hpp"
 #include "analysis/results_plan.hpp"
+#include "engine/relations.hpp"
 #include "model/codes.hpp"
 #include "report/mailing_report_tiers.hpp"
 
@@ -55,40 +56,41 @@ void writeOfferLines(ReportSink& sink, const MailingAnalysis& m) {
 
 // Returns false for the short statement, which has no initial and net orders lines, and
 // where no breakeven is stated.
-bool writeBreakevenStatement(ReportSink& sink, const MailingAnalysis& m, BreakevenStatement c) {
-    switch (c) {
-    case BreakevenStatement::PriceBelowFulfillment:
-    case BreakevenStatement::Impossible:
-    case BreakevenStatement::Hopeless:
+bool writeBreakevenCasement(ReportSink& sink, const MailingAnalysis& m, BreakevenCase c,
+                            RatesInPlay rates) {
+    if (c != BreakevenCase::Reached) {
         // As on the results screen: a breakeven the solver never reached is not stated.
-        printBreakevenLines(sink, m, c);
+        printBreakevenLines(sink, m, c, rates);
         return false;
-    case BreakevenStatement::NoUnpaidsOrReturns:
+    }
+    switch (rates) {
+    case RatesInPlay::None:
         sink.writePicture(" With no unpaids or returns, breakeven response is: ###.####",
-                          m.breakevenResponsePct);
+                          m.breakeven.responsePct);
         sink.writeText(" percent.");
         sink.endLine();
-        sink.writePicture(" Number of orders at breakeven: ###,###,###", m.breakevenOrders);
+        sink.writePicture(" Number of orders at breakeven: ###,###,###", m.breakeven.orders);
         sink.endLine();
         return false;
-    case BreakevenStatement::ReturnsOnly:
+    case RatesInPlay::ReturnsOnly:
         sink.writePicture(" With no unpaid orders, but with ###.## ", m.returnRatePct);
         sink.writeText(" percent returned, breakeven");
         sink.endLine();
-        sink.writePicture(" is ###.####", m.breakevenResponsePct);
+        sink.writePicture(" is ###.####", m.breakeven.responsePct);
         break;
-    case BreakevenStatement::UnpaidsOnly:
+    case RatesInPlay::UnpaidsOnly:
         sink.writePicture(" With ##.##", m.unpaidRatePct);
         sink.writeText(" percent unpaid and no returns, breakeven response");
         sink.endLine();
-        sink.writePicture(" is ####.####", m.breakevenResponsePct);
+        sink.writePicture(" is ####.####", m.breakeven.responsePct);
         break;
-    case BreakevenStatement::UnpaidsAndReturns:
+    case RatesInPlay::Both:
+    case RatesInPlay::Negative:
         sink.writePicture(" With ##.##", m.unpaidRatePct);
         sink.writePicture(" percent unpaid and  ##.##", m.returnRatePct);
         sink.writeText(" percent returned, breakeven");
         sink.endLine();
-        sink.writePicture(" is ####.####", m.breakevenResponsePct);
+        sink.writePicture(" is ####.####", m.breakeven.responsePct);
         break;
     }
     sink.writeText(" percent.   Initial orders at breakeven: ");
@@ -96,10 +98,10 @@ bool writeBreakevenStatement(ReportSink& sink, const MailingAnalysis& m, Breakev
 }
 
 void writeBreakevenOrders(ReportSink& sink, const MailingAnalysis& m) {
-    printTiered(sink, orderCountTiers, m.breakevenOrders);
+    printTiered(sink, orderCountTiers, m.breakeven.orders);
     sink.endLine();
     sink.writeText(" Net orders at breakeven: ");
-    printTiered(sink, orderCountTiers, m.breakevenPaidOrders);
+    printTiered(sink, orderCountTiers, m.breakeven.paidOrders);
     sink.endLine();
 }
 
@@ -107,14 +109,14 @@ void writeBreakevenTotals(ReportSink& sink, const MailingAnalysis& m) {
     const bool printer = sink.toPrinter();
     sink.endLine();
     sink.writeText(" Total paid revenue: ");
-    writeTiered(sink, tiers::breakevenRevenue, m.breakevenPaidRevenue);
+    writeTiered(sink, tiers::breakevenRevenue, m.breakeven.paidRevenue);
     sink.writeText("          Total Costs: ");
-    sink.writePicture(" $$###,###,###", m.breakevenTotalCosts);
+    sink.writePicture(" $$###,###,###", m.breakeven.totalCosts);
     sink.endLine();
-    sink.writePicture(" Contribution or Loss is: $$##", m.solverProfit);
+    sink.writePicture(" Contribution or Loss is: $$##", m.breakeven.profit);
     sink.writePicture(printer ? "         Profit per piece mailed: $$##"
                               : "                Profit per piece mailed: $$##",
-                      m.breakevenProfitPerPiece);
+                      m.breakeven.profitPerPiece);
     sink.endLine();
     sink.endLine();
     if (m.ordersReceived == 0) {
@@ -142,20 +144,20 @@ void writeResponseLine(ReportSink& sink, const MailingAnalysis& m) {
     sink.writeText(" An initial response of ");
     sink.writePlain(m.responsePct);
     sink.writeText(" percent pulls  ");
-    writeTiered(sink, tiers::initialOrders, m.initialOrders);
+    writeTiered(sink, tiers::initialOrders, m.evaluation.initialOrders);
     sink.writeText("  orders.");
     sink.endLine();
 }
 
 void writeReturnAndUnpaidCosts(ReportSink& sink, const MailingAnalysis& m) {
-    writeTiered(sink, tiers::returnedOrders, m.returnedOrders);
+    writeTiered(sink, tiers::returnedOrders, m.evaluation.returnedOrders);
     sink.writePicture(" returns cost  $$#.## ", m.returnOrderCost);
     if (m.unpaidRatePct == 0) {
         sink.writeText(" each.");
         sink.endLine();
     } else {
         sink.writeText(" each. ");
-        writeTiered(sink, tiers::unpaidOrders, m.unpaidOrders);
+        writeTiered(sink, tiers::unpaidOrders, m.evaluation.unpaidOrders);
         sink.writeText(" unpaid orders cost");
         sink.writePicture("$$#,###.##  ", m.unpaidOrderCost);
         sink.endLine();
@@ -170,18 +172,18 @@ void writeReturnAndUnpaidCosts(ReportSink& sink, const MailingAnalysis& m) {
 
 void writeProfitOrLoss(ReportSink& sink, const MailingAnalysis& m) {
     const bool printer = sink.toPrinter();
-    if (m.netProfit >= 0) {
+    if (m.evaluation.netProfit >= 0) {
         // With the wider template the printer's line is 81 characters: the last wraps.
         sink.writeText(printer ? " Profit from this mailing: " : " Total Profit: ");
-        writeTiered(sink, tiers::profit, m.netProfit);
+        writeTiered(sink, tiers::profit, m.evaluation.netProfit);
         sink.writePicture(printer ? "        Profit per piece mailed: $$###.##"
                                   : "             Profit per piece mailed: $$###.##",
-                          m.profitPerPiece);
+                          m.evaluation.profitPerPiece);
     } else {
         sink.writeText(" Total Loss: ");
-        writeTiered(sink, tiers::loss, m.profitMagnitude);
+        writeTiered(sink, tiers::loss, m.evaluation.profitMagnitude);
         sink.writeText("             Loss per piece mailed: ");
-        sink.writePicture("($$###.##  )", m.lossPerPiece);
+        sink.writePicture("($$###.##  )", m.evaluation.lossPerPiece);
     }
     sink.endLine();
 }
@@ -205,14 +207,15 @@ void writeEvaluation(ReportSink& sink, const MailingAnalysis& m, const MailingRe
 void prepareMailingReport(MailingAnalysis& m, ReportDestination destination) {
     const MailingResultsPlan plan = planMailingResults(m, shownOn(destination));
     if (!plan.breakevenTotals && plan.grossSalesWorkedOut) {
-        m.grossSales = Ext(m.paidRevenue) / (Ext(m.paidRatePct) / 100);
+        m.evaluation.grossSales =
+            grossSalesFromPaidRevenue(m.evaluation.paidRevenue, m.paidRatePct);
     }
 }
 
 void writeMailingReport(ReportSink& sink, const MailingAnalysis& m) {
     const MailingResultsPlan plan = planOf(m, sink);
     writeOfferLines(sink, m);
-    if (writeBreakevenStatement(sink, m, plan.breakeven)) {
+    if (writeBreakevenCasement(sink, m, plan.breakeven, plan.rates)) {
         writeBreakevenOrders(sink, m);
     }
     // The evaluation follows once the results screen has shown its breakeven totals, and

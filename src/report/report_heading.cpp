@@ -1,5 +1,7 @@
 #include "report/report_heading.hpp"
 
+#include "console/characters.hpp"
+
 namespace responda {
 
 namespace {
@@ -7,7 +9,8 @@ constexpr int CentreColumn = 39;
 }
 
 Figure headingTabColumn(std::string_view heading) {
-    const Figure headingLength = static_cast<int>(heading.size());
+    // Centred by the columns it takes, whatever bytes its letters need.
+    const Figure headingLength = textColumns(heading);
     const Figure halfHeadingLength = Ext(headingLength) / 2;
     return Ext(CentreColumn) - halfHeadingLength;
 }

@@ -1,13 +1,16 @@
 #include "report/report_sink.hpp"
 
+#include "console/characters.hpp"
 #include "core/picture.hpp"
+
+#include <algorithm>
 
 #include <cmath>
 
 namespace responda {
 
 void ReportSink::writeText(std::string_view text) {
-    fitOnLine(text.size());
+    fitOnLine(textColumns(text));
     put(text);
 }
 
@@ -22,7 +25,7 @@ void ReportSink::writePicture(std::string_view pictureTemplate, Figure value) {
 
 void ReportSink::writePlain(Figure value) {
     const std::string plain = formatPlain(value.value());
-    fitOnLine(plain.size());
+    fitOnLine(textColumns(plain));
     put(plain);
 }
 
@@ -49,19 +52,27 @@ void ReportSink::nextZone() {
     put(std::string(static_cast<std::size_t>(ZoneWidth - column_ % ZoneWidth), ' '));
 }
 
-void ReportSink::fitOnLine(std::size_t length) {
-    if (toPrinter() && column_ > 0 && length > static_cast<std::size_t>(PrinterColumns - column_)) {
+void ReportSink::fitOnLine(int columns) {
+    if (toPrinter() && column_ > 0 && columns > PrinterColumns - column_) {
         endLine();
     }
 }
 
+// Character by character, each counted by the columns it takes: on the printer a
+// character two columns wide that would cross column 80 starts the next line.
 void ReportSink::put(std::string_view text) {
-    for (const char ch : text) {
-        bytes_ += ch;
-        ++column_;
+    while (!text.empty()) {
+        const TextCharacter next = firstCharacter(text);
+        const int columns = std::max(shownColumns(next.code), 1);
+        if (toPrinter() && column_ + columns > PrinterColumns) {
+            endLine();
+        }
+        bytes_ += text.substr(0, next.length);
+        column_ += columns;
         if (toPrinter() && column_ == PrinterColumns) {
             endLine();
         }
+        text.remove_prefix(next.length);
     }
 }
 

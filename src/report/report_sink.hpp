@@ -3,8 +3,9 @@
 // Where the lines of one report go, built in memory so the report reaches its
 // destination whole. Both destinations end every line with CR LF. The printer's line
 // is 80 columns: a text or plain number that does not fit in what is left of a line
-// starts the next one (a picture is never moved), and the 80th character of a line
-// ends it. The file's lines have no width limit.
+// starts the next one (a picture is never moved), and the character that fills column
+// 80 ends it. The file's lines have no width limit. Texts are in the locale's
+// encoding, and a character counts the columns it takes on the screen.
 
 #include "console/line_sink.hpp"
 #include "core/figure.hpp"
@@ -43,12 +44,12 @@ class ReportSink : public LineSink {
         writePicture(pictureTemplate, value);
     }
 
-    // The column of the line being written, 0 for the first.
+    // The column of the line being written, 0 for the first, counted in screen columns.
     int column() const { return column_; }
     const std::string& bytes() const { return bytes_; }
 
   private:
-    void fitOnLine(std::size_t length);
+    void fitOnLine(int columns);
     void put(std::string_view text);
 
     ReportDestination destination_;

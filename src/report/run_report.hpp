@@ -3,8 +3,8 @@
 // The report dialogue: a heading, a destination, the report written in memory and
 // handed to the printer or appended to the report file, then back to the analysis.
 
-#include "defaults/session.hpp"
 #include "model/step.hpp"
+#include "session/session.hpp"
 
 namespace responda {
 

@@ -28,60 +28,65 @@ void writeOfferLines(ReportSink& sink, const MailingAnalysis& m) {
 // The wording for the rates, up to the orders needed; false for the sentence without
 // unpaids or returns, which the caller writes whole. A rate below 0 takes the file's
 // unpaids wording and the printer's sentence without unpaids or returns.
-bool writeRatesWording(ReportSink& sink, const MailingAnalysis& m, AdBreakevenLines lines) {
+bool writeRatesWording(ReportSink& sink, const MailingAnalysis& m, RatesInPlay rates) {
     const bool printer = sink.toPrinter();
     const Figure& u = m.unpaidRatePct;
     const Figure& r = m.returnRatePct;
-    switch (lines) {
-    case AdBreakevenLines::UnpaidsAndReturns:
+    switch (rates) {
+    case RatesInPlay::Both:
         sink.writeText("  With");
         sink.writePlain(u);
         sink.writeText(" percent unpaid and");
         sink.writePlain(r);
         sink.writeText(printer ? " percent returns, you need " : " percent returns, you need");
         return true;
-    case AdBreakevenLines::ReturnsOnly:
+    case RatesInPlay::ReturnsOnly:
         sink.writeText("  With no unpaid orders, but with ");
         sink.writePlain(r);
         sink.writeText(" percent returns, you need");
         return true;
-    case AdBreakevenLines::OtherRates:
+    case RatesInPlay::Negative:
         if (printer) {
             return false;
         }
         [[fallthrough]];
-    case AdBreakevenLines::UnpaidsOnly:
+    case RatesInPlay::UnpaidsOnly:
         sink.writeText("  With");
         sink.writePlain(u);
         sink.writeText(printer ? " percent unpaid and no requests for returns, you need "
                                : " percent unpaid and no returns, you need");
         return true;
-    default:
-        return false;
+    case RatesInPlay::None:
+        break;
     }
+    return false;
 }
 
-void writeBreakevenSentence(ReportSink& sink, const MailingAnalysis& m, AdBreakevenLines lines) {
+void writeBreakevenSentence(ReportSink& sink, const MailingAnalysis& m, BreakevenCase c,
+                            RatesInPlay rates) {
     // As on the results screen: no breakeven stated where there is none.
-    if (lines == AdBreakevenLines::PriceBelowFulfillment) {
+    switch (c) {
+    case BreakevenCase::PriceNotAboveFulfillment:
         sink.writeText(" With selling price below fulfiilment cost, you'll never break even.");
         sink.endLine();
         return;
-    }
-    if (lines == AdBreakevenLines::Impossible) {
+    case BreakevenCase::Impossible:
         printBreakevenImpossible(sink, m);
         return;
-    }
-    if (lines == AdBreakevenLines::BeyondReach) {
+    case BreakevenCase::BeyondReach:
         printBreakevenBeyondReach(sink);
         return;
+    case BreakevenCase::Failed:
+        return;
+    case BreakevenCase::Reached:
+        break;
     }
-    if (writeRatesWording(sink, m, lines)) {
-        printTiered(sink, tiers::breakevenWithRates, m.breakevenOrders,
+    if (writeRatesWording(sink, m, rates)) {
+        printTiered(sink, tiers::breakevenWithRates, m.breakeven.orders,
                     m.spaceAd.breakevenOrdersShown);
         sink.endLine();
         sink.writeText("  initial orders");
-        printTiered(sink, breakevenPaidTiers, m.breakevenPaidOrders);
+        printTiered(sink, breakevenPaidTiers, m.breakeven.paidOrders);
         sink.writeText("  paid orders you need to break even.");
         sink.endLine();
         return;
@@ -90,7 +95,7 @@ void writeBreakevenSentence(ReportSink& sink, const MailingAnalysis& m, AdBreake
     sink.writeText(sink.toPrinter()
                        ? "  With no unpaid orders or requests for refunds, you need "
                        : "  With no unpaid orders and no requests for refunds, you need ");
-    printTiered(sink, breakevenSentenceTiers, m.breakevenOrders, m.spaceAd.breakevenOrdersShown);
+    printTiered(sink, breakevenSentenceTiers, m.breakeven.orders, m.spaceAd.breakevenOrdersShown);
     // The printer's line is ended by the closing text, which never fits after it.
     if (!sink.toPrinter()) {
         sink.endLine();
@@ -104,9 +109,10 @@ void writeOrdersPulled(ReportSink& sink, const MailingAnalysis& m, const SpaceAd
     sink.endLine();
     sink.writeText(printer ? " This ad pulls  " : "  This ad pulls  ");
     if (plan.pullAtBreakeven) {
-        printTiered(sink, pullAtBreakevenTiers, m.initialOrders, m.spaceAd.initialOrdersShown);
+        printTiered(sink, pullAtBreakevenTiers, m.evaluation.initialOrders,
+                    m.spaceAd.initialOrdersShown);
     } else {
-        writeTiered(sink, tiers::pull, m.initialOrders, m.spaceAd.initialOrdersShown);
+        writeTiered(sink, tiers::pull, m.evaluation.initialOrders, m.spaceAd.initialOrdersShown);
     }
     if (!plan.withRates) {
         sink.writeText(isInquiryAd(m) ? "  inquiries." : "  orders.");
@@ -121,11 +127,11 @@ void writeOrdersPulled(ReportSink& sink, const MailingAnalysis& m, const SpaceAd
         sink.writeText(" ");
     }
     sink.writeText(" the net number of paid orders");
-    sink.writePicture(" is: ##,###,### ", m.paidOrders);
+    sink.writePicture(" is: ##,###,### ", m.evaluation.paidOrders);
     sink.endLine();
     sink.writeText(" ");
-    printTiered(sink, returnedTiers, m.returnedOrders);
-    printTiered(sink, unpaidTiers, m.returnedOrders, m.unpaidOrders);
+    printTiered(sink, returnedTiers, m.evaluation.returnedOrders);
+    printTiered(sink, unpaidTiers, m.evaluation.returnedOrders, m.evaluation.unpaidOrders);
     sink.writeText("  are unpaid.");
     sink.endLine();
     sink.endLine();
@@ -133,10 +139,10 @@ void writeOrdersPulled(ReportSink& sink, const MailingAnalysis& m, const SpaceAd
 
 void writeRevenueAndCosts(ReportSink& sink, const MailingAnalysis& m) {
     sink.writeText(" Total paid revenue: ");
-    printTiered(sink, revenueAndCostTiers, m.paidRevenue);
+    printTiered(sink, revenueAndCostTiers, m.evaluation.paidRevenue);
     sink.writeText("          Total Costs: ");
     // The template of the costs follows the revenue.
-    printTiered(sink, revenueAndCostTiers, m.paidRevenue, m.totalCosts);
+    printTiered(sink, revenueAndCostTiers, m.evaluation.paidRevenue, m.evaluation.totalCosts);
     sink.endLine();
 }
 
@@ -145,22 +151,23 @@ void writeMediaCostAndPerOrder(ReportSink& sink, const MailingAnalysis& m,
     const bool printer = sink.toPrinter();
     sink.endLine();
     if (!plan.withRates) {
-        sink.writePicture("   Media cost per paid order: $$#,###.##", m.mediaCostPerPaidOrder);
+        sink.writePicture("   Media cost per paid order: $$#,###.##",
+                          m.evaluation.mediaCostPerPaidOrder);
     } else {
         sink.writeText(printer ? "  Media cost per order:" : " Media cost per order:");
-        printTiered(sink, mediaCostPerOrderTiers, m.mediaCostPerOrder);
+        printTiered(sink, mediaCostPerOrderTiers, m.evaluation.mediaCostPerOrder);
         sink.writePicture(printer ? "      Media cost per paid order: $$#,###.##"
                                   : "       Media cost per paid order: $$#,###.##",
-                          m.mediaCostPerPaidOrder);
+                          m.evaluation.mediaCostPerPaidOrder);
     }
     sink.endLine();
     sink.endLine();
     if (plan.profitPerOrder) {
-        sink.writePicture("  Profit per order is: $$#,###.##", m.profitPerPaidOrder);
+        sink.writePicture("  Profit per order is: $$#,###.##", m.evaluation.profitPerPaidOrder);
     } else {
         sink.writeText("  ");
         sink.writeText(" Loss per paid order: ");
-        sink.writePicture("( $$#,###.## )", m.lossPerPaidOrder);
+        sink.writePicture("( $$#,###.## )", m.evaluation.lossPerPaidOrder);
     }
     sink.endLine();
 }
@@ -169,12 +176,12 @@ void writeProfitOrLoss(ReportSink& sink, const MailingAnalysis& m, const SpaceAd
     sink.endLine();
     if (plan.profit) {
         sink.writeText("  Total profit: ");
-        printTiered(sink, adProfitTiers, m.netProfit);
+        printTiered(sink, adProfitTiers, m.evaluation.netProfit);
         sink.endLine();
         writeMediaCostAndPerOrder(sink, m, plan);
         return;
     }
-    printTiered(sink, tiers::loss, m.profitMagnitude);
+    printTiered(sink, tiers::loss, m.evaluation.profitMagnitude);
     sink.endLine();
     if (!plan.costPerInquiry) {
         writeMediaCostAndPerOrder(sink, m, plan);
@@ -183,14 +190,14 @@ void writeProfitOrLoss(ReportSink& sink, const MailingAnalysis& m, const SpaceAd
     sink.endLine();
     sink.writeText(sink.toPrinter() ? "    Cost per inquiry name is:"
                                     : "   Cost per inquiry name is:");
-    sink.writePicture("$$#,###.##", m.lossPerPaidOrder);
+    sink.writePicture("$$#,###.##", m.evaluation.lossPerPaidOrder);
     sink.endLine();
 }
 
 } // namespace
 
 void prepareSpaceAdReport(MailingAnalysis& m) {
-    if (planSpaceAdResults(m).breakeven != AdBreakevenLines::None) {
+    if (planSpaceAdResults(m).breakeven) {
         liftBreakevenToOneOrder(m);
     }
 }
@@ -198,8 +205,8 @@ void prepareSpaceAdReport(MailingAnalysis& m) {
 void writeSpaceAdReport(ReportSink& sink, const MailingAnalysis& m) {
     const SpaceAdResultsPlan plan = planSpaceAdResults(m);
     writeOfferLines(sink, m);
-    if (plan.breakeven != AdBreakevenLines::None) {
-        writeBreakevenSentence(sink, m, plan.breakeven);
+    if (plan.breakeven) {
+        writeBreakevenSentence(sink, m, *plan.breakeven, plan.rates);
     }
     writeOrdersPulled(sink, m, plan);
     writeRevenueAndCosts(sink, m);

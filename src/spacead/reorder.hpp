@@ -3,8 +3,8 @@
 // Reorder analysis: what the ad's paid customers bring on later reorders, added to the
 // ad's own result.
 
-#include "defaults/session.hpp"
 #include "model/step.hpp"
+#include "session/session.hpp"
 
 namespace responda {
 

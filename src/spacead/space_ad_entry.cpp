@@ -5,6 +5,7 @@
 #include "console/count_answer.hpp"
 #include "console/figure_tiers.hpp"
 #include "console/screen_page.hpp"
+#include "engine/computation.hpp"
 #include "engine/space_ad.hpp"
 #include "engine/space_ad_scale.hpp"
 #include "model/codes.hpp"
@@ -92,32 +93,35 @@ void printSpaceAdFirstScreen(LineSink& out, const MailingAnalysis& m) {
     printTiered(out, firstScreenMarginTiers, m.sellingPrice, m.marginPerOrder);
     out.endLine();
 
-    if (m.priceBelowFulfillment == 1) {
+    switch (breakevenCaseOf(m)) {
+    case BreakevenCase::PriceNotAboveFulfillment:
         out.printLine(PriceBelowFulfillmentLine);
         return;
-    }
-    if (m.noBreakevenFlag == 1) {
+    case BreakevenCase::Impossible:
         out.endLine();
         printBreakevenImpossible(out, m);
         return;
-    }
-    // Mended: docs/behaviour.md, Impossible and far breakevens, and the ad's costs.
-    if (breakevenBeyondReach(m)) {
+    case BreakevenCase::BeyondReach:
+        // Mended: docs/behaviour.md, Impossible and far breakevens, and the ad's costs.
         out.endLine();
         printBreakevenBeyondReach(out);
         return;
+    case BreakevenCase::Failed:
+        return;
+    case BreakevenCase::Reached:
+        break;
     }
     out.endLine();
     out.print("  With no unpaid orders or refund requests, you need ");
-    printTiered(out, breakevenSentenceTiers, m.breakevenOrders, m.spaceAd.breakevenOrdersShown);
+    printTiered(out, breakevenSentenceTiers, m.breakeven.orders, m.spaceAd.breakevenOrdersShown);
     out.print("  orders to break even.");
     out.endLine();
     out.endLine();
     out.endLine();
     out.print(" Total paid revenue: ");
-    out.printPicture("$$#,###,###.##", m.breakevenPaidRevenue);
+    out.printPicture("$$#,###,###.##", m.breakeven.paidRevenue);
     out.print("          Total Costs: ");
-    out.printPicture("$$#,###,###.##", m.breakevenTotalCosts);
+    out.printPicture("$$#,###,###.##", m.breakeven.totalCosts);
     out.endLine();
 }
 

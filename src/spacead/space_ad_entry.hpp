@@ -3,8 +3,8 @@
 // Main-menu choice 3: the cost of space and the selling price, then the orders needed
 // to break even, or an ad that seeks inquiries.
 
-#include "defaults/session.hpp"
 #include "model/step.hpp"
+#include "session/session.hpp"
 
 namespace responda {
 

@@ -2,10 +2,10 @@
 
 #include "console/answers.hpp"
 #include "console/screen_page.hpp"
-#include "defaults/cost_question.hpp"
-#include "defaults/option_row.hpp"
 #include "engine/relations.hpp"
 #include "model/codes.hpp"
+#include "options/cost_question.hpp"
+#include "options/option_row.hpp"
 #include "spacead/space_ad_solve.hpp"
 
 namespace responda {
@@ -50,7 +50,7 @@ Step changeSellingPrice(Session& session) {
     console.printLine(" Change fulfillment cost to default percent of selling price? ");
     console.printLine(" ( Enter Y to change, N to leave cost as is ) ");
     if (isYes(askText(console, "> "))) {
-        m.fulfillmentCost = Ext(m.sellingPrice) * session.defaults.fulfillmentPctOfPrice;
+        m.fulfillmentCost = fulfillmentCostFromPrice(m.sellingPrice, session.defaults);
     }
     return Step::RecomputeSpaceAd;
 }
@@ -140,7 +140,7 @@ Step recomputeSpaceAd(Session& session) {
     }
     solveSpaceAd(session);
     m.responsePct =
-        m.spaceAd.enteredResponsePct == 0 ? m.breakevenResponsePct : m.spaceAd.enteredResponsePct;
+        m.spaceAd.enteredResponsePct == 0 ? m.breakeven.responsePct : m.spaceAd.enteredResponsePct;
     return Step::EvaluateSpaceAdResults;
 }
 

@@ -3,8 +3,8 @@
 // The space ad's what-ifs: one figure changed, then the breakeven and the results at
 // once; or reorders, a follow-up mailing, a report, the main menu.
 
-#include "defaults/session.hpp"
 #include "model/step.hpp"
+#include "session/session.hpp"
 
 namespace responda {
 

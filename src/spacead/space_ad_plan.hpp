@@ -3,25 +3,18 @@
 // What the space ad's results show, decided once from the figures for the results
 // screen and both report layouts; the wording of every line stays with its layout.
 
+#include "engine/breakeven_case.hpp"
 #include "model/mailing_analysis.hpp"
+
+#include <optional>
 
 namespace responda {
 
-// The breakeven lines, in the order they are tested.
-enum class AdBreakevenLines {
-    None, // an ad that seeks inquiries, or a reorder analysis just made: its lines instead
-    PriceBelowFulfillment,
-    Impossible,
-    BeyondReach,       // a breakeven response at the cap, which the solver stopped short of
-    UnpaidsAndReturns, // both rates above 0
-    ReturnsOnly,
-    NoUnpaidsOrReturns,
-    UnpaidsOnly,
-    OtherRates, // a rate below 0
-};
-
 struct SpaceAdResultsPlan {
-    AdBreakevenLines breakeven;
+    // None for an ad that seeks inquiries, or a reorder analysis just made: its lines
+    // instead.
+    std::optional<BreakevenCase> breakeven;
+    RatesInPlay rates;
     // At the breakeven response the count of orders pulled is shown without blanks
     // around it.
     bool pullAtBreakeven;

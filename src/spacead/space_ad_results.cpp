@@ -22,50 +22,56 @@ constexpr int OrdersQuestionRow = 22;
 
 // The orders to break even and the paid orders they net, after a wording with rates.
 void printBreakevenCounts(LineSink& out, const MailingAnalysis& m) {
-    printTiered(out, breakevenWithRatesTiers, m.breakevenOrders, m.spaceAd.breakevenOrdersShown);
+    printTiered(out, breakevenWithRatesTiers, m.breakeven.orders, m.spaceAd.breakevenOrdersShown);
     out.endLine();
     out.print("  initial orders");
-    printTiered(out, breakevenPaidTiers, m.breakevenPaidOrders);
+    printTiered(out, breakevenPaidTiers, m.breakeven.paidOrders);
     out.print("  paid orders you need to break even.");
     out.endLine();
 }
 
-void printBreakevenLines(LineSink& out, const MailingAnalysis& m, AdBreakevenLines lines) {
+void printAdBreakevenLines(LineSink& out, const MailingAnalysis& m, BreakevenCase c,
+                           RatesInPlay rates) {
     const Figure& u = m.unpaidRatePct;
     const Figure& r = m.returnRatePct;
-    switch (lines) {
-    case AdBreakevenLines::None:
-        return;
-    case AdBreakevenLines::PriceBelowFulfillment:
+    switch (c) {
+    case BreakevenCase::PriceNotAboveFulfillment:
         out.printLine(PriceBelowFulfillmentLine);
         return;
-    case AdBreakevenLines::Impossible:
+    case BreakevenCase::Impossible:
         printBreakevenImpossible(out, m);
         return;
-    case AdBreakevenLines::BeyondReach:
+    case BreakevenCase::BeyondReach:
         printBreakevenBeyondReach(out);
         return;
-    case AdBreakevenLines::UnpaidsAndReturns:
+    case BreakevenCase::Failed:
+        return;
+    case BreakevenCase::Reached:
+        break;
+    }
+    switch (rates) {
+    case RatesInPlay::Both:
         out.print("  With");
         out.printPlain(u);
         out.print(" percent unpaid and");
         out.printPlain(r);
         out.print(" percent returns, you need ");
         break;
-    case AdBreakevenLines::ReturnsOnly:
+    case RatesInPlay::ReturnsOnly:
         out.print("  With no unpaid orders, but with ");
         out.printPlain(r);
         out.print(" percent returns, you need");
         break;
-    case AdBreakevenLines::NoUnpaidsOrReturns:
+    case RatesInPlay::None:
         out.endLine();
         out.print("  With no unpaid orders or requests for refunds, you need ");
-        printTiered(out, breakevenSentenceTiers, m.breakevenOrders, m.spaceAd.breakevenOrdersShown);
+        printTiered(out, breakevenSentenceTiers, m.breakeven.orders,
+                    m.spaceAd.breakevenOrdersShown);
         out.print("  orders to break even.");
         out.endLine();
         return;
-    case AdBreakevenLines::UnpaidsOnly:
-    case AdBreakevenLines::OtherRates:
+    case RatesInPlay::UnpaidsOnly:
+    case RatesInPlay::Negative:
         out.print("  With");
         out.printPlain(u);
         out.print(" percent unpaid and no requests for returns, you need ");
@@ -80,7 +86,7 @@ void printOrdersPulled(LineSink& out, const MailingAnalysis& m, const SpaceAdRes
     const std::span<const Tier> tiers = plan.pullAtBreakeven
                                             ? std::span<const Tier>(pullAtBreakevenTiers)
                                             : std::span<const Tier>(pullTiers);
-    printTiered(out, tiers, m.initialOrders, m.spaceAd.initialOrdersShown);
+    printTiered(out, tiers, m.evaluation.initialOrders, m.spaceAd.initialOrdersShown);
     if (!plan.withRates) {
         out.print(isInquiryAd(m) ? "  inquiries." : "  orders.");
         out.endLine();
@@ -92,14 +98,14 @@ void printOrdersPulled(LineSink& out, const MailingAnalysis& m, const SpaceAdRes
     out.endLine();
     out.print(" ");
     out.print(" the net number of paid orders");
-    out.printPicture(" is: ##,###,### ", m.paidOrders);
+    out.printPicture(" is: ##,###,### ", m.evaluation.paidOrders);
     out.endLine();
     if (!plan.returnedAndUnpaidCounts) {
         return;
     }
     out.print(" ");
-    printTiered(out, returnedTiers, m.returnedOrders);
-    printTiered(out, unpaidTiers, m.returnedOrders, m.unpaidOrders);
+    printTiered(out, returnedTiers, m.evaluation.returnedOrders);
+    printTiered(out, unpaidTiers, m.evaluation.returnedOrders, m.evaluation.unpaidOrders);
     out.print("  are unpaid.");
     out.endLine();
     out.endLine();
@@ -108,9 +114,9 @@ void printOrdersPulled(LineSink& out, const MailingAnalysis& m, const SpaceAdRes
 void printRevenueAndCosts(LineSink& out, const MailingAnalysis& m) {
     out.print(" ");
     out.print(" Total paid revenue: ");
-    printTiered(out, revenueAndCostTiers, m.paidRevenue);
+    printTiered(out, revenueAndCostTiers, m.evaluation.paidRevenue);
     out.print("          Total Costs: ");
-    printTiered(out, revenueAndCostTiers, m.paidRevenue, m.totalCosts);
+    printTiered(out, revenueAndCostTiers, m.evaluation.paidRevenue, m.evaluation.totalCosts);
     out.endLine();
 }
 
@@ -118,20 +124,22 @@ void printMediaCostAndPerOrder(LineSink& out, const MailingAnalysis& m,
                                const SpaceAdResultsPlan& plan) {
     out.endLine();
     if (!plan.withRates) {
-        out.printPicture("   Media cost per paid order: $$#,###.##", m.mediaCostPerPaidOrder);
+        out.printPicture("   Media cost per paid order: $$#,###.##",
+                         m.evaluation.mediaCostPerPaidOrder);
     } else {
         out.print("  Media cost per order:");
-        printTiered(out, mediaCostPerOrderTiers, m.mediaCostPerOrder);
-        out.printPicture("       Media cost per paid order: $$#,###.##", m.mediaCostPerPaidOrder);
+        printTiered(out, mediaCostPerOrderTiers, m.evaluation.mediaCostPerOrder);
+        out.printPicture("       Media cost per paid order: $$#,###.##",
+                         m.evaluation.mediaCostPerPaidOrder);
     }
     out.endLine();
     out.endLine();
     if (plan.profitPerOrder) {
-        out.printPicture("   Profit per order is: $$#,###.##", m.profitPerPaidOrder);
+        out.printPicture("   Profit per order is: $$#,###.##", m.evaluation.profitPerPaidOrder);
     } else {
         out.print("  ");
         out.print(" Loss per paid order: ");
-        out.printPicture("( $$#,###.## )", m.lossPerPaidOrder);
+        out.printPicture("( $$#,###.## )", m.evaluation.lossPerPaidOrder);
     }
     out.endLine();
 }
@@ -140,17 +148,17 @@ void printProfitOrLoss(LineSink& out, const MailingAnalysis& m, const SpaceAdRes
     out.endLine();
     if (plan.profit) {
         out.print("  Total profit: ");
-        printTiered(out, adProfitTiers, m.netProfit);
+        printTiered(out, adProfitTiers, m.evaluation.netProfit);
         out.endLine();
         printMediaCostAndPerOrder(out, m, plan);
         return;
     }
-    printTiered(out, adLossTiers, m.profitMagnitude);
+    printTiered(out, adLossTiers, m.evaluation.profitMagnitude);
     out.endLine();
     if (plan.costPerInquiry) {
         out.endLine();
         out.print("    Cost per inquiry name is:");
-        out.printPicture("$$#,###.##", m.lossPerPaidOrder);
+        out.printPicture("$$#,###.##", m.evaluation.lossPerPaidOrder);
         out.endLine();
         return;
     }
@@ -160,7 +168,7 @@ void printProfitOrLoss(LineSink& out, const MailingAnalysis& m, const SpaceAdRes
 // The display counts, and the breakeven of a fraction of an order lifted to one.
 void prepareForDrawing(MailingAnalysis& m) {
     roundBreakevenOrdersShown(m);
-    if (planSpaceAdResults(m).breakeven != AdBreakevenLines::None) {
+    if (planSpaceAdResults(m).breakeven) {
         liftBreakevenToOneOrder(m);
     }
     roundInitialOrdersShown(m);
@@ -183,7 +191,7 @@ Step askOrdersReceived(Session& session) {
     m.responsePct = answerValue(answer);
     if (answer == RESTORE_ANSWER) {
         m.responsePct =
-            m.breakevenResponsePct != 0 ? m.breakevenResponsePct : m.spaceAd.enteredResponsePct;
+            m.breakeven.responsePct != 0 ? m.breakeven.responsePct : m.spaceAd.enteredResponsePct;
         return Step::EvaluateSpaceAdResults;
     }
     if (m.responsePct == 0) {
@@ -228,7 +236,9 @@ void printSpaceAdResults(LineSink& out, const MailingAnalysis& m) {
     out.endLine();
     out.endLine();
     const SpaceAdResultsPlan plan = planSpaceAdResults(m);
-    printBreakevenLines(out, m, plan.breakeven);
+    if (plan.breakeven) {
+        printAdBreakevenLines(out, m, *plan.breakeven, plan.rates);
+    }
     printOrdersPulled(out, m, plan);
     printRevenueAndCosts(out, m);
     printProfitOrLoss(out, m, plan);

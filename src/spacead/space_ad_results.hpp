@@ -3,8 +3,8 @@
 // The space ad's loop: how many orders came in, and what the ad earned or lost at that
 // number.
 
-#include "defaults/session.hpp"
 #include "model/step.hpp"
+#include "session/session.hpp"
 
 namespace responda {
 

@@ -2,7 +2,7 @@
 
 // The ad's breakeven: solved unless the price is below the fulfillment cost.
 
-#include "defaults/session.hpp"
+#include "session/session.hpp"
 
 namespace responda {
 

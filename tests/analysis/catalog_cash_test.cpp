@@ -25,7 +25,7 @@ const std::string GeneralErrorRow12 =
 
 struct FigureCase {
     const char* name;
-    Figure MailingAnalysis::*figure;
+    Figure figure;
     float expected;
 };
 
@@ -37,32 +37,31 @@ TEST(CatalogCashEntry, WorksOutTheRatesOrdersAndPriceFromTheDollars) {
     EXPECT_FALSE(h.run());
     const MailingAnalysis& m = h.session.analysis;
     const std::vector<FigureCase> figures = {
-        {"entryBasis", &MailingAnalysis::entryBasis, code(EntryBasis::NumberOfOrders).value()},
-        {"returnRatePct", &MailingAnalysis::returnRatePct, 5},
-        {"dollarsUnpaid", &MailingAnalysis::dollarsUnpaid, 100},
-        {"unpaidRatePct", &MailingAnalysis::unpaidRatePct, 10},
-        {"restoreUnpaidPct", &MailingAnalysis::restoreUnpaidPct, 10},
-        {"restoreReturnPct", &MailingAnalysis::restoreReturnPct, 5},
-        {"paidDollarPct", &MailingAnalysis::paidDollarPct, 85},
-        {"paidOrdersEntered", &MailingAnalysis::paidOrdersEntered, 34},
-        {"returnedOrderCount", &MailingAnalysis::returnedOrderCount, 2},
-        {"actualResponsePct", &MailingAnalysis::actualResponsePct, 4},
-        {"lastResponsePct", &MailingAnalysis::lastResponsePct, 4},
-        {"paidRatePct", &MailingAnalysis::paidRatePct, 85},
-        {"unpaidReturnedPct", &MailingAnalysis::unpaidReturnedPct, 15},
-        {"sellingPrice", &MailingAnalysis::sellingPrice, 25},
-        {"fulfillmentCost", &MailingAnalysis::fulfillmentCost, 6},
-        {"unpaidOrderCost", &MailingAnalysis::unpaidOrderCost, 8.6f},
-        {"marginPerOrder", &MailingAnalysis::marginPerOrder, 19},
-        {"mediaCost", &MailingAnalysis::mediaCost, 450},
+        {"entryBasis", m.entryBasis, code(EntryBasis::NumberOfOrders).value()},
+        {"returnRatePct", m.returnRatePct, 5},
+        {"unpaidRatePct", m.unpaidRatePct, 10},
+        {"restoreUnpaidPct", m.restoreUnpaidPct, 10},
+        {"restoreReturnPct", m.restoreReturnPct, 5},
+        {"paidDollarPct", m.paidDollarPct, 85},
+        {"paidOrdersEntered", m.paidOrdersEntered, 34},
+        {"returnedOrderCount", m.returnedOrderCount, 2},
+        {"actualResponsePct", m.actualResponsePct, 4},
+        {"lastResponsePct", m.lastResponsePct, 4},
+        {"paidRatePct", m.paidRatePct, 85},
+        {"unpaidReturnedPct", m.unpaidReturnedPct, 15},
+        {"sellingPrice", m.sellingPrice, 25},
+        {"fulfillmentCost", m.fulfillmentCost, 6},
+        {"unpaidOrderCost", m.unpaidOrderCost, 8.6f},
+        {"marginPerOrder", m.marginPerOrder, 19},
+        {"mediaCost", m.mediaCost, 450},
         // Evaluated at the actual response, with the default card figures.
-        {"responsePct", &MailingAnalysis::responsePct, 4},
-        {"initialOrders", &MailingAnalysis::initialOrders, 40},
-        {"cardSalesShare", &MailingAnalysis::cardSalesShare, 0.55f},
-        {"cardPremiumShare", &MailingAnalysis::cardPremiumShare, 0.04f},
+        {"responsePct", m.responsePct, 4},
+        {"initialOrders", m.evaluation.initialOrders, 40},
+        {"cardSalesShare", m.cardSalesShare, 0.55f},
+        {"cardPremiumShare", m.cardPremiumShare, 0.04f},
     };
     for (const FigureCase& f : figures) {
-        EXPECT_FLOAT_EQ((m.*f.figure).value(), f.expected) << f.name;
+        EXPECT_FLOAT_EQ(f.figure.value(), f.expected) << f.name;
     }
     EXPECT_TRUE(showsRowPair(h, ResponsePromptLine2, "> "));
 }

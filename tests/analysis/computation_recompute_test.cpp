@@ -262,13 +262,13 @@ TEST(ComputationRecomputed, SolverOnTheWorkingFiguresAgreesToTheBit) {
         solveBreakeven(m, UnpaidOrderCost::Update);
         const SolvedByHand b = solveByHand(o);
         const std::string offer = describe(o);
-        EXPECT_EQ(m.breakevenOrders.value(), b.orders) << offer;
-        EXPECT_EQ(m.breakevenResponsePct.value(), b.responsePct) << offer;
-        EXPECT_EQ(m.breakevenPaidOrders.value(), b.paidOrders) << offer;
-        EXPECT_EQ(m.breakevenPaidRevenue.value(), b.paidRevenue) << offer;
-        EXPECT_EQ(m.breakevenTotalCosts.value(), b.totalCosts) << offer;
-        EXPECT_EQ(m.solverProfit.value(), b.profit) << offer;
-        EXPECT_EQ(m.breakevenProfitPerPiece.value(), b.profitPerPiece) << offer;
+        EXPECT_EQ(m.breakeven.orders.value(), b.orders) << offer;
+        EXPECT_EQ(m.breakeven.responsePct.value(), b.responsePct) << offer;
+        EXPECT_EQ(m.breakeven.paidOrders.value(), b.paidOrders) << offer;
+        EXPECT_EQ(m.breakeven.paidRevenue.value(), b.paidRevenue) << offer;
+        EXPECT_EQ(m.breakeven.totalCosts.value(), b.totalCosts) << offer;
+        EXPECT_EQ(m.breakeven.profit.value(), b.profit) << offer;
+        EXPECT_EQ(m.breakeven.profitPerPiece.value(), b.profitPerPiece) << offer;
     }
 }
 
@@ -279,7 +279,7 @@ TEST(ComputationRecomputed, EvaluationOnTheWorkingFiguresAgreesToTheBit) {
         m.responsePct = o.response;
         evaluateAtResponse(m, evaluationOf(o));
         const std::string offer = describe(o);
-        for (const auto& [name, values] : evaluationChecks(m, evaluateByHand(o))) {
+        for (const auto& [name, values] : evaluationChecks(m.evaluation, evaluateByHand(o))) {
             EXPECT_EQ(values.first.value(), values.second) << name << " of the " << offer;
         }
     }
@@ -301,8 +301,8 @@ TEST(ComputationRecomputed, LongSolveInTheProgramEndsAsByHand) {
                  MainMenuChoice::QuickCheck};
     const SolvedByHand b = solveByHand(o);
     EXPECT_GT(b.tolerancePasses, 100000);
-    EXPECT_EQ(m.breakevenResponsePct.value(), b.responsePct);
-    EXPECT_EQ(m.breakevenOrders.value(), b.orders);
+    EXPECT_EQ(m.breakeven.responsePct.value(), b.responsePct);
+    EXPECT_EQ(m.breakeven.orders.value(), b.orders);
     EXPECT_NEAR(b.responsePct, 1157.98, 0.01);
     EXPECT_EQ(h.row(5), testing::ProgramHarness::full(
                             " With  2.50 percent unpaid and  11.00 percent returned, breakeven"));

@@ -52,7 +52,7 @@ TEST_F(ComputationSteps, PrepareFromPriceKeepsRatesItIsGiven) {
 
 TEST_F(ComputationSteps, RecalculateShowsProcessingWhileItSolves) {
     setWorkedExample(h, 0);
-    m.breakevenOrders = 0;
+    m.breakeven.orders = 0;
     h.console.locate(20, 1);
     h.console.print("earlier screen");
     h.session.recovery = Recovery::Report;
@@ -66,7 +66,7 @@ TEST_F(ComputationSteps, RecalculateShowsProcessingWhileItSolves) {
     EXPECT_EQ(h.screen.row(), 11);
     EXPECT_EQ(h.screen.column(), 1);
     EXPECT_EQ(h.session.recovery, Recovery::General);
-    EXPECT_NEAR(m.breakevenOrders.value(), 13.5829, 5e-5);
+    EXPECT_NEAR(m.breakeven.orders.value(), 13.5829, 5e-5);
 }
 
 TEST_F(ComputationSteps, RefreshResultsChoosesTheResponse) {
@@ -78,7 +78,7 @@ TEST_F(ComputationSteps, RefreshResultsChoosesTheResponse) {
     const float breakeven = 1.25f;
     for (const Case c :
          {Case{0, 0, breakeven}, Case{3, 0, 3}, Case{3, 4, 4}, Case{0, 4, 4}, Case{-2, 0, 7}}) {
-        m.breakevenResponsePct = breakeven;
+        m.breakeven.responsePct = breakeven;
         m.typedResponsePct = c.typed;
         m.actualResponsePct = c.actual;
         m.responsePct = 7;
@@ -97,7 +97,7 @@ TEST_F(ComputationSteps, RefreshResultsShowsImpossibleCasesWithoutEvaluating) {
     EXPECT_EQ(m.priceBelowFulfillment.value(), 1.0f);
 
     m.fulfillmentCost = 12.5f;
-    m.noBreakevenFlag = 1;
+    m.breakeven.impossible = true;
     EXPECT_EQ(refreshResults(h.session), Step::ShowResults);
     EXPECT_EQ(m.priceBelowFulfillment.value(), 0.0f);
 }
@@ -116,8 +116,8 @@ TEST_F(ComputationSteps, EvaluateStepEvaluatesOnAClearedScreen) {
     h.console.print("earlier screen");
     h.session.recovery = Recovery::Report;
     EXPECT_EQ(refreshResultsEvaluate(h.session), Step::ShowResults);
-    EXPECT_EQ(m.initialOrders.value(), 20.0f);
-    EXPECT_NEAR(m.netProfit.value(), 212.6, 1e-3);
+    EXPECT_EQ(m.evaluation.initialOrders.value(), 20.0f);
+    EXPECT_NEAR(m.evaluation.netProfit.value(), 212.6, 1e-3);
     EXPECT_EQ(h.session.recovery, Recovery::General);
     expectScreen(h, {});
 }
@@ -125,24 +125,24 @@ TEST_F(ComputationSteps, EvaluateStepEvaluatesOnAClearedScreen) {
 TEST_F(ComputationSteps, EvaluateStepFollowsTheOptionChoice) {
     solvedExample();
     m.responsePct = 2;
-    m.initialOrders = 99;
+    m.evaluation.initialOrders = 99;
 
     // Back from the current values: nothing is evaluated, and the choice is done with.
     m.optionChoice = code(MailingOption::CurrentValues);
     EXPECT_EQ(refreshResultsEvaluate(h.session), Step::ShowResults);
-    EXPECT_EQ(m.initialOrders.value(), 99.0f);
+    EXPECT_EQ(m.evaluation.initialOrders.value(), 99.0f);
     EXPECT_EQ(m.optionChoice, MailingOption::None);
 
     // The cost totals keep their choice for the screens that follow.
     m.optionChoice = code(MailingOption::CostTotals);
     EXPECT_EQ(refreshResultsEvaluate(h.session), Step::ShowProfitLines);
-    EXPECT_EQ(m.initialOrders.value(), 20.0f);
+    EXPECT_EQ(m.evaluation.initialOrders.value(), 20.0f);
     EXPECT_EQ(m.optionChoice, MailingOption::CostTotals);
 
     // The target search ends its choice and shows the response it found.
     m.optionChoice = code(MailingOption::TargetCostPerCustomer);
     m.targetCostPerCustomer = 10;
-    m.responsePct = m.breakevenResponsePct;
+    m.responsePct = m.breakeven.responsePct;
     EXPECT_EQ(refreshResultsEvaluate(h.session), Step::ShowResults);
     EXPECT_NEAR(m.responsePct.value(), 1.0656, 5e-5);
     EXPECT_EQ(m.optionChoice, MailingOption::None);

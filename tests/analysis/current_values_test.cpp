@@ -42,7 +42,7 @@ TEST(CurrentValues, AnyKeyRedrawsTheResultsWithoutEvaluatingAgain) {
     h.keys.line("2").line("").line("9");
     EXPECT_FALSE(h.run());
     // A figure no evaluation would leave: the redrawn results must show it.
-    h.session.analysis.initialOrders = 1234;
+    h.session.analysis.evaluation.initialOrders = 1234;
     h.keys.press(Key::Kind::Enter);
     EXPECT_FALSE(h.run(Step::ShowCurrentValues));
     EXPECT_EQ(h.session.analysis.optionChoice, MailingOption::None);

@@ -156,7 +156,7 @@ TEST_F(MultipleMailingEntry, TotalsOfTwoMailingsAreHandedToTheAnalysis) {
     EXPECT_NEAR(m.paidDollarPct.value(), 600.0f / 7.0f, 1e-4f);
     EXPECT_NEAR(m.paidRatePct.value(), 600.0f / 7.0f, 1e-4f);
     EXPECT_NEAR(m.unpaidReturnedPct.value(), 100.0f / 7.0f, 1e-4f);
-    EXPECT_NEAR(m.grossSales.value(), 1400.0f, 1e-3f);
+    EXPECT_NEAR(m.evaluation.grossSales.value(), 1400.0f, 1e-3f);
     EXPECT_NEAR(m.sellingPrice.value(), 1400.0f / 90.0f, 1e-5f);
     EXPECT_NEAR(m.fulfillmentCost.value(), 0.24f * 1400.0f / 90.0f, 1e-5f);
     EXPECT_NEAR(m.unpaidOrderCost.value(), 0.24f * 1400.0f / 90.0f + 2.6f, 1e-5f);
@@ -268,7 +268,7 @@ TEST_F(MultipleMailingEntry, OnlyBasisOneShowsThePaidDollarsAsThePaidOrders) {
 
 TEST_F(MultipleMailingEntry, PercentBasisOneKeepsTheDollarRatesAtTheHandOff) {
     // Left by an earlier evaluation of the run: the hand-off takes its paid orders from it.
-    m.paidRevenue = 450.0f;
+    m.evaluation.paidRevenue = 450.0f;
     ASSERT_EQ(enter(Answers{"1"} + percentMailings + Answers{"", "1"}), Step::Recalculate);
     EXPECT_NEAR(m.sellingPrice.value(), 3000.0f / 90.0f, 1e-4f);
     EXPECT_NEAR(m.unpaidRatePct.value(), 1100.0f / 30.0f, 1e-4f);
@@ -276,10 +276,10 @@ TEST_F(MultipleMailingEntry, PercentBasisOneKeepsTheDollarRatesAtTheHandOff) {
     EXPECT_EQ(m.keepGrossSales.value(), 1.0f);
     EXPECT_EQ(m.entryBasis, EntryBasis::None);
     EXPECT_EQ(m.returnedOrderCount.value(), 0.0f);
-    EXPECT_NEAR(m.paidOrders.value(), 450.0f / (3000.0f / 90.0f), 1e-4f);
-    EXPECT_EQ(m.paidOrdersEntered.value(), m.paidOrders.value());
+    EXPECT_NEAR(m.evaluation.paidOrders.value(), 450.0f / (3000.0f / 90.0f), 1e-4f);
+    EXPECT_EQ(m.paidOrdersEntered.value(), m.evaluation.paidOrders.value());
     // initialOrders is 0 after the reset of the main menu.
-    EXPECT_EQ(m.grossSales.value(), 0.0f);
+    EXPECT_EQ(m.evaluation.grossSales.value(), 0.0f);
     EXPECT_EQ(m.actualResponsePct.value(), 3.0f);
 }
 
@@ -289,7 +289,7 @@ TEST_F(MultipleMailingEntry, AnyOtherPercentBasisSplitsTheBadOrdersByTheDefaults
     EXPECT_NEAR(m.unpaidRatePct.value(), 40.0f * 2.5f / 13.5f, 1e-4f);
     EXPECT_NEAR(m.returnRatePct.value(), 40.0f * 11.0f / 13.5f, 1e-4f);
     EXPECT_EQ(m.keepGrossSales.value(), 0.0f);
-    EXPECT_NEAR(m.grossSales.value(), 3000.0f, 1e-3f);
+    EXPECT_NEAR(m.evaluation.grossSales.value(), 3000.0f, 1e-3f);
 }
 
 // Each F1 goes back to the question named; the screen is not cleared in between.
@@ -359,7 +359,7 @@ TEST_F(MultipleMailingEntry, AnswersGivenAfterF1ReplaceTheEarlierOnes) {
     enterUntilWaiting({"2", "1000", "300", "40", "30", "2", "F1", "40", "800"});
     EXPECT_EQ(m.returnedOrderCount.value(), 0.0f);
     EXPECT_EQ(m.multiple.mmTotalPaidOrders.value(), 40.0f);
-    EXPECT_EQ(m.grossSales.value(), 800.0f);
+    EXPECT_EQ(m.evaluation.grossSales.value(), 800.0f);
     EXPECT_EQ(m.returnRatePct.value(), 0.0f);
     EXPECT_EQ(m.unpaidRatePct.value(), 0.0f);
     EXPECT_EQ(questionAsked(), " (To run totals through analysis, just hit enter.)");

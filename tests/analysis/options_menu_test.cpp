@@ -280,7 +280,7 @@ TEST_F(OptionsMenu, CardShareAndPremiumMakeTheirProductOfPaidRevenueACost) {
     h.keys.line("").line("14").line("3");
     h.keys.line("2").line("").line("10");
     EXPECT_FALSE(h.run());
-    EXPECT_EQ(h.session.analysis.cardPremiumTotal, 1038.0f); // 1.2 percent of 86500
+    EXPECT_EQ(h.session.analysis.evaluation.cardPremiumTotal, 1038.0f); // 1.2 percent of 86500
     expectScreen(h,
                  {
                      " An initial response of  2  percent pulls   2,000  orders.",

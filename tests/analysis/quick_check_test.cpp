@@ -77,10 +77,10 @@ TEST(QuickCheckEntry, HandsOverToTheAnalysisWithTheDefaults) {
     EXPECT_EQ(m.returnRatePct.value(), 11.0f);
     EXPECT_EQ(m.cardSalesShare.value(), 0.55f);
     EXPECT_EQ(m.cardPremiumShare.value(), 0.04f);
-    EXPECT_NEAR(m.breakevenResponsePct.value(), 1.4514, 5e-5);
+    EXPECT_NEAR(m.breakeven.responsePct.value(), 1.4514, 5e-5);
     // Evaluated at the breakeven response, and waiting at the response prompt.
-    EXPECT_EQ(m.responsePct.value(), m.breakevenResponsePct.value());
-    EXPECT_NEAR(m.netProfit.value(), 0, 4);
+    EXPECT_EQ(m.responsePct.value(), m.breakeven.responsePct.value());
+    EXPECT_NEAR(m.evaluation.netProfit.value(), 0, 4);
     EXPECT_TRUE(showsRowPair(h, ResponsePromptLine2, "> "));
 }
 

@@ -15,9 +15,9 @@ MailingAnalysis evaluatedMailing() {
     MailingAnalysis m;
     m.unpaidRatePct = 5;
     m.returnRatePct = 4;
-    m.unpaidOrders = 50;
-    m.returnedOrders = 40;
-    m.breakevenResponsePct = 1.5f;
+    m.evaluation.unpaidOrders = 50;
+    m.evaluation.returnedOrders = 40;
+    m.breakeven.responsePct = 1.5f;
     m.firstResultsShown = code(FirstResults::Shown);
     return m;
 }
@@ -51,8 +51,8 @@ TEST(MailingResultsPlan, DecidesTheBlocksForEachDestination) {
          ResultsShownOn::Screen, false, false, false, false},
         {"under one returned and one unpaid order",
          [](MailingAnalysis& m) {
-             m.unpaidOrders = 0.5f;
-             m.returnedOrders = 0.5f;
+             m.evaluation.unpaidOrders = 0.5f;
+             m.evaluation.returnedOrders = 0.5f;
          },
          ResultsShownOn::File, false, true, false, true},
         {"the cost totals", [](MailingAnalysis& m) { m.optionChoice = 10; }, ResultsShownOn::Screen,
@@ -83,9 +83,9 @@ TEST(MailingResultsPlan, DecidesTheBlocksForEachDestination) {
 TEST(MailingResultsPlan, ShowsTheEvaluationWhereNoBreakevenIsStated) {
     MailingAnalysis m = evaluatedMailing();
     m.firstResultsShown = 0;
-    m.noBreakevenFlag = 1;
+    m.breakeven.impossible = true;
     const MailingResultsPlan plan = planMailingResults(m, ResultsShownOn::Screen);
-    EXPECT_EQ(plan.breakeven, BreakevenStatement::Impossible);
+    EXPECT_EQ(plan.breakeven, BreakevenCase::Impossible);
     EXPECT_FALSE(plan.breakevenTotals);
 }
 

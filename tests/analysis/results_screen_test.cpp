@@ -92,9 +92,9 @@ TEST(ResultsScreen, ACardPremiumThatEatsTheMarginMakesBreakevenImpossible) {
                    "  Keep more of your sales, increase your margin, or play the state lottery.",
                    "", " An initial response of  2  percent pulls   2,000  orders."});
     const MailingAnalysis& m = h.session.analysis;
-    EXPECT_EQ(m.noBreakevenFlag.value(), 1.0f);
+    EXPECT_TRUE(m.breakeven.impossible);
     // 1730 paid orders at 50 lose the 2 dollars of margin the premium takes too much.
-    EXPECT_FLOAT_EQ(m.cardPremiumTotal.value(), 1730 * 40.0f);
+    EXPECT_FLOAT_EQ(m.evaluation.cardPremiumTotal.value(), 1730 * 40.0f);
 }
 
 TEST(ResultsScreen, FigureTakesThePictureOfTheFirstBoundItDoesNotExceed) {
@@ -167,7 +167,7 @@ struct StatementCase {
     std::vector<std::string> rows; // from row 5
 };
 
-TEST_F(ResultsFigures, BreakevenStatementOfEachRateCaseIsFollowedByTheTotals) {
+TEST_F(ResultsFigures, BreakevenCasementOfEachRateCaseIsFollowedByTheTotals) {
     const StatementCase cases[] = {
         {"no unpaids or returns",
          0,
@@ -222,10 +222,10 @@ TEST_F(ResultsFigures, BreakevenStatementOfEachRateCaseIsFollowedByTheTotals) {
         SCOPED_TRACE(c.name);
         m.unpaidRatePct = c.unpaidPct;
         m.returnRatePct = c.returnPct;
-        m.breakevenResponsePct = c.breakevenPct;
+        m.breakeven.responsePct = c.breakevenPct;
         m.paidRatePct = c.paidPct;
-        m.breakevenPaidRevenue = 618.02f;
-        m.breakevenTotalCosts = 618.02f;
+        m.breakeven.paidRevenue = 618.02f;
+        m.breakeven.totalCosts = 618.02f;
         m.firstResultsShown = code(FirstResults::NotShown);
         EXPECT_FALSE(h.run(Step::ShowResults));
         std::vector<std::string> expected = c.rows;
@@ -245,9 +245,9 @@ TEST_F(ResultsFigures, FirstScreenOfEnteredResultsSummarisesTheEnteredFigures) {
     m.unpaidReturnedPct = 15;
     m.ordersReceived = 40;
     m.actualResponsePct = 4;
-    m.breakevenResponsePct = 2.5f;
-    m.breakevenPaidRevenue = 531.25f;
-    m.breakevenTotalCosts = 531.25f;
+    m.breakeven.responsePct = 2.5f;
+    m.breakeven.paidRevenue = 531.25f;
+    m.breakeven.totalCosts = 531.25f;
     EXPECT_FALSE(h.run(Step::ShowResults));
     expectScreen(h, {
                         " Number mailed:   1,000         In-mail cost per thousand:   $450.00",
@@ -378,8 +378,8 @@ TEST_F(ResultsFigures, ImpossibleBreakevenEvaluatesAndShowsTheReturnsAndUnpaidsC
     m.unpaidRatePct = 60;
     m.returnRatePct = 30;
     m.paidRatePct = 10;
-    m.noBreakevenFlag = 1;
-    m.breakevenResponsePct = 1800;
+    m.breakeven.impossible = true;
+    m.breakeven.responsePct = 1800;
     m.responsePct = 2;
     EXPECT_FALSE(h.run(Step::ShowResults));
     expectScreen(h,
@@ -416,7 +416,7 @@ TEST_F(ResultsFigures, BreakevenBeyondReachPausesThenShowsTheProfitLinesAsEvalua
     m.mediaCost = 2000;
     m.sellingPrice = 12.6f;
     m.marginPerOrder = Ext(m.sellingPrice) - m.fulfillmentCost;
-    m.breakevenResponsePct = 1800;
+    m.breakeven.responsePct = 1800;
     m.responsePct = 1800;
     evaluateAtResponse(m, {});
     EXPECT_FALSE(h.run(Step::ShowResults));

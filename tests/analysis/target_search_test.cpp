@@ -63,8 +63,8 @@ TEST(TargetSearchInTheProgram, ReachableTargetShowsTheResponseFound) {
     EXPECT_FALSE(h.run());
     const MailingAnalysis& m = h.session.analysis;
     EXPECT_NEAR(m.responsePct.value(), 1.0656, 5e-5);
-    EXPECT_GT(m.lossPerPaidOrder.value(), 9.995f);
-    EXPECT_LT(m.lossPerPaidOrder.value(), 10.005f);
+    EXPECT_GT(m.evaluation.lossPerPaidOrder.value(), 9.995f);
+    EXPECT_LT(m.evaluation.lossPerPaidOrder.value(), 10.005f);
     EXPECT_EQ(h.row(9), ProgramHarness::full(
                             " An initial response of  1.065552  percent pulls    11  orders."));
 }

@@ -38,7 +38,8 @@ struct FileFault {
     std::function<void(const fs::path&)> arrange;
     std::vector<Answer> answers;
     int status;
-    const char* shown; // on the last screen
+    // On the last screen; "{work}" stands for the working folder.
+    std::string shown;
     // What must be as it was, or as saved, afterwards.
     std::function<void(const fs::path&)> check;
     const char* limit = ""; // put on the program by prlimit
@@ -60,7 +61,9 @@ std::string loadError(const std::string& reason) {
 
 const std::string ReadOnlyReason = loadError("Permission denied");
 const std::string DirectoryReason = loadError("Is a directory");
-const std::string DeviceFullReason = loadError("No space left on device");
+const std::string NotAFileReason = loadError("RSP.INI is not a regular file");
+const std::string NoFolderRightsReason =
+    loadError("Permission denied") + "RSP.INI cannot be created in the folder\n{work}\n";
 const std::string TooLargeReason = loadError("File too large");
 const std::string Farewell = "Thank you for using RESPONDA.";
 
@@ -89,7 +92,7 @@ FileFault sizeLimitFault(const char* name, const char* limit, bool firstRun) {
                     },
                     {PastExplanation, BuiltInValues},
                     1,
-                    TooLargeReason.c_str(),
+                    TooLargeReason,
                     [firstRun](const fs::path& work) {
                         if (firstRun) {
                             expectEmpty(work / "RSP.INI");
@@ -105,11 +108,12 @@ FileFault sizeLimitFault(const char* name, const char* limit, bool firstRun) {
 }
 
 const FileFault fileFaults[] = {
+    // Told before the explanation page, so nothing is typed in vain.
     {"ReadOnlyFile",
      [](const fs::path& work) { fs::permissions(work / "RSP.INI", ReadOnly); },
-     {ChangeDefaults, PastExplanation, BuiltInValues},
+     {ChangeDefaults},
      1,
-     ReadOnlyReason.c_str(),
+     ReadOnlyReason,
      [](const fs::path& work) {
          expectBuiltInValuesIn(work / "RSP.INI");
          EXPECT_EQ(fs::status(work / "RSP.INI").permissions(), ReadOnly);
@@ -122,7 +126,7 @@ const FileFault fileFaults[] = {
      },
      {},
      1,
-     DirectoryReason.c_str(),
+     DirectoryReason,
      [](const fs::path& work) {
          EXPECT_TRUE(fs::is_directory(work / "RSP.INI"));
          EXPECT_TRUE(fs::exists(work / "RSP.INI" / "kept"));
@@ -131,20 +135,28 @@ const FileFault fileFaults[] = {
      [](const fs::path& work) { fs::remove(work / "RSP.INI"); },
      {PastExplanation, BuiltInValues, ExitAtMenu},
      0,
-     Farewell.c_str(),
+     Farewell,
      [](const fs::path& work) { expectBuiltInValuesIn(work / "RSP.INI"); }},
-    // Reads as zeros, so the questionnaire runs; the save finds the device full.
-    {"LinkToAFullDevice",
+    // It used to read as zeros, a first run every time.
+    {"LinkToADevice",
      [](const fs::path& work) {
          fs::remove(work / "RSP.INI");
-         fs::create_symlink("/dev/full", work / "RSP.INI");
+         fs::create_symlink("/dev/zero", work / "RSP.INI");
      },
-     {PastExplanation, BuiltInValues},
+     {},
      1,
-     DeviceFullReason.c_str(),
+     NotAFileReason,
+     [](const fs::path& work) { EXPECT_EQ(fs::read_symlink(work / "RSP.INI"), "/dev/zero"); }},
+    {"Fifo",
      [](const fs::path& work) {
-         EXPECT_TRUE(fs::is_symlink(work / "RSP.INI"));
-         EXPECT_EQ(fs::read_symlink(work / "RSP.INI"), "/dev/full");
+         fs::remove(work / "RSP.INI");
+         ASSERT_EQ(mkfifo((work / "RSP.INI").c_str(), 0666), 0);
+     },
+     {},
+     1,
+     NotAFileReason,
+     [](const fs::path& work) {
+         EXPECT_EQ(fs::status(work / "RSP.INI").type(), fs::file_type::fifo);
      }},
     {"ReadOnlyFolder",
      [](const fs::path& work) {
@@ -153,7 +165,7 @@ const FileFault fileFaults[] = {
      },
      {},
      1,
-     ReadOnlyReason.c_str(),
+     NoFolderRightsReason,
      [](const fs::path& work) { EXPECT_FALSE(fs::exists(work / "RSP.INI")); }},
     // Saved in place, the file needs no new entry in its folder.
     {"WritableFileInReadOnlyFolder",
@@ -163,7 +175,7 @@ const FileFault fileFaults[] = {
      },
      {PastExplanation, BuiltInValues, ExitAtMenu},
      0,
-     Farewell.c_str(),
+     Farewell,
      [](const fs::path& work) { expectBuiltInValuesIn(work / "RSP.INI"); }},
     sizeLimitFault("FirstRunUnderALimitOf64Bytes", "--fsize=64", true),
     sizeLimitFault("FirstRunUnderALimitOf0", "--fsize=0", true),
@@ -205,7 +217,11 @@ TEST_P(FileFaults, GiveTheirMessageAndLoseNothing) {
     ASSERT_TRUE(ending.has_value()) << pane().capture();
     EXPECT_EQ(ending->status, fault.status);
     EXPECT_TRUE(ending->settingsRestored) << "stty -g differs after the program";
-    EXPECT_TRUE(pane().waitForText(fault.shown)) << pane().capture();
+    std::string shown = fault.shown;
+    if (const std::size_t at = shown.find("{work}"); at != std::string::npos) {
+        shown.replace(at, 6, fs::canonical(work()).string());
+    }
+    EXPECT_TRUE(pane().waitForText(shown)) << pane().capture();
     fault.check(work());
 }
 
@@ -251,6 +267,10 @@ const ReportFileFault reportFileFaults[] = {
     {"ReadOnlyFolder", [](const fs::path& work) { fs::permissions(work, ReadAndEnter); },
      "Permission denied",
      [](const fs::path& work) { EXPECT_FALSE(fs::exists(work / "RS-REPT.TXT")); }},
+    // The program's own terminal: the report used to be written across the screen.
+    {"Terminal", [](const fs::path& work) { fs::create_symlink("/dev/tty", work / "RS-REPT.TXT"); },
+     "RS-REPT.TXT is a terminal",
+     [](const fs::path& work) { EXPECT_TRUE(fs::is_symlink(work / "RS-REPT.TXT")); }},
 };
 
 class ReportFileFaults : public InWorkingFolder,

@@ -91,7 +91,8 @@ bool TmuxPane::waitForText(const std::string& text, std::chrono::milliseconds ti
 
 std::string TmuxPane::run(const std::string& arguments) const {
     // A test run from inside tmux must not talk to the tmux it runs in.
-    return output("env -u TMUX tmux -S " + shellQuoted(socket_) + " -f /dev/null " + arguments);
+    // -u: the panes' letters beyond ASCII are read back in UTF-8 whatever this locale is.
+    return output("env -u TMUX tmux -u -S " + shellQuoted(socket_) + " -f /dev/null " + arguments);
 }
 
 bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {

@@ -17,14 +17,14 @@ using testing::workedExampleOffer;
 
 struct FigureCase {
     std::string name;
-    Figure MailingAnalysis::*figure;
+    Figure figure;
     double expected;
     double tolerance;
 };
 
-void expectFigures(const MailingAnalysis& m, const std::vector<FigureCase>& cases) {
+void expectFigures(const std::vector<FigureCase>& cases) {
     for (const FigureCase& c : cases) {
-        EXPECT_NEAR((m.*c.figure).value(), c.expected, c.tolerance) << c.name;
+        EXPECT_NEAR(c.figure.value(), c.expected, c.tolerance) << c.name;
     }
 }
 
@@ -51,22 +51,21 @@ void expectFailure(CalculationFailure::Kind expected, auto&& computation) {
 
 TEST(BreakevenSolver, WorkedExample) {
     const MailingAnalysis m = solvedWorkedExample();
-    expectFigures(
-        m, {
-               {"mediaCost", &MailingAnalysis::mediaCost, 450, 0},
-               {"unpaidOrderCost", &MailingAnalysis::unpaidOrderCost, 17.5, 0},
-               {"marginPerOrder", &MailingAnalysis::marginPerOrder, 37.5, 0},
-               {"paidRatePct", &MailingAnalysis::paidRatePct, 91, 0},
-               {"breakevenOrders", &MailingAnalysis::breakevenOrders, 13.5829, 5e-5},
-               {"breakevenResponsePct", &MailingAnalysis::breakevenResponsePct, 1.3583, 5e-5},
-               {"breakevenPaidOrders", &MailingAnalysis::breakevenPaidOrders, 12.3604, 5e-5},
-               {"breakevenPaidRevenue", &MailingAnalysis::breakevenPaidRevenue, 618.02, 5e-3},
-               {"solverProfit", &MailingAnalysis::solverProfit, 0, 4},
-               {"cardSalesShare", &MailingAnalysis::cardSalesShare, 0, 0},
-               {"solverPass", &MailingAnalysis::solverPass, 30, 0},
-               {"refinePass", &MailingAnalysis::refinePass, 150, 0},
-           });
-    EXPECT_EQ(m.noBreakevenFlag.value(), 0.0f);
+    expectFigures({
+        {"mediaCost", m.mediaCost, 450, 0},
+        {"unpaidOrderCost", m.unpaidOrderCost, 17.5, 0},
+        {"marginPerOrder", m.marginPerOrder, 37.5, 0},
+        {"paidRatePct", m.paidRatePct, 91, 0},
+        {"breakevenOrders", m.breakeven.orders, 13.5829, 5e-5},
+        {"breakevenResponsePct", m.breakeven.responsePct, 1.3583, 5e-5},
+        {"breakevenPaidOrders", m.breakeven.paidOrders, 12.3604, 5e-5},
+        {"breakevenPaidRevenue", m.breakeven.paidRevenue, 618.02, 5e-3},
+        {"solverProfit", m.breakeven.profit, 0, 4},
+        {"cardSalesShare", m.cardSalesShare, 0, 0},
+        {"solverPass", m.breakeven.firstPass, 30, 0},
+        {"refinePass", m.breakeven.refinePass, 150, 0},
+    });
+    EXPECT_FALSE(m.breakeven.impossible);
     EXPECT_EQ(m.priceBelowFulfillment.value(), 0.0f);
 }
 
@@ -74,50 +73,49 @@ TEST(ProfitEvaluation, WorkedExampleAtTwoPercent) {
     MailingAnalysis m = solvedWorkedExample();
     m.responsePct = 2;
     evaluateAtResponse(m, {});
-    expectFigures(
-        m, {
-               {"initialOrders", &MailingAnalysis::initialOrders, 20, 1e-5},
-               {"unpaidOrders", &MailingAnalysis::unpaidOrders, 1, 1e-5},
-               {"returnedOrders", &MailingAnalysis::returnedOrders, 0.8, 1e-5},
-               {"paidOrders", &MailingAnalysis::paidOrders, 18.2, 1e-5},
-               {"paidRevenue", &MailingAnalysis::paidRevenue, 910, 1e-3},
-               {"fulfillmentTotal", &MailingAnalysis::fulfillmentTotal, 227.5, 1e-3},
-               {"unpaidTotalCost", &MailingAnalysis::unpaidTotalCost, 17.5, 1e-4},
-               {"returnTotalCost", &MailingAnalysis::returnTotalCost, 2.4, 1e-4},
-               {"cardPremiumTotal", &MailingAnalysis::cardPremiumTotal, 0, 0},
-               {"totalCosts", &MailingAnalysis::totalCosts, 697.4, 1e-3},
-               {"netProfit", &MailingAnalysis::netProfit, 212.6, 1e-3},
-               {"profitMagnitude", &MailingAnalysis::profitMagnitude, 212.6, 1e-3},
-               {"profitPerPiece", &MailingAnalysis::profitPerPiece, 0.2126, 1e-6},
-               {"lossPerPiece", &MailingAnalysis::lossPerPiece, -0.2126, 1e-6},
-               {"profitPerPaidOrder", &MailingAnalysis::profitPerPaidOrder, 11.68, 5e-3},
-               {"lossPerPaidOrder", &MailingAnalysis::lossPerPaidOrder, -11.68, 5e-3},
-               {"paidResponsePct", &MailingAnalysis::paidResponsePct, 1.82, 1e-5},
-               {"mediaCostPerOrder", &MailingAnalysis::mediaCostPerOrder, 22.5, 1e-4},
-               {"mediaCostPerPaidOrder", &MailingAnalysis::mediaCostPerPaidOrder, 24.73, 5e-3},
-               {"roiPct", &MailingAnalysis::roiPct, 30.485, 5e-4},
-               {"grossSales", &MailingAnalysis::grossSales, 1000, 1e-3},
-           });
+    expectFigures({
+        {"initialOrders", m.evaluation.initialOrders, 20, 1e-5},
+        {"unpaidOrders", m.evaluation.unpaidOrders, 1, 1e-5},
+        {"returnedOrders", m.evaluation.returnedOrders, 0.8, 1e-5},
+        {"paidOrders", m.evaluation.paidOrders, 18.2, 1e-5},
+        {"paidRevenue", m.evaluation.paidRevenue, 910, 1e-3},
+        {"fulfillmentTotal", m.evaluation.fulfillmentTotal, 227.5, 1e-3},
+        {"unpaidTotalCost", m.evaluation.unpaidTotalCost, 17.5, 1e-4},
+        {"returnTotalCost", m.evaluation.returnTotalCost, 2.4, 1e-4},
+        {"cardPremiumTotal", m.evaluation.cardPremiumTotal, 0, 0},
+        {"totalCosts", m.evaluation.totalCosts, 697.4, 1e-3},
+        {"netProfit", m.evaluation.netProfit, 212.6, 1e-3},
+        {"profitMagnitude", m.evaluation.profitMagnitude, 212.6, 1e-3},
+        {"profitPerPiece", m.evaluation.profitPerPiece, 0.2126, 1e-6},
+        {"lossPerPiece", m.evaluation.lossPerPiece, -0.2126, 1e-6},
+        {"profitPerPaidOrder", m.evaluation.profitPerPaidOrder, 11.68, 5e-3},
+        {"lossPerPaidOrder", m.evaluation.lossPerPaidOrder, -11.68, 5e-3},
+        {"paidResponsePct", m.evaluation.paidResponsePct, 1.82, 1e-5},
+        {"mediaCostPerOrder", m.evaluation.mediaCostPerOrder, 22.5, 1e-4},
+        {"mediaCostPerPaidOrder", m.evaluation.mediaCostPerPaidOrder, 24.73, 5e-3},
+        {"roiPct", m.evaluation.roiPct, 30.485, 5e-4},
+        {"grossSales", m.evaluation.grossSales, 1000, 1e-3},
+    });
 }
 
 TEST(TargetSearch, WorkedExampleFindsTheResponseForTenDollarsPerCustomer) {
     MailingAnalysis m = solvedWorkedExample();
     m.targetCostPerCustomer = 10;
-    m.responsePct = m.breakevenResponsePct;
+    m.responsePct = m.breakeven.responsePct;
     searchTargetResponse(m);
     EXPECT_NEAR(m.responsePct.value(), 1.0656, 5e-5);
-    EXPECT_GT(m.lossPerPaidOrder.value(), 9.995f);
-    EXPECT_LT(m.lossPerPaidOrder.value(), 10.005f);
+    EXPECT_GT(m.evaluation.lossPerPaidOrder.value(), 9.995f);
+    EXPECT_LT(m.evaluation.lossPerPaidOrder.value(), 10.005f);
 }
 
 TEST(TargetSearch, NeverRaisesTheOrdersToOne) {
     // A thousand dollars per customer takes less than one initial order.
     MailingAnalysis m = solvedWorkedExample();
     m.targetCostPerCustomer = 1000;
-    m.responsePct = m.breakevenResponsePct;
+    m.responsePct = m.breakeven.responsePct;
     searchTargetResponse(m);
-    EXPECT_LT(m.initialOrders.value(), 1.0f);
-    EXPECT_NEAR(m.lossPerPaidOrder.value(), 1000.0f, 0.005f);
+    EXPECT_LT(m.evaluation.initialOrders.value(), 1.0f);
+    EXPECT_NEAR(m.evaluation.lossPerPaidOrder.value(), 1000.0f, 0.005f);
 }
 
 // Profit is linear in the orders, so breakeven is the media cost over what one initial
@@ -151,13 +149,13 @@ TEST(BreakevenSolver, AgreesWithMediaCostOverTheNetOfOneOrder) {
         const double expected = static_cast<double>(closedFormBreakeven(o));
         const std::string offer =
             "price " + std::to_string(o.price) + " quantity " + std::to_string(o.quantity);
-        EXPECT_NEAR(m.breakevenOrders.value(), expected, expected * 2e-6) << offer;
-        EXPECT_NEAR(m.breakevenResponsePct.value(), expected / o.quantity * 100,
+        EXPECT_NEAR(m.breakeven.orders.value(), expected, expected * 2e-6) << offer;
+        EXPECT_NEAR(m.breakeven.responsePct.value(), expected / o.quantity * 100,
                     expected / o.quantity * 100 * 2e-6)
             << offer;
-        EXPECT_GT(m.solverProfit.value(), -4.0f) << offer;
-        EXPECT_LT(m.solverProfit.value(), 4.0f) << offer;
-        EXPECT_EQ(m.noBreakevenFlag.value(), 0.0f) << offer;
+        EXPECT_GT(m.breakeven.profit.value(), -4.0f) << offer;
+        EXPECT_LT(m.breakeven.profit.value(), 4.0f) << offer;
+        EXPECT_FALSE(m.breakeven.impossible) << offer;
     }
 }
 
@@ -175,7 +173,7 @@ TEST(BreakevenSolver, TakesTheDefaultCardFiguresUntilTheUserSetsThem) {
     EXPECT_EQ(unset.cardPremiumShare.value(), 0.04f);
     const double withCardPremium =
         static_cast<double>(closedFormBreakeven({1000, 450, 50, 12.5f, 5, 3, 5, 4, 0.55f, 0.04f}));
-    EXPECT_NEAR(unset.breakevenOrders.value(), withCardPremium, 1e-4);
+    EXPECT_NEAR(unset.breakeven.orders.value(), withCardPremium, 1e-4);
 
     // A share the user set to 0 stays 0.
     MailingAnalysis set = workedExample();
@@ -190,23 +188,23 @@ TEST(BreakevenSolver, KeepsTheUnpaidOrderCostOfOptionEight) {
     m.unpaidOrderCost = 30;
     solveBreakeven(m, UnpaidOrderCost::Keep);
     EXPECT_EQ(m.unpaidOrderCost.value(), 30.0f);
-    EXPECT_NEAR(m.breakevenOrders.value(), 450.0 / (0.91 * 37.5 - 0.04 * 3 - 0.05 * 30), 1e-4);
+    EXPECT_NEAR(m.breakeven.orders.value(), 450.0 / (0.91 * 37.5 - 0.04 * 3 - 0.05 * 30), 1e-4);
 }
 
 TEST(BreakevenSolver, PriceNotAboveFulfillmentStopsAtOnce) {
     MailingAnalysis m = workedExample();
     m.fulfillmentCost = 50;
-    m.breakevenOrders = 7;
-    m.breakevenResponsePct = 0.7f;
+    m.breakeven.orders = 7;
+    m.breakeven.responsePct = 0.7f;
     m.cardSalesPctSet = 0;
     DefaultValues defaults;
     defaults.creditCardSalesPct = 0.55f;
     takeDefaultCardShares(m, defaults);
     solveBreakeven(m, UnpaidOrderCost::Update);
     EXPECT_EQ(m.priceBelowFulfillment.value(), 1.0f);
-    EXPECT_EQ(m.breakevenOrders.value(), 7.0f);
-    EXPECT_EQ(m.breakevenResponsePct.value(), 0.7f);
-    EXPECT_EQ(m.unpaidFraction.value(), 0.0f);
+    EXPECT_EQ(m.breakeven.orders.value(), 7.0f);
+    EXPECT_EQ(m.breakeven.responsePct.value(), 0.7f);
+    EXPECT_EQ(m.breakeven.unpaidFraction.value(), 0.0f);
     EXPECT_EQ(m.cardSalesShare.value(), 0.0f);
 }
 
@@ -226,19 +224,19 @@ TEST(BreakevenSolver, ACardPremiumCountsInAnImpossibleBreakeven) {
         SCOPED_TRACE(c.name);
         MailingAnalysis m = workedExample();
         applyOffer(m, c.offer);
-        m.refinePass = 0;
+        m.breakeven.refinePass = 0;
         solveBreakeven(m, UnpaidOrderCost::Update);
-        EXPECT_EQ(m.noBreakevenFlag.value(), 1.0f);
-        EXPECT_EQ(m.solverPass.value(), 30.0f);
-        EXPECT_EQ(m.refinePass.value(), 0.0f);
+        EXPECT_TRUE(m.breakeven.impossible);
+        EXPECT_EQ(m.breakeven.firstPass.value(), 30.0f);
+        EXPECT_EQ(m.breakeven.refinePass.value(), 0.0f);
     }
     // The premium alone leaves a breakeven.
     MailingAnalysis m = workedExample();
     applyOffer(m, {1000, 450, 50, 12.5f, 5, 3, 0, 0, 1, 0.74f});
     solveBreakeven(m, UnpaidOrderCost::Update);
-    EXPECT_EQ(m.noBreakevenFlag.value(), 0.0f);
+    EXPECT_FALSE(m.breakeven.impossible);
     // Half a dollar of margin an order: single-precision rounding shows, within 0.5 percent.
-    EXPECT_NEAR(m.breakevenOrders.value(), 450.0 / (37.5 - 50 * 0.74), 4.5);
+    EXPECT_NEAR(m.breakeven.orders.value(), 450.0 / (37.5 - 50 * 0.74), 4.5);
 }
 
 TEST(BreakevenSolver, HeavyReturnsAndUnpaidsMakeBreakevenImpossible) {
@@ -246,30 +244,30 @@ TEST(BreakevenSolver, HeavyReturnsAndUnpaidsMakeBreakevenImpossible) {
     m.quantityMailed = 100;
     m.unpaidRatePct = 50;
     m.returnRatePct = 45;
-    m.refinePass = 0;
+    m.breakeven.refinePass = 0;
     solveBreakeven(m, UnpaidOrderCost::Update);
-    EXPECT_EQ(m.noBreakevenFlag.value(), 1.0f);
-    EXPECT_EQ(m.solverPass.value(), 30.0f);
-    EXPECT_EQ(m.refinePass.value(), 0.0f);
+    EXPECT_TRUE(m.breakeven.impossible);
+    EXPECT_EQ(m.breakeven.firstPass.value(), 30.0f);
+    EXPECT_EQ(m.breakeven.refinePass.value(), 0.0f);
     // The estimate ran away during the 30 passes; the response is capped.
-    EXPECT_EQ(m.breakevenResponsePct.value(), 1800.0f);
-    EXPECT_GT(m.breakevenOrders.value(), 18.0f * 100.0f);
+    EXPECT_EQ(m.breakeven.responsePct.value(), 1800.0f);
+    EXPECT_GT(m.breakeven.orders.value(), 18.0f * 100.0f);
 }
 
 TEST(BreakevenSolver, CompletedSolveClearsTheImpossibleFlag) {
     MailingAnalysis m = workedExample();
-    m.noBreakevenFlag = 1;
+    m.breakeven.impossible = true;
     solveBreakeven(m, UnpaidOrderCost::Update);
-    EXPECT_EQ(m.noBreakevenFlag.value(), 0.0f);
+    EXPECT_FALSE(m.breakeven.impossible);
 }
 
 TEST(BreakevenSolver, CapsAFarBreakevenAt1800Percent) {
     MailingAnalysis m = workedExample();
     m.costPerThousand = 1000000; // media cost a million for 1000 pieces
     solveBreakeven(m, UnpaidOrderCost::Update);
-    EXPECT_EQ(m.noBreakevenFlag.value(), 0.0f);
-    EXPECT_GT(m.breakevenOrders.value(), 18.0f * 1000.0f);
-    EXPECT_EQ(m.breakevenResponsePct.value(), 1800.0f);
+    EXPECT_FALSE(m.breakeven.impossible);
+    EXPECT_GT(m.breakeven.orders.value(), 18.0f * 1000.0f);
+    EXPECT_EQ(m.breakeven.responsePct.value(), 1800.0f);
 }
 
 TEST(BreakevenSolver, NoMediaCostBreaksEvenAtNothing) {
@@ -279,20 +277,20 @@ TEST(BreakevenSolver, NoMediaCostBreaksEvenAtNothing) {
     eaten.cardSalesShare = 1;
     eaten.cardPremiumShare = 1;
     solveBreakeven(eaten, UnpaidOrderCost::Update);
-    EXPECT_EQ(eaten.noBreakevenFlag.value(), 0.0f);
-    EXPECT_EQ(eaten.breakevenOrders.value(), 0.0f);
+    EXPECT_FALSE(eaten.breakeven.impossible);
+    EXPECT_EQ(eaten.breakeven.orders.value(), 0.0f);
 
     MailingAnalysis m = workedExample();
     m.costPerThousand = 0;
     solveBreakeven(m, UnpaidOrderCost::Update);
-    EXPECT_EQ(m.breakevenOrders.value(), 0.0f);
-    EXPECT_EQ(m.breakevenResponsePct.value(), 0.0f);
+    EXPECT_EQ(m.breakeven.orders.value(), 0.0f);
+    EXPECT_EQ(m.breakeven.responsePct.value(), 0.0f);
 
-    m.responsePct = m.breakevenResponsePct;
+    m.responsePct = m.breakeven.responsePct;
     evaluateAtResponse(m, {});
-    EXPECT_EQ(m.initialOrders.value(), 1.0f);
-    EXPECT_EQ(m.unpaidOrders.value(), 0.0f);
-    EXPECT_FLOAT_EQ(m.returnedOrders.value(), 0.04f);
+    EXPECT_EQ(m.evaluation.initialOrders.value(), 1.0f);
+    EXPECT_EQ(m.evaluation.unpaidOrders.value(), 0.0f);
+    EXPECT_FLOAT_EQ(m.evaluation.returnedOrders.value(), 0.04f);
 }
 
 TEST(ProfitEvaluation, LowerBoundOnTheOrdersDependsOnTheAnalysis) {
@@ -300,54 +298,55 @@ TEST(ProfitEvaluation, LowerBoundOnTheOrdersDependsOnTheAnalysis) {
     MailingAnalysis quickCheck = solvedWorkedExample();
     quickCheck.responsePct = 0.05f;
     MailingAnalysis catalogCash = quickCheck;
-    catalogCash.grossSales = 123;
+    catalogCash.evaluation.grossSales = 123;
     evaluateAtResponse(quickCheck, {});
     evaluateAtResponse(catalogCash, {OfferKind::CatalogCash, GrossSales::Kept});
 
     // Only the unpaid orders come from the half order.
-    EXPECT_EQ(quickCheck.initialOrders.value(), 1.0f);
-    EXPECT_FLOAT_EQ(quickCheck.unpaidOrders.value(), 0.025f);
-    EXPECT_FLOAT_EQ(quickCheck.returnedOrders.value(), 0.04f);
-    EXPECT_FLOAT_EQ(quickCheck.paidOrders.value(), 0.935f);
-    EXPECT_FLOAT_EQ(quickCheck.grossSales.value(), 50.0f);
+    EXPECT_EQ(quickCheck.evaluation.initialOrders.value(), 1.0f);
+    EXPECT_FLOAT_EQ(quickCheck.evaluation.unpaidOrders.value(), 0.025f);
+    EXPECT_FLOAT_EQ(quickCheck.evaluation.returnedOrders.value(), 0.04f);
+    EXPECT_FLOAT_EQ(quickCheck.evaluation.paidOrders.value(), 0.935f);
+    EXPECT_FLOAT_EQ(quickCheck.evaluation.grossSales.value(), 50.0f);
 
     // Catalog Cash splits the half order and raises the count afterwards.
-    EXPECT_EQ(catalogCash.initialOrders.value(), 1.0f);
-    EXPECT_FLOAT_EQ(catalogCash.unpaidOrders.value(), 0.025f);
-    EXPECT_FLOAT_EQ(catalogCash.returnedOrders.value(), 0.02f);
-    EXPECT_FLOAT_EQ(catalogCash.paidOrders.value(), 0.455f);
-    EXPECT_FLOAT_EQ(catalogCash.mediaCostPerOrder.value(), 450.0f);
-    EXPECT_EQ(catalogCash.grossSales.value(), 123.0f);
+    EXPECT_EQ(catalogCash.evaluation.initialOrders.value(), 1.0f);
+    EXPECT_FLOAT_EQ(catalogCash.evaluation.unpaidOrders.value(), 0.025f);
+    EXPECT_FLOAT_EQ(catalogCash.evaluation.returnedOrders.value(), 0.02f);
+    EXPECT_FLOAT_EQ(catalogCash.evaluation.paidOrders.value(), 0.455f);
+    EXPECT_FLOAT_EQ(catalogCash.evaluation.mediaCostPerOrder.value(), 450.0f);
+    EXPECT_EQ(catalogCash.evaluation.grossSales.value(), 123.0f);
 }
 
 TEST(ProfitEvaluation, KeptGrossSalesAreNotReplaced) {
     MailingAnalysis m = solvedWorkedExample();
-    m.grossSales = 777;
+    m.evaluation.grossSales = 777;
     m.responsePct = 2;
     evaluateAtResponse(m, {.grossSales = GrossSales::Kept});
-    EXPECT_EQ(m.grossSales.value(), 777.0f);
+    EXPECT_EQ(m.evaluation.grossSales.value(), 777.0f);
 }
 
 TEST(ProfitEvaluation, LossGivesAPositiveReturnOnInvestment) {
     MailingAnalysis m = solvedWorkedExample();
     m.responsePct = 1;
     evaluateAtResponse(m, {});
-    ASSERT_LT(m.netProfit.value(), 0.0f);
-    EXPECT_EQ(m.profitMagnitude.value(), -m.netProfit.value());
-    EXPECT_GT(m.lossPerPiece.value(), 0.0f);
-    EXPECT_GT(m.lossPerPaidOrder.value(), 0.0f);
-    EXPECT_NEAR(m.roiPct.value(), -m.netProfit.value() / m.totalCosts.value() * 100, 1e-4);
-    EXPECT_GT(m.roiPct.value(), 0.0f);
+    ASSERT_LT(m.evaluation.netProfit.value(), 0.0f);
+    EXPECT_EQ(m.evaluation.profitMagnitude.value(), -m.evaluation.netProfit.value());
+    EXPECT_GT(m.evaluation.lossPerPiece.value(), 0.0f);
+    EXPECT_GT(m.evaluation.lossPerPaidOrder.value(), 0.0f);
+    EXPECT_NEAR(m.evaluation.roiPct.value(),
+                -m.evaluation.netProfit.value() / m.evaluation.totalCosts.value() * 100, 1e-4);
+    EXPECT_GT(m.evaluation.roiPct.value(), 0.0f);
 }
 
 TEST(ProfitEvaluation, TinyReturnOnInvestmentIsShownAsNone) {
     MailingAnalysis m = solvedWorkedExample();
-    m.responsePct = Ext(m.breakevenResponsePct) + 0.0001f;
+    m.responsePct = Ext(m.breakeven.responsePct) + 0.0001f;
     evaluateAtResponse(m, {});
-    ASSERT_GT(m.netProfit.value(), 0.0f);
-    ASSERT_LT(m.netProfit.value() / m.totalCosts.value() * 100, 0.01f);
-    EXPECT_EQ(m.roiPct.value(), 0.0f);
-    EXPECT_EQ(m.profitMagnitude.value(), m.netProfit.value());
+    ASSERT_GT(m.evaluation.netProfit.value(), 0.0f);
+    ASSERT_LT(m.evaluation.netProfit.value() / m.evaluation.totalCosts.value() * 100, 0.01f);
+    EXPECT_EQ(m.evaluation.roiPct.value(), 0.0f);
+    EXPECT_EQ(m.evaluation.profitMagnitude.value(), m.evaluation.netProfit.value());
 }
 
 TEST(ComputationFailures, RaiseTheirKind) {
@@ -368,14 +367,14 @@ TEST(ComputationFailures, RaiseTheirKind) {
     expectFailure(CalculationFailure::Kind::NoConvergence, [] {
         MailingAnalysis m = solvedWorkedExample();
         m.targetCostPerCustomer = 1000000;
-        m.responsePct = m.breakevenResponsePct;
+        m.responsePct = m.breakeven.responsePct;
         searchTargetResponse(m);
     });
     // A target below what any response reaches: the response grows without bound.
     expectFailure(CalculationFailure::Kind::Overflow, [] {
         MailingAnalysis m = solvedWorkedExample();
         m.targetCostPerCustomer = -100;
-        m.responsePct = m.breakevenResponsePct;
+        m.responsePct = m.breakeven.responsePct;
         searchTargetResponse(m);
     });
     // A media cost of 100 billion: the rounding of the revenue never lets the

@@ -73,7 +73,7 @@ TEST(MultipleMailingTotals, AddsTheMailingToTheEarlierTotals) {
         MailingAnalysis m = enteredMailing(mailing);
         addMailingToTotals(m);
         const MultipleMailingFigures& mm = m.multiple;
-        EXPECT_FLOAT_EQ(m.grossSales.value(), expected.grossSales);
+        EXPECT_FLOAT_EQ(m.evaluation.grossSales.value(), expected.grossSales);
         EXPECT_FLOAT_EQ(m.quantityMailed.value(), expected.quantityMailed);
         EXPECT_FLOAT_EQ(mm.mmTotalOrders.value(), expected.totalOrders);
         EXPECT_FLOAT_EQ(mm.mmTotalPaidOrders.value(), expected.totalPaidOrders);

@@ -24,23 +24,25 @@ struct Override {
 
 struct GridCase {
     const char* name;
-    GridAnalysis analysis;
+    OfferAnalysis analysis;
     std::vector<std::string> costs, prices, rows;
     std::vector<Override> defaults; // changes to the built-in averages, as typed
     const char* unpaidPct = "";     // the ad's own rates, set through options 5 and 6
     const char* returnPct = "";
+    const char* pieces = ""; // a Quick Check's quantity, set through option 4
+    const char* held = "";   // the fulfillment cost in dollars, set through option 1
 };
 
 void PrintTo(const GridCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-GridValue typed(const std::string& text) {
+ListedValue typed(const std::string& text) {
     return {text, std::stof(text)};
 }
 
-std::vector<GridValue> typedAll(const std::vector<std::string>& texts) {
-    std::vector<GridValue> values;
+std::vector<ListedValue> typedAll(const std::vector<std::string>& texts) {
+    std::vector<ListedValue> values;
     for (const std::string& text : texts) {
         values.push_back(typed(text));
     }
@@ -49,14 +51,20 @@ std::vector<GridValue> typedAll(const std::vector<std::string>& texts) {
 
 GridRequest requestFor(const GridCase& c, GridFigure figure) {
     GridRequest r;
-    r.analysis = c.analysis;
+    r.offer.analysis = c.analysis;
     r.figure = figure;
     r.columns = c.costs.size() > 1 ? GridColumns::Cost : GridColumns::Price;
     r.fixed = typed(r.columns == GridColumns::Cost ? c.prices.front() : c.costs.front());
     r.across = typedAll(r.columns == GridColumns::Cost ? c.costs : c.prices);
     r.rows = typedAll(c.rows);
-    r.adUnpaidPct = *c.unpaidPct != '\0' ? std::stof(c.unpaidPct) : 0.0f;
-    r.adReturnPct = *c.returnPct != '\0' ? std::stof(c.returnPct) : 0.0f;
+    r.offer.adUnpaidPct = *c.unpaidPct != '\0' ? std::stof(c.unpaidPct) : 0.0f;
+    r.offer.adReturnPct = *c.returnPct != '\0' ? std::stof(c.returnPct) : 0.0f;
+    if (*c.pieces != '\0') {
+        r.offer.pieces = std::stof(c.pieces);
+    }
+    if (*c.held != '\0') {
+        r.offer.heldFulfillmentCost = std::stof(c.held);
+    }
     return r;
 }
 
@@ -72,12 +80,13 @@ std::vector<std::uint8_t> defaultsFileOf(const GridCase& c) {
     return bytes;
 }
 
-DefaultValues normalisedDefaultsOf(const GridCase& c) {
-    DefaultValues d = builtInDefaults();
+OfferDefaults normalisedDefaultsOf(const GridCase& c) {
+    OfferDefaults d;
+    d.normalised = builtInDefaults();
     for (const Override& given : c.defaults) {
-        d.*given.field = given.value;
+        d.normalised.*given.field = given.value;
     }
-    normaliseDefaults(d);
+    normaliseDefaults(d.normalised);
     return d;
 }
 
@@ -89,8 +98,13 @@ class Interactive : public ProgramHarness {
                 const std::string* row) {
         files.contents[DefaultsFileName] = defaultsFileOf(c);
         std::vector<std::string> answers;
-        if (c.analysis == GridAnalysis::QuickCheck) {
+        if (c.analysis == OfferAnalysis::QuickCheck) {
             answers = {"1", cost, price};
+            // The quantity, then the cost per thousand again so that the breakeven is
+            // solved for it.
+            if (*c.pieces != '\0') {
+                answers.insert(answers.end(), {"", "4", c.pieces, "", "3", cost});
+            }
         } else {
             answers = {"3", cost, price};
             if (*c.unpaidPct != '\0') {
@@ -99,6 +113,9 @@ class Interactive : public ProgramHarness {
             if (*c.returnPct != '\0') {
                 answers.insert(answers.end(), {"", "6", c.returnPct});
             }
+        }
+        if (*c.held != '\0') {
+            answers.insert(answers.end(), {"", "1", c.held});
         }
         if (row != nullptr) {
             answers.push_back(*row);
@@ -127,7 +144,7 @@ class GridAgainstScreens : public ::testing::TestWithParam<GridCase> {};
 
 TEST_P(GridAgainstScreens, EveryFigureIsTheProgramsOwn) {
     const GridCase& c = GetParam();
-    const DefaultValues defaults = normalisedDefaultsOf(c);
+    const OfferDefaults defaults = normalisedDefaultsOf(c);
     const Grid profit = buildGrid(requestFor(c, GridFigure::Profit), defaults);
     const Grid roi = buildGrid(requestFor(c, GridFigure::Roi), defaults);
     const Grid perOrder = buildGrid(requestFor(c, GridFigure::PerOrder), defaults);
@@ -142,14 +159,14 @@ TEST_P(GridAgainstScreens, EveryFigureIsTheProgramsOwn) {
         const MailingAnalysis& e = entered.session.analysis;
         const ColumnBreakeven& breakeven = profit.columns[col].breakeven;
         if (entered.shows("you'll never break even")) {
-            EXPECT_EQ(breakeven.state, BreakevenState::PriceNotAboveFulfillment);
-        } else if (e.noBreakevenFlag == 1) {
-            EXPECT_EQ(breakeven.state, BreakevenState::Impossible);
-        } else if (c.analysis == GridAnalysis::QuickCheck) {
-            ASSERT_EQ(breakeven.state, BreakevenState::Reached);
-            EXPECT_EQ(bits(breakeven.value), bits(e.breakevenResponsePct.value()));
+            EXPECT_EQ(breakeven.state, BreakevenCase::PriceNotAboveFulfillment);
+        } else if (e.breakeven.impossible) {
+            EXPECT_EQ(breakeven.state, BreakevenCase::Impossible);
+        } else if (c.analysis == OfferAnalysis::QuickCheck) {
+            ASSERT_EQ(breakeven.state, BreakevenCase::Reached);
+            EXPECT_EQ(bits(breakeven.value), bits(e.breakeven.responsePct.value()));
         } else {
-            ASSERT_EQ(breakeven.state, BreakevenState::Reached);
+            ASSERT_EQ(breakeven.state, BreakevenCase::Reached);
             EXPECT_EQ(bits(breakeven.value), bits(e.spaceAd.breakevenOrdersShown.value()));
         }
 
@@ -163,16 +180,18 @@ TEST_P(GridAgainstScreens, EveryFigureIsTheProgramsOwn) {
                 continue;
             }
             ASSERT_TRUE(profit.columns[col].cells[row].has_value());
-            EXPECT_EQ(bits(*profit.columns[col].cells[row]), bits(m.netProfit.value()));
-            const float signedRoi = m.netProfit < 0 ? -m.roiPct.value() : m.roiPct.value();
+            EXPECT_EQ(bits(*profit.columns[col].cells[row]), bits(m.evaluation.netProfit.value()));
+            const float signedRoi = m.evaluation.netProfit < 0 ? -m.evaluation.roiPct.value()
+                                                               : m.evaluation.roiPct.value();
             EXPECT_EQ(bits(*roi.columns[col].cells[row]), bits(signedRoi));
-            EXPECT_EQ(bits(*perOrder.columns[col].cells[row]), bits(m.profitPerPaidOrder.value()));
+            EXPECT_EQ(bits(*perOrder.columns[col].cells[row]),
+                      bits(m.evaluation.profitPerPaidOrder.value()));
         }
     }
 }
 
-constexpr auto Quick = GridAnalysis::QuickCheck;
-constexpr auto Space = GridAnalysis::SpaceAd;
+constexpr auto Quick = OfferAnalysis::QuickCheck;
+constexpr auto Space = OfferAnalysis::SpaceAd;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GridAgainstScreens,
@@ -215,6 +234,38 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  "10",
                  "5"},
+        GridCase{"QuickPriceTestHeld",
+                 Quick,
+                 {"450"},
+                 {"15", "30", "50"},
+                 {"1", "2.5"},
+                 {},
+                 "",
+                 "",
+                 "",
+                 "20"},
+        GridCase{
+            "QuickOfAnyQuantity", Quick, {"300", "450"}, {"50"}, {"1.3"}, {}, "", "", "250000"},
+        GridCase{"QuickOfAnyQuantityHeld",
+                 Quick,
+                 {"450"},
+                 {"50"},
+                 {"1", "3"},
+                 {},
+                 "",
+                 "",
+                 "20000",
+                 "12.5"},
+        GridCase{"SpaceHeldWithRates",
+                 Space,
+                 {"1250"},
+                 {"40", "50"},
+                 {"100"},
+                 {},
+                 "10",
+                 "5",
+                 "",
+                 "20"},
         GridCase{"SpacePriceBelowFulfillment",
                  Space,
                  {"1250"},

@@ -20,14 +20,14 @@ std::vector<std::string> words(const std::string& line) {
 }
 
 GridRequest requestOf(const std::string& line) {
-    const CommandLineOutcome outcome = readCommandLine(words(line));
+    const CommandLineOutcome outcome = readGridCommandLine(words(line));
     EXPECT_EQ(outcome.kind, CommandLineOutcome::Kind::Run) << line;
     return outcome.request;
 }
 
-std::vector<std::string> textsOf(const std::vector<GridValue>& values) {
+std::vector<std::string> textsOf(const std::vector<ListedValue>& values) {
     std::vector<std::string> texts;
-    for (const GridValue& value : values) {
+    for (const ListedValue& value : values) {
         texts.push_back(value.text);
     }
     return texts;
@@ -35,27 +35,27 @@ std::vector<std::string> textsOf(const std::vector<GridValue>& values) {
 
 TEST(CommandLine, SeveralPricesMakeTheColumnsAtOneCost) {
     const GridRequest r = requestOf("quick --cpm 450 --price 40,50 --response 1:2:0.5 --csv");
-    EXPECT_EQ(r.analysis, GridAnalysis::QuickCheck);
+    EXPECT_EQ(r.offer.analysis, OfferAnalysis::QuickCheck);
     EXPECT_EQ(r.columns, GridColumns::Price);
     EXPECT_EQ(r.fixed.value, 450.0f);
     EXPECT_EQ(textsOf(r.across), (std::vector<std::string>{"40", "50"}));
     EXPECT_EQ(textsOf(r.rows), (std::vector<std::string>{"1", "1.5", "2"}));
     EXPECT_EQ(r.output, GridOutput::Csv);
     EXPECT_EQ(r.figure, GridFigure::Profit);
-    EXPECT_EQ(r.defaultsSource, DefaultsSource::CurrentFolder);
+    EXPECT_EQ(r.offer.defaultsAsked, DefaultsSource::RspIni);
 }
 
 TEST(CommandLine, SeveralCostsMakeTheColumnsAtOnePrice) {
     const GridRequest r = requestOf("space --space-cost 1000:3000:1000 --price 50 --chart "
                                     "--figure per-order --defaults my.ini");
-    EXPECT_EQ(r.analysis, GridAnalysis::SpaceAd);
+    EXPECT_EQ(r.offer.analysis, OfferAnalysis::SpaceAd);
     EXPECT_EQ(r.columns, GridColumns::Cost);
     EXPECT_EQ(r.fixed.value, 50.0f);
     EXPECT_EQ(textsOf(r.across), (std::vector<std::string>{"1000", "2000", "3000"}));
     EXPECT_EQ(r.output, GridOutput::Chart);
     EXPECT_EQ(r.figure, GridFigure::PerOrder);
-    EXPECT_EQ(r.defaultsSource, DefaultsSource::NamedFile);
-    EXPECT_EQ(r.defaultsFile, "my.ini");
+    EXPECT_EQ(r.offer.defaultsAsked, DefaultsSource::NamedFile);
+    EXPECT_EQ(r.offer.defaultsFile, "my.ini");
 }
 
 TEST(CommandLine, OmittedRowsAreTheDefaultsTheHelpStates) {
@@ -65,7 +65,7 @@ TEST(CommandLine, OmittedRowsAreTheDefaultsTheHelpStates) {
     EXPECT_EQ(space.rows.size(), 10u);
     EXPECT_EQ(space.rows.front().text, "50");
     EXPECT_EQ(space.rows.back().text, "500");
-    const std::string help = readCommandLine({"--help"}).text;
+    const std::string help = readGridCommandLine({"--help"}).text;
     EXPECT_NE(help.find("--response 0.5:3:0.5"), std::string::npos);
     EXPECT_NE(help.find("--orders 50:500:50"), std::string::npos);
 }
@@ -74,34 +74,34 @@ TEST(CommandLine, OmittedRowsAreTheDefaultsTheHelpStates) {
 TEST(CommandLine, RatesOverrideTheDefaultsOrSetTheAdsOwn) {
     const GridRequest quick =
         requestOf("quick --cpm 450 --price 50 --unpaid-pct 4 --card-premium-pct 3.5");
-    ASSERT_EQ(quick.overrides.size(), 2u);
-    EXPECT_EQ(quick.overrides[0].field, &DefaultValues::unpaidPct);
-    EXPECT_EQ(quick.overrides[0].value, 4.0f);
-    EXPECT_EQ(quick.overrides[1].field, &DefaultValues::creditCardPremiumPct);
-    EXPECT_EQ(quick.overrides[1].value, 3.5f);
+    ASSERT_EQ(quick.offer.overrides.size(), 2u);
+    EXPECT_EQ(quick.offer.overrides[0].field, &DefaultValues::unpaidPct);
+    EXPECT_EQ(quick.offer.overrides[0].value, 4.0f);
+    EXPECT_EQ(quick.offer.overrides[1].field, &DefaultValues::creditCardPremiumPct);
+    EXPECT_EQ(quick.offer.overrides[1].value, 3.5f);
 
     const GridRequest space = requestOf("space --space-cost 1250 --price 50 --unpaid-pct 10 "
                                         "--return-pct 5 --return-cost 3 --builtin");
-    EXPECT_EQ(space.adUnpaidPct, 10.0f);
-    EXPECT_EQ(space.adReturnPct, 5.0f);
-    EXPECT_TRUE(space.adUnpaidGiven && space.adReturnGiven);
-    ASSERT_EQ(space.overrides.size(), 1u);
-    EXPECT_EQ(space.overrides[0].field, &DefaultValues::returnCostPerOrder);
-    EXPECT_EQ(space.defaultsSource, DefaultsSource::BuiltIn);
+    EXPECT_EQ(space.offer.adUnpaidPct, 10.0f);
+    EXPECT_EQ(space.offer.adReturnPct, 5.0f);
+    EXPECT_TRUE(space.offer.adUnpaidGiven && space.offer.adReturnGiven);
+    ASSERT_EQ(space.offer.overrides.size(), 1u);
+    EXPECT_EQ(space.offer.overrides[0].field, &DefaultValues::returnCostPerOrder);
+    EXPECT_EQ(space.offer.defaultsAsked, DefaultsSource::BuiltIn);
 }
 
 TEST(CommandLine, HelpAndVersion) {
     for (const char* line : {"--help", "-h", "quick --help", "space --cpm 1 --help"}) {
-        const CommandLineOutcome outcome = readCommandLine(words(line));
+        const CommandLineOutcome outcome = readGridCommandLine(words(line));
         EXPECT_EQ(outcome.kind, CommandLineOutcome::Kind::Help) << line;
     }
-    const CommandLineOutcome version = readCommandLine({"--version"});
+    const CommandLineOutcome version = readGridCommandLine({"--version"});
     EXPECT_EQ(version.kind, CommandLineOutcome::Kind::Version);
     EXPECT_EQ(version.text, "responda-grid 4.30\n");
 }
 
 TEST(CommandLine, HelpNamesEveryOptionWithinEightyColumns) {
-    const std::string help = readCommandLine({"--help"}).text;
+    const std::string help = readGridCommandLine({"--help"}).text;
     for (const std::string& option : knownOptions()) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
@@ -126,9 +126,9 @@ class CommandLinesRefused : public ::testing::TestWithParam<BadLine> {};
 TEST_P(CommandLinesRefused, SayWhyInOneLine) {
     const BadLine& c = GetParam();
     try {
-        readCommandLine(words(c.line));
+        readGridCommandLine(words(c.line));
         FAIL() << "accepted " << c.line;
-    } catch (const GridUsageError& error) {
+    } catch (const UsageError& error) {
         EXPECT_EQ(std::string(error.what()), c.problem);
     }
 }

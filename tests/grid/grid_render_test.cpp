@@ -21,7 +21,7 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
-GridValue value(float v) {
+ListedValue value(float v) {
     std::ostringstream text;
     text << v;
     return {text.str(), v};
@@ -34,8 +34,7 @@ Grid risingGrid(int columns, std::vector<float> responses) {
         grid.rows.push_back(value(response));
     }
     for (int c = 0; c < columns; ++c) {
-        GridColumn column{
-            value(40.0f + static_cast<float>(c)), {BreakevenState::Reached, 1.5f}, {}};
+        GridColumn column{value(40.0f + static_cast<float>(c)), {BreakevenCase::Reached, 1.5f}, {}};
         for (float response : responses) {
             column.cells.push_back((response - 1.5f) * 20000.0f * static_cast<float>(c + 1));
         }
@@ -78,7 +77,7 @@ TEST(Table, FiguresLineUpWithTheBracketedLosses) {
 
 TEST(Table, NotesExplainOnlyTheWordsThatAppear) {
     Grid grid = risingGrid(3, {1.0f, 2.0f});
-    grid.columns[0].breakeven = {BreakevenState::PriceNotAboveFulfillment};
+    grid.columns[0].breakeven = {BreakevenCase::PriceNotAboveFulfillment};
     grid.columns[2].cells[1].reset();
     const std::string table = renderTable(grid, 80);
     EXPECT_NE(table.find("never: "), std::string::npos);
@@ -90,7 +89,7 @@ TEST(Table, NotesExplainOnlyTheWordsThatAppear) {
 
 TEST(Chart, PlainLettersDrawEachLineWithItsBreakevenOnTheZeroLine) {
     Grid grid = risingGrid(2, {0.5f, 1.0f, 2.0f, 2.5f});
-    grid.columns[1].breakeven = {BreakevenState::Reached, 4.0f}; // beyond the last row
+    grid.columns[1].breakeven = {BreakevenCase::Reached, 4.0f}; // beyond the last row
     const std::vector<std::string> lines = linesOf(renderChart(grid, 40, ChartCharacters::Ascii));
     // From 0.5 to 2.5 across 29 columns: both lines cross zero at 1.5, in column 14.
     const std::vector<std::string> expected = {

@@ -5,11 +5,11 @@
 namespace responda {
 namespace {
 
-constexpr auto Quick = GridAnalysis::QuickCheck;
-constexpr auto Space = GridAnalysis::SpaceAd;
+constexpr auto Quick = OfferAnalysis::QuickCheck;
+constexpr auto Space = OfferAnalysis::SpaceAd;
 
 struct Reading {
-    GridAnalysis analysis;
+    OfferAnalysis analysis;
     GridFigure figure;
     float value;
     const char* csv;
@@ -43,18 +43,18 @@ TEST(CellTexts, ReadAsTheScreensRoundAndShowThem) {
 
 TEST(CellTexts, BreakevenIsAResponseOrOrdersOrWhyThereIsNone) {
     struct Case {
-        GridAnalysis analysis;
+        OfferAnalysis analysis;
         ColumnBreakeven breakeven;
         const char* csv;
         const char* shown;
     };
     const Case cases[] = {
-        {Quick, {BreakevenState::Reached, 1.45137f}, "1.4514", "1.4514"},
-        {Space, {BreakevenState::Reached, 1234.0f}, "1234", "1,234"},
-        {Quick, {BreakevenState::PriceNotAboveFulfillment}, "none", "never"},
-        {Space, {BreakevenState::Impossible}, "none", "impossible"},
-        {Quick, {BreakevenState::BeyondReach}, "none", "no hope"},
-        {Space, {BreakevenState::Failed}, "error", "error"},
+        {Quick, {BreakevenCase::Reached, 1.45137f}, "1.4514", "1.4514"},
+        {Space, {BreakevenCase::Reached, 1234.0f}, "1234", "1,234"},
+        {Quick, {BreakevenCase::PriceNotAboveFulfillment}, "none", "never"},
+        {Space, {BreakevenCase::Impossible}, "none", "impossible"},
+        {Quick, {BreakevenCase::BeyondReach}, "none", "no hope"},
+        {Space, {BreakevenCase::Failed}, "error", "error"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(csvBreakeven(c.analysis, c.breakeven), c.csv) << c.shown;

@@ -50,6 +50,20 @@ TEST(CursesKeys, PrintableAsciiIsTyped) {
     }
 }
 
+// Characters beyond ASCII are typed (the answer line judges whether it can show them);
+// ASCII reads as curses' own codes do.
+TEST(CursesKeys, CharactersBeyondAsciiAreTyped) {
+    for (const wchar_t ch : {L'\u00e9', L'\u65e5', L'\u0301', L'\u0085'}) {
+        const Key key = keyFromCharacter(ch);
+        EXPECT_EQ(key.kind, Key::Kind::Character) << static_cast<int>(ch);
+        EXPECT_EQ(key.ch, ch);
+    }
+    EXPECT_EQ(keyFromCharacter(L'7').ch, L'7');
+    EXPECT_EQ(keyFromCharacter(L'\r').kind, Key::Kind::Enter);
+    EXPECT_EQ(keyFromCharacter(L'\x7f').kind, Key::Kind::Backspace);
+    EXPECT_EQ(keyFromCharacter(L'\t').kind, Key::Kind::Other);
+}
+
 // What follows an escape that curses could not match: the sequence is read whole, and
 // only the keypad's application-mode keys type anything.
 TEST(CursesKeys, EscapeSequencesAreReadWholeAndOnlyTheKeypadTypes) {

@@ -6,6 +6,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace responda {
 namespace {
@@ -74,6 +79,74 @@ TEST_F(PosixFiles, AFileThatMayNotBeWrittenStillReadsButRefusesWrites) {
         return result;
     });
     EXPECT_EQ(seen, "read, refused: Permission denied");
+    EXPECT_EQ(fileBytes(file_), (std::vector<std::uint8_t>{7, 8, 9, 10}));
+}
+
+// What opening the file and making sure it may be written tells: "writable", or the
+// failure's lines.
+std::string whyNotWritable(PosixFileSystem& files, const std::string& name) {
+    try {
+        files.openRandomAccess(name)->requireWritable();
+    } catch (const PlatformError& refused) {
+        std::string told = refused.what();
+        for (const std::string& line : refused.moreLines()) {
+            told += "\n" + line;
+        }
+        return told;
+    }
+    return "writable";
+}
+
+TEST_F(PosixFiles, WhatIsNotARegularFileIsRefusedAndLeftAlone) {
+    ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0);
+    EXPECT_EQ(whyNotWritable(files_, file_.string()), "RSP.INI is not a regular file");
+    std::filesystem::remove(file_);
+    std::filesystem::create_symlink("/dev/zero", file_);
+    EXPECT_EQ(whyNotWritable(files_, file_.string()), "RSP.INI is not a regular file");
+    std::filesystem::remove(file_);
+    std::filesystem::create_directory(file_);
+    EXPECT_EQ(whyNotWritable(files_, file_.string()), "Is a directory");
+}
+
+TEST_F(PosixFiles, AFileThatCannotBeCreatedNamesItsFolder) {
+    std::filesystem::permissions(directory_, std::filesystem::perms::owner_read |
+                                                 std::filesystem::perms::owner_exec);
+    EXPECT_EQ(
+        testing::asOrdinaryUser(directory_, [&] { return whyNotWritable(files_, file_.string()); }),
+        "Permission denied\nRSP.INI cannot be created in the folder\n" + directory_.string());
+    std::filesystem::permissions(directory_, std::filesystem::perms::owner_all);
+}
+
+// A real read-only file system: the folder mounted again read-only, in a mount namespace
+// of a child's own, where the machine lets an unprivileged process have one.
+TEST_F(PosixFiles, OnAReadOnlyFileSystemTheReasonIsTheFileSystems) {
+    writeFile({7, 8, 9, 10});
+    constexpr int NoNamespace = 2;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(30);
+        const int namespaces = ::geteuid() == 0 ? CLONE_NEWNS : CLONE_NEWUSER | CLONE_NEWNS;
+        if (::unshare(namespaces) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(directory_.c_str(), directory_.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+            ::mount(nullptr, directory_.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY,
+                    nullptr) != 0) {
+            ::_exit(NoNamespace);
+        }
+        const bool told = whyNotWritable(files_, file_.string()) == "Read-only file system" &&
+                          whyNotWritable(files_, (directory_ / "new").string()) ==
+                              "Read-only file system\nnew cannot be created in the folder\n" +
+                                  directory_.string();
+        ::_exit(told ? 0 : 1);
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == NoNamespace) {
+        GTEST_SKIP() << "no mount namespace for this user here";
+    }
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the reasons were not the file system's";
     EXPECT_EQ(fileBytes(file_), (std::vector<std::uint8_t>{7, 8, 9, 10}));
 }
 

@@ -1,3 +1,4 @@
+#include "platform/ignored_signal.hpp"
 #include "platform/parallel_port.hpp"
 #include "platform/system_printer.hpp"
 #include "support/disk_files.hpp"
@@ -9,6 +10,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -134,6 +136,18 @@ TEST(SystemPrinter, NothingLpStartedOutlivesThePrint) {
         EXPECT_LT(std::chrono::steady_clock::now() - started, 5s) << c.body;
         EXPECT_TRUE(processGone(lp.written("lingering"))) << c.body;
     }
+}
+
+// The program ignores broken pipes for itself; lp gets them back as usual.
+TEST(SystemPrinter, LpHasTheUsualActionForABrokenPipe) {
+    const IgnoredSignal asTheProgramDoes(SIGPIPE);
+    const FakeLp lp("sed -n 's/^SigIgn:[[:space:]]*//p' /proc/$$/status > ignored\n"
+                    "cat > /dev/null\n");
+    SystemPrinter printer(lp.folder(), NoPort);
+    EXPECT_EQ(printWith(printer, Report), std::nullopt);
+    const std::string ignored = lp.written("ignored");
+    ASSERT_FALSE(ignored.empty());
+    EXPECT_EQ(std::stoull(ignored, nullptr, 16) & (1ULL << (SIGPIPE - 1)), 0u) << ignored;
 }
 
 // Only the first line lp wrote before it ended comes with the fault; what a child of it

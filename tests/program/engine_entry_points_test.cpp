@@ -33,11 +33,11 @@ BreakevenCase shownOutcome(const MailingAnalysis& m) {
     if (m.priceBelowFulfillment == 1) {
         return BreakevenCase::PriceNotAboveFulfillment;
     }
-    if (m.noBreakevenFlag == 1) {
+    if (m.breakeven.impossible) {
         return BreakevenCase::Impossible;
     }
-    return m.breakevenResponsePct >= ResponseCap ? BreakevenCase::BeyondReach
-                                                 : BreakevenCase::Reached;
+    return m.breakeven.responsePct >= ResponseCap ? BreakevenCase::BeyondReach
+                                                  : BreakevenCase::Reached;
 }
 
 bool showsTheGeneralError(const ProgramHarness& h) {
@@ -51,21 +51,21 @@ bool showsTheGeneralError(const ProgramHarness& h) {
 
 void expectSameEvaluation(const Evaluation& e, const MailingAnalysis& m) {
     const std::vector<std::pair<const char*, std::pair<Figure, Figure>>> figures = {
-        {"initialOrders", {e.initialOrders, m.initialOrders}},
-        {"unpaidOrders", {e.unpaidOrders, m.unpaidOrders}},
-        {"returnedOrders", {e.returnedOrders, m.returnedOrders}},
-        {"paidOrders", {e.paidOrders, m.paidOrders}},
-        {"paidRevenue", {e.paidRevenue, m.paidRevenue}},
-        {"cardPremiumTotal", {e.cardPremiumTotal, m.cardPremiumTotal}},
-        {"totalCosts", {e.totalCosts, m.totalCosts}},
-        {"netProfit", {e.netProfit, m.netProfit}},
-        {"profitPerPiece", {e.profitPerPiece, m.profitPerPiece}},
-        {"profitPerPaidOrder", {e.profitPerPaidOrder, m.profitPerPaidOrder}},
-        {"paidResponsePct", {e.paidResponsePct, m.paidResponsePct}},
-        {"mediaCostPerOrder", {e.mediaCostPerOrder, m.mediaCostPerOrder}},
-        {"mediaCostPerPaidOrder", {e.mediaCostPerPaidOrder, m.mediaCostPerPaidOrder}},
-        {"roiPct", {e.roiPct, m.roiPct}},
-        {"grossSales", {e.grossSales, m.grossSales}},
+        {"initialOrders", {e.initialOrders, m.evaluation.initialOrders}},
+        {"unpaidOrders", {e.unpaidOrders, m.evaluation.unpaidOrders}},
+        {"returnedOrders", {e.returnedOrders, m.evaluation.returnedOrders}},
+        {"paidOrders", {e.paidOrders, m.evaluation.paidOrders}},
+        {"paidRevenue", {e.paidRevenue, m.evaluation.paidRevenue}},
+        {"cardPremiumTotal", {e.cardPremiumTotal, m.evaluation.cardPremiumTotal}},
+        {"totalCosts", {e.totalCosts, m.evaluation.totalCosts}},
+        {"netProfit", {e.netProfit, m.evaluation.netProfit}},
+        {"profitPerPiece", {e.profitPerPiece, m.evaluation.profitPerPiece}},
+        {"profitPerPaidOrder", {e.profitPerPaidOrder, m.evaluation.profitPerPaidOrder}},
+        {"paidResponsePct", {e.paidResponsePct, m.evaluation.paidResponsePct}},
+        {"mediaCostPerOrder", {e.mediaCostPerOrder, m.evaluation.mediaCostPerOrder}},
+        {"mediaCostPerPaidOrder", {e.mediaCostPerPaidOrder, m.evaluation.mediaCostPerPaidOrder}},
+        {"roiPct", {e.roiPct, m.evaluation.roiPct}},
+        {"grossSales", {e.grossSales, m.evaluation.grossSales}},
     };
     for (const auto& [name, values] : figures) {
         EXPECT_EQ(values.first.value(), values.second.value()) << name;
@@ -126,9 +126,9 @@ TEST(EngineEntryPoints, AgreeWithTheScreensToTheBit) {
         const Breakeven b = solveOffer(c.offer);
         EXPECT_EQ(b.outcome, shownOutcome(m));
         if (b.outcome != BreakevenCase::PriceNotAboveFulfillment) {
-            EXPECT_EQ(b.responsePct.value(), m.breakevenResponsePct.value());
-            EXPECT_EQ(b.paidRevenue.value(), m.breakevenPaidRevenue.value());
-            EXPECT_EQ(b.totalCosts.value(), m.breakevenTotalCosts.value());
+            EXPECT_EQ(b.responsePct.value(), m.breakeven.responsePct.value());
+            EXPECT_EQ(b.paidRevenue.value(), m.breakeven.paidRevenue.value());
+            EXPECT_EQ(b.totalCosts.value(), m.breakeven.totalCosts.value());
         }
         if (c.offer.kind == OfferKind::SpaceAd) {
             EXPECT_EQ(spaceAdBreakevenOrdersShown(b).value(),
@@ -151,7 +151,7 @@ TEST(EngineEntryPoints, AFailingEvaluationFailsOnlyItsOwnCall) {
     const DefaultValues d = harnessDefaults();
     const Offer allLost = spaceAdOffer(d, 1250, 50, 60, 40);
     EXPECT_EQ(solveOffer(allLost).outcome, BreakevenCase::Impossible);
-    EXPECT_EQ(h.session.analysis.noBreakevenFlag.value(), 1.0f);
+    EXPECT_TRUE(h.session.analysis.breakeven.impossible);
     const Offer sound = spaceAdOffer(d, 1250, 50, 10, 5);
     for (int call = 0; call < 2; ++call) {
         try {

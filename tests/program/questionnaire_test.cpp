@@ -262,30 +262,38 @@ TEST(DefaultsQuestionnaire, NewCostsReachTheWorkingFiguresOnTheWayToTheMenu) {
     EXPECT_EQ(h.session.analysis.collectionCost.value(), 3.5f);
 }
 
-TEST(DefaultsQuestionnaire, ReadOnlyFileLoadsButSavingIntoItEndsTheProgram) {
+TEST(DefaultsQuestionnaire, ReadOnlyFileLoadsNormally) {
     ProgramHarness menu;
     menu.files.readOnly.insert(DefaultsFileName);
     EXPECT_FALSE(menu.run());
     EXPECT_EQ(menu.row(3), ProgramHarness::full(MenuTitle));
     EXPECT_FLOAT_EQ(menu.session.defaults.profitMarginPct.value(), 0.23f);
+}
 
-    ProgramHarness h;
-    h.files.readOnly.insert(DefaultsFileName);
-    h.keys.line("5");
-    choose(h, "2");
-    EXPECT_TRUE(h.run());
-    EXPECT_NE(h.exitStatus, 0);
-    // Written over the question list, which stays where the message does not reach;
-    // each row of the message is cleared after its text.
-    Rows expected = questionList;
-    expected[4] = questionList[4].substr(0, 4) + loadErrorLines[0];
-    expected[5] = loadErrorLines[1];
-    expected[6] = loadErrorLines[2];
-    expected[7] = loadErrorLines[3];
-    expected[8] = "Permission denied";
-    expected[22] = "> 2";
-    expectRows(h, expected);
-    EXPECT_EQ(savedFile(h), builtInDefaultsFile());
+// A file that cannot be written is told, with its own reason, before the explanation
+// page: nothing is typed in vain. (The reason here is the one the file system would
+// give; the test files are in memory.)
+TEST(DefaultsQuestionnaire, AFileThatCannotBeWrittenStopsItBeforeAnythingIsAsked) {
+    for (const char* reason : {"Permission denied", "Read-only file system"}) {
+        for (const bool firstRunOfTheFile : {true, false}) {
+            ProgramHarness h;
+            h.files.readOnly.insert(DefaultsFileName);
+            h.files.readOnlyReason = reason;
+            if (firstRunOfTheFile) {
+                h.files.contents[DefaultsFileName] = std::vector<std::uint8_t>(88, 0);
+            } else {
+                h.keys.line("5");
+            }
+            const std::vector<std::uint8_t> before = savedFile(h);
+            EXPECT_TRUE(h.run()) << reason;
+            EXPECT_NE(h.exitStatus, 0);
+            expectRows(h, 5,
+                       {"    " + loadErrorLines[0], loadErrorLines[1], loadErrorLines[2],
+                        loadErrorLines[3], reason});
+            EXPECT_NE(h.row(2), ProgramHarness::full(explanationPage[1])) << reason;
+            EXPECT_EQ(savedFile(h), before);
+        }
+    }
 }
 
 void expectLoadErrorOnBlankScreen(const ProgramHarness& h, const std::string& failure) {

@@ -1,5 +1,6 @@
 #include "report/report_heading.hpp"
 #include "report/report_sink.hpp"
+#include "support/utf8_locale.hpp"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,36 @@ TEST(ReportSink, TabToRoundsHalfToEvenAndEndsALineAlreadyPastIt) {
     at.writeText("0123");
     at.tabTo(5.0f);
     EXPECT_EQ(at.bytes(), "0123") << "already at the target column";
+}
+
+// Letters beyond ASCII count the columns they take, not their bytes: for the fit rule,
+// for the character that fills column 80, and for centring the heading.
+TEST(ReportSink, CharactersCountTheColumnsTheyTakeNotTheirBytes) {
+    testing::Utf8Locale utf8;
+    const std::string start(70, 'x');
+    ReportSink fits(ReportDestination::Printer);
+    fits.writeText(start);
+    fits.writeText("éééééééééé");
+    EXPECT_EQ(fits.bytes(), start + "éééééééééé\r\n");
+
+    ReportSink crosses(ReportDestination::Printer);
+    crosses.writeText(std::string(79, 'x'));
+    crosses.writePicture("日#", 5.0f);
+    EXPECT_EQ(crosses.bytes(), std::string(79, 'x') + "\r\n日5");
+    EXPECT_EQ(crosses.column(), 3);
+
+    const std::string heading = "Café Noël";
+    ReportSink file(ReportDestination::File);
+    writeHeadingBlock(file, heading, headingTabColumn(heading));
+    EXPECT_EQ(file.bytes(), "\r\n\r\n" + blanks(33) + heading + "\r\n\r\n");
+
+    std::string wide; // 40 characters, 80 columns: it fills the printer's line
+    for (int i = 0; i < 40; ++i) {
+        wide += "日";
+    }
+    ReportSink printer(ReportDestination::Printer);
+    writeHeadingBlock(printer, wide, headingTabColumn(wide));
+    EXPECT_EQ(printer.bytes(), "\r\n\r\n" + wide + "\r\n\r\n\r\n");
 }
 
 TEST(ReportHeading, CentresTheHeadingOnColumnThirtyNine) {

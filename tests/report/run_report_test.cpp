@@ -3,6 +3,7 @@
 #include "report/report_sink.hpp"
 #include "support/case_name.hpp"
 #include "support/screen_rows.hpp"
+#include "support/utf8_locale.hpp"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,15 @@ TEST(RunReport, TheHeadingIsTakenAsAskTextReturnsItAndCentred) {
             "\r\n\r\n" + std::string(c.leadingBlanks, ' ') + c.heading + "\r\n\r\n";
         EXPECT_EQ(h.files.text(ReportFile).substr(0, block.size()), block);
     }
+}
+
+// Typed in a UTF-8 terminal, the heading reaches the file and the printer in UTF-8,
+// centred by the columns it takes.
+TEST(RunReport, AHeadingBeyondAsciiReachesBothDestinationsAsTyped) {
+    Utf8Locale utf8;
+    const std::string block = "\r\n\r\n" + std::string(31, ' ') + "Café Noël 日本\r\n\r\n";
+    EXPECT_EQ(savedReport("Café Noël 日本").substr(0, block.size()), block);
+    EXPECT_EQ(printedReport("Café Noël 日本").substr(0, block.size()), block);
 }
 
 TEST(RunReport, FunctionKeysAtTheHeadingGiveTheirTexts) {

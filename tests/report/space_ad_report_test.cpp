@@ -377,7 +377,7 @@ TEST(SpaceAdReportAlone, AtTheBreakevenResponseThePullHasNoBlanksAround) {
     answer(h, {"3", "1250", "50", "100"});
     EXPECT_FALSE(h.run());
     MailingAnalysis& m = h.session.analysis;
-    m.breakevenResponsePct = m.responsePct;
+    m.breakeven.responsePct = m.responsePct;
     const std::string report = reportNow(h);
     EXPECT_NE(report.find("\r\n  This ad pulls    100  orders.\r\n"), std::string::npos) << report;
 }
@@ -390,9 +390,9 @@ TEST(SpaceAdReportAlone, ABreakevenOfAFractionOfAnOrderBecomesOneOrder) {
         ProgramHarness h;
         answer(h, {"3", "1250", "50", "100"});
         EXPECT_FALSE(h.run());
-        h.session.analysis.breakevenOrders = c.breakevenOrders;
+        h.session.analysis.breakeven.orders = c.breakevenOrders;
         reportNow(h);
-        EXPECT_EQ(h.session.analysis.breakevenOrders.value(), c.after) << c.breakevenOrders;
+        EXPECT_EQ(h.session.analysis.breakeven.orders.value(), c.after) << c.breakevenOrders;
     }
 }
 

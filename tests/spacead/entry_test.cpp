@@ -62,7 +62,7 @@ TEST(SpaceAdEntry, FirstScreenShowsTheOrdersNeededToBreakEven) {
         " Total paid revenue:      $1,785.71          Total Costs:      $1,785.71",
     };
     h.expectScreen(withOrdersQuestion(expected));
-    EXPECT_NEAR(h.session.analysis.breakevenOrders.value(), 1250.0 / 35, 1e-3);
+    EXPECT_NEAR(h.session.analysis.breakeven.orders.value(), 1250.0 / 35, 1e-3);
 }
 
 TEST(SpaceAdEntry, ABreakevenBeyondTheCapHasNoRealisticHope) {
@@ -80,7 +80,7 @@ TEST(SpaceAdEntry, ABreakevenBeyondTheCapHasNoRealisticHope) {
         "  With the figures entered, there's no realistic hope of breaking even.",
     };
     h.expectScreen(withOrdersQuestion(expected));
-    EXPECT_EQ(h.session.analysis.breakevenResponsePct.value(), 1800.0f);
+    EXPECT_EQ(h.session.analysis.breakeven.responsePct.value(), 1800.0f);
 }
 
 TEST(SpaceAdEntry, APriceAbove999WidensTheFulfillmentAndMarginPictures) {
@@ -93,7 +93,7 @@ TEST(SpaceAdEntry, ABreakevenOfAFifthOfAnOrderShowsAsNoneButCountsAsOne) {
     SpaceAdHarness h;
     h.runAd({"7", "50"});
     h.expectRows(7, {"  With no unpaid orders or refund requests, you need    0"});
-    EXPECT_EQ(h.session.analysis.breakevenOrders.value(), 1.0f);
+    EXPECT_EQ(h.session.analysis.breakeven.orders.value(), 1.0f);
     EXPECT_EQ(h.session.analysis.spaceAd.breakevenOrdersShown.value(), 0.0f);
 }
 
@@ -103,7 +103,7 @@ TEST(SpaceAdEntry, F1AtTheCostShowsTheMainMenuWithoutTheReset) {
     h.answer(Step::SpaceAd, {"F1"});
     EXPECT_EQ(h.row(3), ProgramHarness::full(MenuTitle));
     // The figures of the ad are still there: no reset on this way back.
-    EXPECT_EQ(h.session.analysis.netProfit.value(), 2250.0f);
+    EXPECT_EQ(h.session.analysis.evaluation.netProfit.value(), 2250.0f);
     EXPECT_EQ(h.session.analysis.spaceAd.enteredResponsePct.value(), 0.1f);
 }
 

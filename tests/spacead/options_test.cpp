@@ -53,7 +53,7 @@ TEST(SpaceAdOptions, ChoiceZeroRightAfterTheFirstScreenShowsTheFiguresUnevaluate
     h.runAd({"1250", "50", "", "0"});
     h.expectRows(11, {"  This ad pulls     0   orders.", "", "",
                       "  Total paid revenue:       $0.00          Total Costs:       $0.00"});
-    EXPECT_EQ(h.session.analysis.initialOrders.value(), 0.0f);
+    EXPECT_EQ(h.session.analysis.evaluation.initialOrders.value(), 0.0f);
 }
 
 TEST(SpaceAdOptions, ANewPriceMovesTheFulfillmentCostOnlyOnY) {
@@ -68,7 +68,7 @@ TEST(SpaceAdOptions, ANewPriceMovesTheFulfillmentCostOnlyOnY) {
         EXPECT_EQ(h.session.analysis.sellingPrice.value(), 60.0f);
         EXPECT_FLOAT_EQ(h.session.analysis.fulfillmentCost.value(), c.fulfillment);
         // Evaluated again at the 100 orders entered before.
-        EXPECT_EQ(h.session.analysis.initialOrders.value(), 100.0f);
+        EXPECT_EQ(h.session.analysis.evaluation.initialOrders.value(), 100.0f);
     }
 }
 
@@ -93,7 +93,7 @@ TEST(SpaceAdOptions, ANewCostOfSpaceIsSolvedAgain) {
     h.runAd({"1250", "50", "100", "", "3", "3500"});
     const MailingAnalysis& m = h.session.analysis;
     EXPECT_EQ(m.costPerThousand.value(), 35.0f);
-    EXPECT_NEAR(m.breakevenOrders.value(), 100, 1e-3);
+    EXPECT_NEAR(m.breakeven.orders.value(), 100, 1e-3);
     h.expectRows(3, {"  Cost of Space:   $3,500            Sales per order:      $50.00"});
     h.expectRows(16, {"  Total profit:        $0.00"});
 }
@@ -139,7 +139,7 @@ TEST(SpaceAdOptions, CardShareAndPremiumAreTakenAsPercents) {
     EXPECT_FLOAT_EQ(m.cardSalesShare.value(), 0.5f);
     EXPECT_FLOAT_EQ(m.cardPremiumShare.value(), 0.1f);
     // 5 percent of the 5000 dollars of revenue goes to the card premium.
-    EXPECT_FLOAT_EQ(m.totalCosts.value(), 2750.0f + 250.0f);
+    EXPECT_FLOAT_EQ(m.evaluation.totalCosts.value(), 2750.0f + 250.0f);
 }
 
 TEST(SpaceAdOptions, ChoicesTenAndNineStartTheFollowUpMailing) {

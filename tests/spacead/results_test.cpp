@@ -96,9 +96,9 @@ TEST(SpaceAdResults, F2EvaluatesAtTheBreakevenNumberOfOrders) {
     SpaceAdHarness h;
     h.runAd({"1250", "50", "F2"});
     h.expectRows(11, {"  This ad pulls     36  orders."});
-    EXPECT_NEAR(h.session.analysis.netProfit.value(), 0, 4);
+    EXPECT_NEAR(h.session.analysis.evaluation.netProfit.value(), 0, 4);
     EXPECT_EQ(h.session.analysis.responsePct.value(),
-              h.session.analysis.breakevenResponsePct.value());
+              h.session.analysis.breakeven.responsePct.value());
 }
 
 TEST(SpaceAdResults, ANegativeNumberOfOrdersIsAskedAgainBelowTheAnswer) {
@@ -111,7 +111,7 @@ TEST(SpaceAdResults, ANegativeNumberOfOrdersIsAskedAgainBelowTheAnswer) {
                      {ordersQuestionRows[0], ordersQuestionRows[1], std::string("> ") + negative,
                       ordersQuestionRows[0], ordersQuestionRows[1], "> "});
         EXPECT_EQ(h.session.analysis.responsePct.value(), 0.1f);
-        EXPECT_EQ(h.session.analysis.netProfit.value(), 2250.0f);
+        EXPECT_EQ(h.session.analysis.evaluation.netProfit.value(), 2250.0f);
 
         h.answer(Step::AskOrdersReceived, {"200"});
         h.expectRows(16, {"  Total profit:    $5,750.00"});
@@ -143,8 +143,8 @@ TEST(SpaceAdResults, BreakevenImpossibleSaysSoInsteadOfAnOrderCount) {
                      {std::string("  With") + c.rates + " returned, breakeven is impossible.",
                       "  Keep more of your sales, increase your margin, or play the state lottery.",
                       "", c.pulls});
-        EXPECT_EQ(h.session.analysis.noBreakevenFlag.value(), 1.0f);
-        EXPECT_EQ(h.session.analysis.initialOrders.value(), 100.0f);
+        EXPECT_TRUE(h.session.analysis.breakeven.impossible);
+        EXPECT_EQ(h.session.analysis.evaluation.initialOrders.value(), 100.0f);
     }
 }
 

@@ -38,7 +38,7 @@ class ConsoleHarness {
 
     std::vector<std::string> rows() const { return screen.rowTexts(); }
     std::string row(int number) const { return screen.rowText(number); }
-    // Pads a text to a full 80-character row, for comparing whole rows.
+    // Pads a text to a full row of 80 columns, for comparing whole rows.
     static std::string full(std::string text);
 
     ScreenModel screen;

@@ -10,8 +10,9 @@ namespace {
 class MemoryFile : public RandomAccessFile {
   public:
     MemoryFile(std::string name, std::vector<std::uint8_t>& bytes, bool writable,
-               std::vector<std::string>& activity)
-        : name_(std::move(name)), bytes_(bytes), writable_(writable), activity_(activity) {}
+               std::string readOnlyReason, std::vector<std::string>& activity)
+        : name_(std::move(name)), bytes_(bytes), writable_(writable),
+          readOnlyReason_(std::move(readOnlyReason)), activity_(activity) {}
 
     std::vector<std::uint8_t> readAt(std::uint64_t offset, std::size_t count) override {
         std::vector<std::uint8_t> out(count, 0);
@@ -22,9 +23,7 @@ class MemoryFile : public RandomAccessFile {
     }
 
     void writeWhole(std::uint64_t offset, std::span<const std::uint8_t> data) override {
-        if (!writable_) {
-            throw PlatformError("Permission denied");
-        }
+        requireWritable();
         activity_.push_back("write " + name_ + " " + std::to_string(offset) + " " +
                             std::to_string(data.size()));
         if (bytes_.size() < offset + data.size()) {
@@ -33,12 +32,19 @@ class MemoryFile : public RandomAccessFile {
         std::copy(data.begin(), data.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(offset));
     }
 
+    void requireWritable() const override {
+        if (!writable_) {
+            throw PlatformError(readOnlyReason_);
+        }
+    }
+
     void close() override { activity_.push_back("close " + name_); }
 
   private:
     std::string name_;
     std::vector<std::uint8_t>& bytes_;
     bool writable_;
+    std::string readOnlyReason_;
     std::vector<std::string>& activity_;
 };
 
@@ -48,7 +54,8 @@ std::unique_ptr<RandomAccessFile> MemoryFileSystem::openRandomAccess(const std::
     if (unopenable.count(name) != 0) {
         throw PlatformError("Path not found");
     }
-    return std::make_unique<MemoryFile>(name, contents[name], readOnly.count(name) == 0, activity);
+    return std::make_unique<MemoryFile>(name, contents[name], readOnly.count(name) == 0,
+                                        readOnlyReason, activity);
 }
 
 void MemoryFileSystem::appendWhole(const std::string& name, std::string_view text) {

@@ -20,7 +20,8 @@ class MemoryFileSystem : public FileSystem {
 
     std::map<std::string, std::vector<std::uint8_t>> contents;
     std::set<std::string> readOnly;
-    std::set<std::string> unopenable; // opening these fails outright
+    std::string readOnlyReason = "Permission denied"; // why a read-only file may not be written
+    std::set<std::string> unopenable;                 // opening these fails outright
     // What was done to the files, in order: "write RSP.INI 0 88", "close RSP.INI".
     std::vector<std::string> activity;
     // Appending to these fails with the description given, leaving them as they were.

@@ -2,8 +2,8 @@
 
 // The whole program on a scripted console: queue keys, run, read the 25 rows back.
 
-#include "defaults/session.hpp"
 #include "model/step.hpp"
+#include "session/session.hpp"
 #include "support/console_harness.hpp"
 #include "support/fake_printer.hpp"
 #include "support/memory_files.hpp"

@@ -1,5 +1,6 @@
 #include "support/scripted_keyboard.hpp"
 
+#include "console/characters.hpp"
 #include "console/program_break.hpp"
 
 #include <utility>
@@ -12,8 +13,10 @@ ScriptedKeyboard& ScriptedKeyboard::line(std::string_view text) {
 }
 
 ScriptedKeyboard& ScriptedKeyboard::type(std::string_view text) {
-    for (char ch : text) {
-        keys_.push_back({Key::character(ch), nullptr});
+    while (!text.empty()) {
+        const TextCharacter next = firstCharacter(text);
+        keys_.push_back({Key::character(next.code), nullptr});
+        text.remove_prefix(next.length);
     }
     return *this;
 }

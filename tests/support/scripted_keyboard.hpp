@@ -19,7 +19,8 @@ struct ScriptEnded {};
 class ScriptedKeyboard : public Keyboard {
   public:
     ScriptedKeyboard& line(std::string_view text); // the characters, then Enter
-    ScriptedKeyboard& type(std::string_view text); // the characters alone
+    // The characters alone, in the locale's encoding.
+    ScriptedKeyboard& type(std::string_view text);
     ScriptedKeyboard& press(Key::Kind kind);
     ScriptedKeyboard& key(Key key);
     // The read in this place of the script throws the failure instead of giving a key.

@@ -1,4 +1,4 @@
-#include "defaults/option_row.hpp"
+#include "options/option_row.hpp"
 
 #include "console/answers.hpp"
 

@@ -1,4 +1,4 @@
-#include "grid/grid_values.hpp"
+#include "offer_cli/value_list.hpp"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +26,9 @@ class ListsThatParse : public ::testing::TestWithParam<GoodList> {};
 // "0.15", not of three additions of 0.05.
 TEST_P(ListsThatParse, GiveTheValuesAsTyped) {
     const GoodList& c = GetParam();
-    const std::vector<GridValue> values = parseValueList(c.list, "--price");
+    const std::vector<ListedValue> values = parseValueList(c.list, "--price");
     std::vector<std::string> texts;
-    for (const GridValue& value : values) {
+    for (const ListedValue& value : values) {
         texts.push_back(value.text);
         EXPECT_EQ(value.value, std::strtof(value.text.c_str(), nullptr)) << value.text;
     }
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<GoodList>& list) { return std::string(list.param.name); });
 
 TEST(ListsThatParse, ARangeOfAHundredStepsEndsOnItsLastValue) {
-    const std::vector<GridValue> values = parseValueList("0.05:5:0.05", "--response");
+    const std::vector<ListedValue> values = parseValueList("0.05:5:0.05", "--response");
     ASSERT_EQ(values.size(), 100u);
     EXPECT_EQ(values[2].text, "0.15");
     EXPECT_EQ(values.back().text, "5");
@@ -75,7 +75,7 @@ TEST_P(ListsRefused, NameTheOptionAndTheProblem) {
     try {
         parseValueList(c.list, "--price");
         FAIL() << "accepted " << c.list;
-    } catch (const GridUsageError& error) {
+    } catch (const UsageError& error) {
         EXPECT_EQ(std::string(error.what()), "--price: " + c.problem);
     }
 }

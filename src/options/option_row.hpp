@@ -8,10 +8,10 @@
 #include "console/answers.hpp"
 #include "console/console.hpp"
 #include "console/screen_page.hpp"
-#include "defaults/session.hpp"
 #include "model/codes.hpp"
 #include "model/mailing_analysis.hpp"
 #include "model/step.hpp"
+#include "session/session.hpp"
 
 #include <cstddef>
 #include <span>

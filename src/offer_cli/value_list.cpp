@@ -1,4 +1,4 @@
-#include "grid/grid_values.hpp"
+#include "offer_cli/value_list.hpp"
 
 #include "core/number_syntax.hpp"
 
@@ -26,7 +26,7 @@ std::string quoted(std::string_view text) {
 }
 
 [[noreturn]] void fail(std::string_view option, const std::string& problem) {
-    throw GridUsageError(std::string(option) + ": " + problem);
+    throw UsageError(std::string(option) + ": " + problem);
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -78,7 +78,7 @@ std::string textOf(const PlainDecimal& number) {
     return text;
 }
 
-GridValue valueOf(const std::string& text, std::string_view option) {
+ListedValue valueOf(const std::string& text, std::string_view option) {
     const NumberAnswer answer = checkNumberAnswer(text);
     if (answer.verdict != NumberAnswer::Verdict::Accepted) {
         fail(option, text + " is too large a number");
@@ -123,7 +123,7 @@ std::string textOfUnits(std::int64_t units, std::size_t scale) {
     return textOf(number);
 }
 
-void appendRange(std::vector<GridValue>& values, std::string_view item, std::string_view option) {
+void appendRange(std::vector<ListedValue>& values, std::string_view item, std::string_view option) {
     std::vector<std::string_view> parts;
     for (std::size_t start = 0;;) {
         const std::size_t colon = item.find(':', start);
@@ -167,7 +167,7 @@ void appendRange(std::vector<GridValue>& values, std::string_view item, std::str
 
 } // namespace
 
-GridValue parseSingleValue(std::string_view text, std::string_view option) {
+ListedValue parseSingleValue(std::string_view text, std::string_view option) {
     const std::string_view item = trimmed(text);
     if (item.empty()) {
         fail(option, "no value given");
@@ -175,11 +175,11 @@ GridValue parseSingleValue(std::string_view text, std::string_view option) {
     return valueOf(textOf(readNumber(item, option)), option);
 }
 
-std::vector<GridValue> parseValueList(std::string_view list, std::string_view option) {
+std::vector<ListedValue> parseValueList(std::string_view list, std::string_view option) {
     if (trimmed(list).empty()) {
         fail(option, "no value given");
     }
-    std::vector<GridValue> values;
+    std::vector<ListedValue> values;
     for (std::size_t start = 0;;) {
         const std::size_t comma = list.find(',', start);
         const std::string_view item = trimmed(list.substr(start, comma - start));

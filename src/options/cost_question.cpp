@@ -1,8 +1,8 @@
-#include "defaults/cost_question.hpp"
+#include "options/cost_question.hpp"
 
 #include "console/answers.hpp"
-#include "defaults/option_row.hpp"
 #include "model/codes.hpp"
+#include "options/option_row.hpp"
 
 namespace responda {
 

@@ -1,0 +1,40 @@
+#include "engine/catalog_cash.hpp"
+
+#include "engine/relations.hpp"
+
+namespace responda {
+
+CatalogCashFigures catalogCashFigures(const CatalogCashAnswers& a, const DefaultValues& defaults,
+                                      Figure collectionCost) {
+    const Figure pieces = a.pieces;
+    const Figure orders = a.orders;
+    const Figure ordered = a.dollarsOrdered;
+    const Figure paid = a.dollarsPaid;
+    const Figure returned = a.dollarsReturned;
+    CatalogCashFigures f;
+    // What is neither paid nor returned is unpaid.
+    f.returnRatePct = (returned / ordered) * 100;
+    f.unpaidDollars = ordered - (paid + returned);
+    f.unpaidRatePct = (f.unpaidDollars / ordered) * 100;
+    f.returnedOrders = (f.returnRatePct / 100) * orders;
+    f.paidDollarPct = 100 - (f.unpaidRatePct + f.returnRatePct);
+    f.paidOrders = (f.paidDollarPct / 100) * orders;
+    if (f.returnedOrders > orders) {
+        f.returnedOrders = 0;
+    }
+
+    const Figure responseFraction = orders / pieces;
+    f.actualResponsePct = responseFraction * 100;
+    const Figure paidShare = f.paidOrders / orders;
+    f.paidRatePct = paidShare * 100;
+    f.unpaidReturnedPct = 100 - f.paidRatePct;
+    f.sellingPrice = paid / f.paidOrders;
+
+    f.fulfillmentCost = fulfillmentCostFromPrice(f.sellingPrice, defaults);
+    f.unpaidOrderCost = f.fulfillmentCost + collectionCost;
+    f.mediaCost = mediaCostOf(pieces, a.costPerThousand);
+    f.marginPerOrder = f.sellingPrice - f.fulfillmentCost;
+    return f;
+}
+
+} // namespace responda
