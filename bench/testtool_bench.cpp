@@ -1,7 +1,6 @@
 // responda-test as whole processes, against the one-cell responda-grid run they are
 // held to, and its 100 x 100 probability table without the process around it.
 
-#include "defaults/defaults_file.hpp"
 #include "testread/test_command_line.hpp"
 #include "testread/test_output.hpp"
 
@@ -64,24 +63,23 @@ BENCHMARK(testReadWithRolloutProcess)->Unit(benchmark::kMillisecond);
 
 // 100 numbers of pieces by 100 responses: 10,000 tail probabilities of the posterior.
 void testTable100x100Process(benchmark::State& state) {
+    std::vector<std::string> arguments = TableArguments;
+    arguments.push_back("--builtin");
     for (auto _ : state) {
-        runToEnd(state, RESPONDA_TEST_BINARY, TableArguments);
+        runToEnd(state, RESPONDA_TEST_BINARY, arguments);
     }
 }
 BENCHMARK(testTable100x100Process)->Unit(benchmark::kMillisecond);
 
 // The same table worked out and written as CSV, without the process.
 void testTable100x100(benchmark::State& state) {
-    const TestRequest request = readTestCommandLine(TableArguments).request;
-    DefaultValues defaults = builtInDefaults();
-    normaliseDefaults(defaults);
-    QuickCheckTerms terms;
-    terms.costPerThousand = request.costPerThousand.value;
-    terms.sellingPrice = request.sellingPrice.value;
-    const TestOffer offer = testOfferOf(defaults, terms);
+    std::vector<std::string> arguments = TableArguments;
+    arguments.push_back("--builtin");
+    const TestRequest request = readTestCommandLine(arguments).request;
+    const TestOffer offer = testOfferOf(request.offer, loadOfferDefaults(request.offer),
+                                        request.costPerThousand.value, request.sellingPrice.value);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(renderProbabilityTable(
-            request, offer, probabilityTable(request.table, offer), {"", 80}));
+        benchmark::DoNotOptimize(answerTo(request, offer, {"", 80}));
     }
 }
 BENCHMARK(testTable100x100)->Unit(benchmark::kMillisecond);

@@ -1,9 +1,8 @@
 // Arbitrary bytes as responda-test's arguments, one a line: the command line is
-// refused with a TestUsageError or read whole, and a request that is read is worked
-// out on the built-in averages and rendered in each of its forms, a plan refused with
-// a PlanRefused and an offer's failed arithmetic with a CalculationFailure.
+// refused with a UsageError or read whole, and a request that is read is worked out on
+// the built-in averages and rendered in each of its forms, a plan refused with a
+// PlanRefused and an offer's failed arithmetic with a CalculationFailure.
 
-#include "defaults/defaults_file.hpp"
 #include "testread/test_command_line.hpp"
 #include "testread/test_output.hpp"
 
@@ -37,39 +36,27 @@ std::vector<std::string> argumentsOf(std::string_view input) {
     return arguments;
 }
 
-std::string answer(const TestRequest& request, const TestOffer& offer) {
-    const Assumptions assumptions{"", 40};
-    switch (request.command) {
-    case TestCommand::Read:
-        return renderRead(request, offer, readTest(request.read, offer), assumptions);
-    case TestCommand::Plan:
-        return renderPlan(request, offer, planTest(request.plan, offer), assumptions);
-    case TestCommand::Table:
-        break;
-    }
-    return renderProbabilityTable(request, offer, probabilityTable(request.table, offer),
-                                  assumptions);
-}
-
 void workOut(TestRequest request) {
     const TableRequest& table = request.table;
     if (request.command == TestCommand::Table &&
         table.mailed.size() * table.responses.size() > MostCellsWorkedOut) {
         return;
     }
-    DefaultValues defaults = builtInDefaults();
-    normaliseDefaults(defaults);
-    QuickCheckTerms terms;
-    terms.costPerThousand = request.costPerThousand.value;
-    terms.sellingPrice = request.sellingPrice.value;
+    // The built-in averages, so that no run reads a file; the overrides still apply.
+    request.offer.defaultsAsked = DefaultsSource::BuiltIn;
     try {
-        const TestOffer offer = testOfferOf(defaults, terms);
+        const OfferDefaults defaults = loadOfferDefaults(request.offer);
+        const TestOffer offer = testOfferOf(request.offer, defaults, request.costPerThousand.value,
+                                            request.sellingPrice.value);
+        const Assumptions assumptions = assumptionsOf(request, offer, 40);
+        require(!assumptions.lines.empty());
         for (const TestOutput output : {TestOutput::Text, TestOutput::Csv, TestOutput::Json}) {
             request.output = output;
-            const std::string text = answer(request, offer);
+            const std::string text = answerTo(request, offer, assumptions);
             require(!text.empty() && text.back() == '\n');
             require(text.find("nan") == std::string::npos && text.find("inf") == std::string::npos);
         }
+    } catch (const UsageError&) {
     } catch (const PlanRefused&) {
     } catch (const CalculationFailure&) {
     }
@@ -86,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return 0;
         }
         workOut(outcome.request);
-    } catch (const TestUsageError&) {
+    } catch (const UsageError&) {
     }
     return 0;
 }

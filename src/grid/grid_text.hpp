@@ -3,16 +3,12 @@
 // How one figure of a grid reads: plain decimals for the CSV, the screens' own pictures
 // for people.
 
+#include "core/decimal_digits.hpp"
 #include "grid/grid.hpp"
 
 #include <string>
 
 namespace responda {
-
-// The value rounded at `places` decimals as the pictures round (halves away from zero),
-// with no grouping: "17007.00", "-1318.40", "36" for no places. A value that rounds to
-// 0 has no sign.
-std::string fixedDecimals(float value, int places);
 
 // A cell of the CSV: money to the cent, R.O.I. to three decimals.
 std::string csvCell(GridFigure figure, float value);

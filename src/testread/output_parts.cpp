@@ -31,7 +31,7 @@ std::string quotedJson(std::string_view text) {
 } // namespace
 
 FigureLines& FigureLines::line(std::string_view name, const std::string& value) {
-    std::string text(name);
+    std::string text = "  " + std::string(name);
     text.resize(std::max(ValueColumn, text.size() + 1), ' ');
     text_ += text + value + "\n";
     return *this;
@@ -103,6 +103,8 @@ std::string_view breakevenState(BreakevenCase outcome) {
         return "impossible";
     case BreakevenCase::BeyondReach:
         return "no hope";
+    case BreakevenCase::Failed: // the solve throws instead
+        break;
     }
     return {};
 }
@@ -119,6 +121,7 @@ std::string_view noBreakevenReason(BreakevenCase outcome) {
         return "the breakeven lies beyond 1,800 percent, so there is no realistic hope of "
                "breaking even";
     case BreakevenCase::Reached:
+    case BreakevenCase::Failed: // the solve throws instead
         break;
     }
     return {};

@@ -1,4 +1,4 @@
-#include "grid/grid_table.hpp"
+#include "offer_cli/offer_assumptions.hpp"
 #include "testread/output_parts.hpp"
 #include "testread/test_output.hpp"
 #include "testread/test_text.hpp"

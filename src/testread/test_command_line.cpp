@@ -13,7 +13,7 @@ constexpr const char* ProgramName = "responda-test";
 
 // The texts the options hold after parsing.
 struct Typed {
-    std::string cpm, price;
+    OfferOptionTexts offer;
     std::string mailed, orders, rollout, confidence = "95", falloff = "0";
     std::string expect, precision, versus, power = "80";
     std::string response;
@@ -66,6 +66,19 @@ Output (by default for people, under the assumptions it used):
   --csv               comma-separated values
   --json              one JSON document (read and plan)
 
+Defaults (RSP.INI in the current folder when it holds values, else the built-in
+averages; never written), as responda-grid takes them:
+  --defaults FILE     read them from FILE
+  --builtin           take the built-in averages
+  The seven a Quick Check uses can be overridden, typed as in the questionnaire:
+  --fulfillment-pct N  --unpaid-pct N  --return-pct N  --collect-cost N
+  --return-cost N  --card-sales-pct N  --card-premium-pct N
+  (--margin-pct, --fulfillment-cost, --mail-cost and --average-order are
+  refused: a Quick Check does not use them)
+  --hold-fulfillment DOLLARS
+                      the fulfillment cost of an order in dollars, as option 1
+                      of the options menu sets it
+
   -h, --help          print this help
   --version           print the version
 
@@ -75,11 +88,11 @@ command line.
 )";
 
 [[noreturn]] void fail(std::string_view option, const std::string& problem) {
-    throw TestUsageError(std::string(option) + ": " + problem);
+    throw UsageError(std::string(option) + ": " + problem);
 }
 
 // A plain decimal as the grid reads it, kept exactly in double.
-TypedPercent percentOf(const GridValue& value) {
+TypedPercent percentOf(const ListedValue& value) {
     TypedPercent percent{value.text, 0.0};
     std::from_chars(value.text.data(), value.text.data() + value.text.size(), percent.pct);
     return percent;
@@ -108,7 +121,7 @@ TypedPercent readResponse(const std::string& text, const char* option) {
     return percent;
 }
 
-std::uint64_t countOf(const GridValue& value, std::string_view option) {
+std::uint64_t countOf(const ListedValue& value, std::string_view option) {
     std::uint64_t count = 0;
     const char* end = value.text.data() + value.text.size();
     const auto [stop, error] = std::from_chars(value.text.data(), end, count);
@@ -171,14 +184,14 @@ PlanRequest planRequestOf(const Typed& typed) {
 
 TableRequest tableRequestOf(const Typed& typed) {
     TableRequest table;
-    for (const GridValue& value : parseValueList(typed.mailed, "--mailed")) {
+    for (const ListedValue& value : parseValueList(typed.mailed, "--mailed")) {
         const std::uint64_t pieces = countOf(value, "--mailed");
         if (pieces == 0) {
             fail("--mailed", "0 pieces: a test mails at least one piece");
         }
         table.mailed.push_back(pieces);
     }
-    for (const GridValue& value : parseValueList(typed.response, "--response")) {
+    for (const ListedValue& value : parseValueList(typed.response, "--response")) {
         const TypedPercent response = percentOf(value);
         if (response.pct < 0.0 || response.pct > 100.0) {
             fail("--response", response.text + " is outside 0 to 100 percent");
@@ -189,9 +202,11 @@ TableRequest tableRequestOf(const Typed& typed) {
     return table;
 }
 
+// The shared reading of an offer, but for the pieces: a test and a rollout give their
+// own.
 void addOfferOptions(CLI::App& command, Typed& typed) {
-    command.add_option("--cpm", typed.cpm)->type_name("DOLLARS")->required();
-    command.add_option("--price", typed.price)->type_name("DOLLARS")->required();
+    addOfferOptions(command, typed.offer, OfferAnalysis::QuickCheck);
+    command.remove_option(command.get_option("--pieces"));
 }
 
 void addOutputOptions(CLI::App& command, Typed& typed, bool json) {
@@ -253,13 +268,13 @@ bool isCommand(const std::string& word) {
 // CLI11 would only say that a subcommand is required.
 void requireCommandFirst(const std::vector<std::string>& arguments) {
     if (arguments.empty()) {
-        throw TestUsageError("say read, plan or table, then the options (see " +
-                             std::string(ProgramName) + " --help)");
+        throw UsageError("say read, plan or table, then the options (see " +
+                         std::string(ProgramName) + " --help)");
     }
     const std::string& first = arguments.front();
     if (!isCommand(first) && !first.starts_with('-')) {
-        throw TestUsageError("\"" + first + "\" is not a command: say read, plan or table (see " +
-                             std::string(ProgramName) + " --help)");
+        throw UsageError("\"" + first + "\" is not a command: say read, plan or table (see " +
+                         std::string(ProgramName) + " --help)");
     }
 }
 
@@ -295,9 +310,9 @@ void requireKnownOptions(const CLI::App& app, const std::vector<std::string>& ar
             continue;
         }
         if (holds(knownTestOptions(), name)) {
-            throw TestUsageError(name + " is not an option of " + command->get_name() + seeHelp());
+            throw UsageError(name + " is not an option of " + command->get_name() + seeHelp());
         }
-        throw TestUsageError("unknown option " + name + seeHelp());
+        throw UsageError("unknown option " + name + seeHelp());
     }
 }
 
@@ -323,14 +338,9 @@ TestRequest requestOf(const Typed& typed, TestCommand command) {
     TestRequest request;
     request.command = command;
     request.output = typed.csv ? TestOutput::Csv : typed.json ? TestOutput::Json : TestOutput::Text;
-    request.costPerThousand = parseSingleValue(typed.cpm, "--cpm");
-    request.sellingPrice = parseSingleValue(typed.price, "--price");
-    if (request.costPerThousand.value < 0.0f) {
-        fail("--cpm", request.costPerThousand.text + " is below 0 (a cost cannot be below 0)");
-    }
-    if (!(request.sellingPrice.value > 0.0f)) {
-        fail("--price", request.sellingPrice.text + " is not above 0 (a price must be above 0)");
-    }
+    request.offer = readOfferOptions(typed.offer, OfferAnalysis::QuickCheck);
+    request.costPerThousand = singleValue(request.offer.costs, "--cpm");
+    request.sellingPrice = singleValue(request.offer.prices, "--price");
     switch (command) {
     case TestCommand::Read:
         request.read = readRequestOf(typed);
@@ -363,17 +373,13 @@ TestCommandLine readTestCommandLine(const std::vector<std::string>& arguments) {
     } catch (const CLI::CallForVersion& version) {
         return {TestCommandLine::Kind::Version, {}, std::string(version.what()) + "\n"};
     } catch (const CLI::ExtrasError&) {
-        throw TestUsageError("not expected:" + extrasOf(app) + seeHelp());
+        throw UsageError("not expected:" + extrasOf(app) + seeHelp());
     } catch (const CLI::ArgumentMismatch& error) {
-        throw TestUsageError(reworded(error.what()));
+        throw UsageError(reworded(error.what()));
     } catch (const CLI::ParseError& error) {
-        throw TestUsageError(error.what());
+        throw UsageError(error.what());
     }
-    try {
-        return {TestCommandLine::Kind::Run, requestOf(typed, commandOf(app)), {}};
-    } catch (const GridUsageError& problem) {
-        throw TestUsageError(problem.what());
-    }
+    return {TestCommandLine::Kind::Run, requestOf(typed, commandOf(app)), {}};
 }
 
 std::vector<std::string> knownTestOptions() {

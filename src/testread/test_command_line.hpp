@@ -5,17 +5,10 @@
 
 #include "testread/test_request.hpp"
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace responda {
-
-// A problem with the command line: one line that names the option.
-class TestUsageError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
 
 struct TestCommandLine {
     enum class Kind { Run, Help, Version };
@@ -24,7 +17,7 @@ struct TestCommandLine {
     std::string text;    // the help or version text, ending in a line feed
 };
 
-// The arguments after the program's name. Throws TestUsageError naming the problem.
+// The arguments after the program's name. Throws UsageError naming the problem.
 TestCommandLine readTestCommandLine(const std::vector<std::string>& arguments);
 
 // Every long option of the three commands, as "--name", for checking the help against.

@@ -1,17 +1,21 @@
 #include "testread/test_offer.hpp"
 
+#include "offer_cli/offer_build.hpp"
+
 namespace responda {
 
-TestOffer testOfferOf(const DefaultValues& defaults, const QuickCheckTerms& terms) {
-    QuickCheckTerms quickCheck = terms;
-    quickCheck.pieces = QuickCheckPieces;
-    return {defaults, quickCheck, solveOffer(quickCheckOffer(defaults, quickCheck))};
+TestOffer testOfferOf(const OfferReading& reading, const OfferDefaults& defaults,
+                      float costPerThousand, float sellingPrice) {
+    TestOffer offer{reading, defaults, costPerThousand, sellingPrice, {}};
+    offer.reading.pieces = QuickCheckPieces;
+    offer.breakeven = solveOffer(offerFor(offer.reading, defaults, costPerThousand, sellingPrice));
+    return offer;
 }
 
 Offer mailingOf(const TestOffer& offer, std::uint64_t pieces) {
-    QuickCheckTerms terms = offer.terms;
-    terms.pieces = static_cast<float>(pieces);
-    return quickCheckOffer(offer.defaults, terms);
+    OfferReading reading = offer.reading;
+    reading.pieces = static_cast<float>(pieces);
+    return offerFor(reading, offer.defaults, offer.costPerThousand, offer.sellingPrice);
 }
 
 std::optional<double> responseToBeat(const TestOffer& offer, double falloffPct) {

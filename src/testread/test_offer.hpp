@@ -1,9 +1,10 @@
 #pragma once
 
-// The offer a test is judged against: a Quick Check at its cost per thousand and price,
-// its breakeven solved once by the engine, and the same offer mailed at any quantity.
+// The offer a test is judged against: a Quick Check at its cost per thousand and price as
+// the shared reading of an offer builds it, its breakeven solved once by the engine, and
+// the same offer mailed at any quantity.
 
-#include "engine/offer.hpp"
+#include "offer_cli/offer_defaults.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -11,13 +12,16 @@
 namespace responda {
 
 struct TestOffer {
-    DefaultValues defaults; // normalised
-    QuickCheckTerms terms;  // at the Quick Check's own 100,000 pieces
-    Breakeven breakeven;    // the engine's, as the results screen shows it
+    OfferReading reading;
+    OfferDefaults defaults;
+    float costPerThousand = 0.0f;
+    float sellingPrice = 0.0f;
+    Breakeven breakeven; // the engine's at the Quick Check's own 100,000 pieces
 };
 
 // Solves the breakeven. Throws CalculationFailure when the engine's arithmetic fails.
-TestOffer testOfferOf(const DefaultValues& defaults, const QuickCheckTerms& terms);
+TestOffer testOfferOf(const OfferReading& reading, const OfferDefaults& defaults,
+                      float costPerThousand, float sellingPrice);
 
 // The same offer mailed at `pieces`, as option 4 of the options menu sets them.
 Offer mailingOf(const TestOffer& offer, std::uint64_t pieces);

@@ -18,6 +18,15 @@ struct Assumptions {
     int width = 80; // of the lines for people
 };
 
+// The assumptions as the shared reading of an offer states them, under a line that says
+// what the command does, wrapped to `width`.
+Assumptions assumptionsOf(const TestRequest& request, const TestOffer& offer, int width);
+
+// The figures the request asks for, worked out and rendered as it asks. Throws
+// PlanRefused, or CalculationFailure when the engine's arithmetic fails.
+std::string answerTo(const TestRequest& request, const TestOffer& offer,
+                     const Assumptions& assumptions);
+
 std::string renderRead(const TestRequest& request, const TestOffer& offer,
                        const ReadFigures& figures, const Assumptions& assumptions);
 std::string renderPlan(const TestRequest& request, const TestOffer& offer,

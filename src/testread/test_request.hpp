@@ -3,7 +3,7 @@
 // What one run of responda-test is asked for, as its command line states it. Percents
 // are kept as typed and as numbers in percent units; counts are whole numbers.
 
-#include "grid/grid_values.hpp"
+#include "offer_cli/offer_options.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -57,8 +57,9 @@ struct TableRequest {
 struct TestRequest {
     TestCommand command = TestCommand::Read;
     TestOutput output = TestOutput::Text;
-    GridValue costPerThousand;
-    GridValue sellingPrice;
+    OfferReading offer; // its one cost per thousand and price, the defaults asked for
+    ListedValue costPerThousand;
+    ListedValue sellingPrice;
     ReadRequest read;   // with Read
     PlanRequest plan;   // with Plan
     TableRequest table; // with Table

@@ -1,6 +1,6 @@
 #include "testread/test_text.hpp"
 
-#include "grid/grid_text.hpp"
+#include "core/decimal_digits.hpp"
 
 namespace responda {
 

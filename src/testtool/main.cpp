@@ -1,7 +1,6 @@
 // responda-test: a test mailing read, or planned, against the offer's breakeven,
 // printed on standard output. It reads the defaults and writes no file.
 
-#include "defaults/defaults_file.hpp"
 #include "gridtool/output_device.hpp"
 #include "testread/test_command_line.hpp"
 #include "testread/test_output.hpp"
@@ -35,24 +34,19 @@ int emit(const std::string& text) {
     return 0;
 }
 
-std::string answer(const TestRequest& request) {
-    DefaultValues defaults = builtInDefaults();
-    normaliseDefaults(defaults);
-    QuickCheckTerms terms;
-    terms.costPerThousand = request.costPerThousand.value;
-    terms.sellingPrice = request.sellingPrice.value;
-    const TestOffer offer = testOfferOf(defaults, terms);
-    const Assumptions assumptions{"", outputWidth()};
-    switch (request.command) {
-    case TestCommand::Read:
-        return renderRead(request, offer, readTest(request.read, offer), assumptions);
-    case TestCommand::Plan:
-        return renderPlan(request, offer, planTest(request.plan, offer), assumptions);
-    case TestCommand::Table:
-        break;
+// The defaults file's warnings, one line each, on standard error.
+void warn(const OfferDefaults& defaults) {
+    for (const std::string& warning : defaults.warnings) {
+        complain(warning.c_str(), 0);
     }
-    return renderProbabilityTable(request, offer, probabilityTable(request.table, offer),
-                                  assumptions);
+}
+
+std::string answer(const TestRequest& request) {
+    const OfferDefaults defaults = loadOfferDefaults(request.offer);
+    warn(defaults);
+    const TestOffer offer = testOfferOf(request.offer, defaults, request.costPerThousand.value,
+                                        request.sellingPrice.value);
+    return answerTo(request, offer, assumptionsOf(request, offer, outputWidth()));
 }
 
 } // namespace
@@ -65,10 +59,12 @@ int main(int argc, char** argv) {
             return emit(outcome.text);
         }
         return emit(answer(outcome.request));
-    } catch (const TestUsageError& problem) {
+    } catch (const UsageError& problem) {
         return complain(problem.what(), UsageStatus);
     } catch (const PlanRefused& problem) {
         return complain(problem.what(), UsageStatus);
+    } catch (const DefaultsFileProblem& problem) {
+        return complain(problem.what(), FailureStatus);
     } catch (const CalculationFailure& failure) {
         const std::string problem =
             std::string("the offer's figures cannot be worked out: ") + failure.what();

@@ -115,7 +115,7 @@ TEST_P(BadTestCommandLine, IsRefusedInOneLineNamingTheOption) {
     try {
         readTestCommandLine(words(GetParam().line));
         FAIL() << "accepted";
-    } catch (const TestUsageError& problem) {
+    } catch (const UsageError& problem) {
         EXPECT_EQ(std::string(problem.what()), GetParam().problem);
     }
 }
@@ -187,8 +187,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "--mailed: 0 pieces: a test mails at least one piece"},
         BadLine{"JsonTable", "table --cpm 450 --price 50 --mailed 100 --response 2 --json",
                 "--json is not an option of table (see responda-test --help)"},
+        // The offer's options are the shared reading's, refusals and all.
         BadLine{"PriceNotAboveZero", "read --cpm 450 --price 0 --mailed 100 --orders 2",
-                "--price: 0 is not above 0 (a price must be above 0)"}),
+                "--price: 0 is not above 0 (a price must be above 0)"},
+        BadLine{"AListOfPrices", "plan --cpm 450 --price 40,50 --expect 2",
+                "--price: give one value, not a list"},
+        BadLine{"PiecesOfTheGrid", "plan --cpm 450 --price 50 --expect 2 --pieces 5000",
+                "unknown option --pieces (see responda-test --help)"}),
     [](const ::testing::TestParamInfo<BadLine>& c) { return std::string(c.param.name); });
 
 } // namespace

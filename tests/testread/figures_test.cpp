@@ -1,7 +1,7 @@
 // The three commands' figures on the built-in defaults at $450 per thousand and $50:
 // every breakeven and profit the engine's own, the statistics on top.
 
-#include "defaults/defaults_file.hpp"
+#include "testread/built_in_offer.hpp"
 #include "testread/plan_figures.hpp"
 #include "testread/read_figures.hpp"
 #include "testread/table_figures.hpp"
@@ -12,9 +12,7 @@ namespace responda {
 namespace {
 
 DefaultValues normalisedBuiltIn() {
-    DefaultValues defaults = builtInDefaults();
-    normaliseDefaults(defaults);
-    return defaults;
+    return builtInOffer().defaults.normalised;
 }
 
 QuickCheckTerms termsOf(float cpm, float price) {
@@ -22,10 +20,6 @@ QuickCheckTerms termsOf(float cpm, float price) {
     terms.costPerThousand = cpm;
     terms.sellingPrice = price;
     return terms;
-}
-
-TestOffer builtInOffer(float cpm = 450.0f, float price = 50.0f) {
-    return testOfferOf(normalisedBuiltIn(), termsOf(cpm, price));
 }
 
 // The engine's net profit for the same Quick Check at any number of pieces.
@@ -92,9 +86,7 @@ TEST(TestFigures, FalloffLowersTheRolloutsResponseAndItsChances) {
 
 // A price not above the fulfillment cost held at $60: no response breaks even.
 TEST(TestFigures, WithoutABreakevenTheRolloutAlwaysLoses) {
-    QuickCheckTerms terms = termsOf(450.0f, 50.0f);
-    terms.heldFulfillmentCost = 60.0f;
-    const TestOffer offer = testOfferOf(normalisedBuiltIn(), terms);
+    const TestOffer offer = builtInOffer(450.0f, 50.0f, 60.0f);
     ASSERT_EQ(offer.breakeven.outcome, BreakevenCase::PriceNotAboveFulfillment);
     ReadRequest read = readOf(5000, 4000);
     read.rollout = 1000;

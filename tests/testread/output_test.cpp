@@ -1,6 +1,5 @@
 // The three commands' answers as people, spreadsheets and programs read them.
 
-#include "defaults/defaults_file.hpp"
 #include "testread/test_command_line.hpp"
 #include "testread/test_output.hpp"
 #include "testread/test_text.hpp"
@@ -12,31 +11,18 @@
 namespace responda {
 namespace {
 
-// The answer to a command line on the built-in defaults, under a stand-in for the
+// The answer to a command line on the built-in averages, under a stand-in for the
 // assumption lines.
-std::string answerTo(const std::vector<std::string>& arguments, int width = 80) {
+std::string outputOf(std::vector<std::string> arguments, int width = 80) {
+    arguments.push_back("--builtin");
     const TestRequest request = readTestCommandLine(arguments).request;
-    DefaultValues defaults = builtInDefaults();
-    normaliseDefaults(defaults);
-    QuickCheckTerms terms;
-    terms.costPerThousand = request.costPerThousand.value;
-    terms.sellingPrice = request.sellingPrice.value;
-    const TestOffer offer = testOfferOf(defaults, terms);
-    const Assumptions assumptions{"ASSUMPTIONS\n", width};
-    switch (request.command) {
-    case TestCommand::Read:
-        return renderRead(request, offer, readTest(request.read, offer), assumptions);
-    case TestCommand::Plan:
-        return renderPlan(request, offer, planTest(request.plan, offer), assumptions);
-    case TestCommand::Table:
-        break;
-    }
-    return renderProbabilityTable(request, offer, probabilityTable(request.table, offer),
-                                  assumptions);
+    const TestOffer offer = testOfferOf(request.offer, loadOfferDefaults(request.offer),
+                                        request.costPerThousand.value, request.sellingPrice.value);
+    return answerTo(request, offer, {"ASSUMPTIONS\n", width});
 }
 
 TEST(TestOutput, ReadAsJsonHasTheKeysOfTheIssue) {
-    EXPECT_EQ(answerTo({"read", "--cpm", "450", "--price", "50", "--mailed", "5000", "--orders",
+    EXPECT_EQ(outputOf({"read", "--cpm", "450", "--price", "50", "--mailed", "5000", "--orders",
                         "100", "--rollout", "200000", "--json"}),
               R"({
   "mailed": 5000,
@@ -60,7 +46,7 @@ TEST(TestOutput, ReadAsJsonHasTheKeysOfTheIssue) {
 }
 
 TEST(TestOutput, PlanAsJsonAndCsv) {
-    EXPECT_EQ(answerTo({"plan", "--cpm", "450", "--price", "50", "--expect", "2", "--json"}),
+    EXPECT_EQ(outputOf({"plan", "--cpm", "450", "--price", "50", "--expect", "2", "--json"}),
               R"({
   "goal": "beat breakeven",
   "expected_response_pct": 2,
@@ -74,7 +60,7 @@ TEST(TestOutput, PlanAsJsonAndCsv) {
   "expected_profit": 559.36
 }
 )");
-    EXPECT_EQ(answerTo({"plan", "--cpm", "450", "--price", "50", "--expect", "1.5", "--precision",
+    EXPECT_EQ(outputOf({"plan", "--cpm", "450", "--price", "50", "--expect", "1.5", "--precision",
                         "0.15", "--csv"}),
               "goal,breakeven_state,breakeven_response_pct,pieces,expected_orders,test_cost,"
               "expected_profit\n"
@@ -83,12 +69,12 @@ TEST(TestOutput, PlanAsJsonAndCsv) {
 
 // Without a rollout the CSV has no rollout fields; a loss has a minus sign.
 TEST(TestOutput, ReadAsCsvIsAHeaderAndOneRow) {
-    EXPECT_EQ(answerTo({"read", "--cpm", "450", "--price", "50", "--mailed", "100", "--orders", "2",
+    EXPECT_EQ(outputOf({"read", "--cpm", "450", "--price", "50", "--mailed", "100", "--orders", "2",
                         "--csv"}),
               "observed_response_pct,interval_low_pct,interval_high_pct,breakeven_state,"
               "breakeven_response_pct,probability_above_breakeven\n"
               "2.0000,0.5502,7.0012,reached,1.4514,0.8183\n");
-    const std::string rollout = answerTo({"read", "--cpm", "450", "--price", "50", "--mailed",
+    const std::string rollout = outputOf({"read", "--cpm", "450", "--price", "50", "--mailed",
                                           "100", "--orders", "0", "--rollout", "1000", "--csv"});
     EXPECT_NE(rollout.find(",rollout_pieces,expected_profit,profit_low,profit_high,"
                            "probability_of_loss\n"),
@@ -97,19 +83,19 @@ TEST(TestOutput, ReadAsCsvIsAHeaderAndOneRow) {
 }
 
 TEST(TestOutput, ReadForPeopleEndsInAVerdict) {
-    const std::string text = answerTo({"read", "--cpm", "450", "--price", "50", "--mailed", "5000",
+    const std::string text = outputOf({"read", "--cpm", "450", "--price", "50", "--mailed", "5000",
                                        "--orders", "100", "--rollout", "200000"});
-    EXPECT_EQ(text.rfind("ASSUMPTIONS\n\nTest                    100 orders from 5,000 pieces: "
+    EXPECT_EQ(text.rfind("ASSUMPTIONS\n\n  Test                  100 orders from 5,000 pieces: "
                          "2.00 percent\n",
                          0),
               0u);
-    EXPECT_NE(text.find("Expected profit         $35,204.05 at 2.02 percent\n"), std::string::npos);
+    EXPECT_NE(text.find("  Expected profit       $35,204.05 at 2.02 percent\n"), std::string::npos);
     EXPECT_NE(text.find("\n\nThe rollout beats the breakeven with probability 0.9991; at 95 "
                         "percent\nconfidence its profit lies between $12,183.16 and "
                         "$60,476.89.\n"),
               std::string::npos);
     // A rollout that may lose says so in words.
-    const std::string risky = answerTo({"read", "--cpm", "450", "--price", "50", "--mailed", "100",
+    const std::string risky = outputOf({"read", "--cpm", "450", "--price", "50", "--mailed", "100",
                                         "--orders", "2", "--rollout", "10000"});
     EXPECT_NE(risky.find("its result lies between a loss of $"), std::string::npos);
     EXPECT_NE(risky.find(" and a profit of\n$"), std::string::npos);
@@ -119,15 +105,15 @@ TEST(TestOutput, ReadForPeopleEndsInAVerdict) {
 TEST(TestOutput, ReadWithoutABreakevenSaysWhy) {
     const std::vector<std::string> line{"read",     "--cpm", "100000",   "--price", "1",
                                         "--mailed", "100",   "--orders", "2"};
-    const std::string text = answerTo(line);
-    EXPECT_NE(text.find("Breakeven response      none: the breakeven lies beyond 1,800 "
+    const std::string text = outputOf(line);
+    EXPECT_NE(text.find("  Breakeven response    none: the breakeven lies beyond 1,800 "
                         "percent, so there is no realistic hope of breaking even\n"),
               std::string::npos);
     EXPECT_NE(text.find("\nThe rollout cannot beat the breakeven: the breakeven lies beyond"),
               std::string::npos);
     std::vector<std::string> json = line;
     json.push_back("--json");
-    const std::string document = answerTo(json);
+    const std::string document = outputOf(json);
     EXPECT_NE(document.find("  \"breakeven_state\": \"no hope\",\n  "
                             "\"breakeven_response_pct\": null,\n"
                             "  \"probability_above_breakeven\": 0.0000\n"),
@@ -135,7 +121,7 @@ TEST(TestOutput, ReadWithoutABreakevenSaysWhy) {
 }
 
 TEST(TestOutput, TableForPeopleIsSplitIntoBlocksThatFitTheWidth) {
-    const std::string text = answerTo({"table", "--cpm", "450", "--price", "50", "--mailed",
+    const std::string text = outputOf({"table", "--cpm", "450", "--price", "50", "--mailed",
                                        "1000,50000", "--response", "1:2.5:0.25"},
                                       40);
     std::istringstream lines(text);
@@ -151,7 +137,7 @@ TEST(TestOutput, TableForPeopleIsSplitIntoBlocksThatFitTheWidth) {
 }
 
 TEST(TestOutput, TableAsCsvNamesBothAxes) {
-    EXPECT_EQ(answerTo({"table", "--cpm", "450", "--price", "50", "--mailed", "1000,5000",
+    EXPECT_EQ(outputOf({"table", "--cpm", "450", "--price", "50", "--mailed", "1000,5000",
                         "--response", "1.5,2", "--csv"}),
               "pieces,response 1.5,response 2\n1000,0.6166,0.9366\n5000,0.6410,0.9991\n");
 }

@@ -1,6 +1,7 @@
 // responda-test run as a whole process in a folder of its own: what it prints, its exit
 // status, and that it leaves every file as it found it.
 
+#include "defaults/defaults_layout.hpp"
 #include "support/disk_files.hpp"
 #include "support/program_run.hpp"
 
@@ -41,6 +42,54 @@ TEST_F(TestProcess, ReadsTheIssuesTestAndWritesNoFile) {
     EXPECT_EQ(r.err, "");
     EXPECT_NE(r.out.find("\"probability_above_breakeven\": 0.9991,\n"), std::string::npos) << r.out;
     EXPECT_TRUE(folderContents().empty());
+}
+
+// RSP.INI of the built-in averages but for a fulfillment cost of 30 percent of the price.
+std::vector<std::uint8_t> thirtyPercentFulfillment() {
+    std::vector<std::uint8_t> bytes(88, 0);
+    for (const StoredSlot& slot : defaultsLayout) {
+        const bool fulfillment = slot.field == &DefaultValues::fulfillmentPctOfPrice;
+        putFloat(bytes, slot.position, fulfillment ? 30.0f : slot.builtIn);
+    }
+    return bytes;
+}
+
+TEST_F(TestProcess, TakesTheDefaultsInTheCurrentFolderAsTheGridDoes) {
+    writeFileBytes(folder_ / "RSP.INI", thirtyPercentFulfillment());
+    fs::permissions(folder_ / "RSP.INI", fs::perms::owner_read);
+    const std::vector<std::string> plan = {"plan", "--cpm",    "450", "--price",
+                                           "50",   "--expect", "2"};
+    const ProgramOutcome forPeople = run(plan);
+    EXPECT_EQ(forPeople.status, 0) << forPeople.err;
+    EXPECT_NE(forPeople.out.find("  Fulfillment cost      30 percent of the selling price   "
+                                 "RSP.INI\n"),
+              std::string::npos)
+        << forPeople.out;
+    EXPECT_NE(forPeople.out.find("\nDefaults from RSP.INI in the current folder."),
+              std::string::npos);
+    // The breakeven responda-grid gives for the same offer.
+    const ProgramOutcome grid =
+        runProgram(RESPONDA_GRID_BINARY,
+                   {"quick", "--cpm", "450", "--price", "50", "--response", "2", "--csv"}, folder_);
+    EXPECT_EQ(grid.out.substr(grid.out.rfind("breakeven,")), "breakeven,1.5882\n");
+    EXPECT_NE(forPeople.out.find("  Breakeven response    1.5882 percent\n"), std::string::npos);
+    EXPECT_EQ(folderContents(), std::set<std::string>{"RSP.INI"});
+    EXPECT_EQ(fileBytes(folder_ / "RSP.INI"), thirtyPercentFulfillment());
+}
+
+// The options of the offer are the grid's, and so is every breakeven they give.
+TEST_F(TestProcess, SharesTheGridsReadingOfTheOffer) {
+    const std::vector<std::string> offer = {
+        "--cpm", "450",       "--price", "50", "--return-pct", "5", "--hold-fulfillment",
+        "20",    "--builtin", "--csv"};
+    std::vector<std::string> plan = {"plan", "--expect", "2"};
+    plan.insert(plan.end(), offer.begin(), offer.end());
+    std::vector<std::string> grid = {"quick", "--response", "2"};
+    grid.insert(grid.end(), offer.begin(), offer.end());
+    const ProgramOutcome ours = run(plan);
+    const ProgramOutcome theirs = runProgram(RESPONDA_GRID_BINARY, grid, folder_);
+    EXPECT_EQ(theirs.out.substr(theirs.out.rfind("breakeven,")), "breakeven,1.7363\n");
+    EXPECT_NE(ours.out.find(",reached,1.7363,"), std::string::npos) << ours.out;
 }
 
 TEST_F(TestProcess, HelpAndVersionGoToStandardOutput) {
@@ -98,6 +147,10 @@ INSTANTIATE_TEST_SUITE_P(
                 2,
                 "--expect: 1 percent is not above the breakeven of 1.4514 percent: no test can "
                 "show the response above it"},
+        Refusal{"NoSuchDefaultsFile",
+                {"plan", "--cpm", "450", "--price", "50", "--expect", "2", "--defaults", "my.ini"},
+                1,
+                "cannot read the default values in my.ini: No such file or directory"},
         // The engine's own failure, as the interactive program would meet it.
         Refusal{"FiguresThatOverflow",
                 {"read", "--cpm", "300000000000000000000000000000000000000", "--price", "50",
