@@ -1,5 +1,6 @@
 #include "engine/offer.hpp"
 
+#include "engine/catalog_cash.hpp"
 #include "engine/evaluation.hpp"
 #include "engine/relations.hpp"
 #include "engine/round_orders.hpp"
@@ -43,6 +44,23 @@ Offer quickCheckOffer(const DefaultValues& defaults, const QuickCheckTerms& term
         o = withHeldFulfillmentCost(o, defaults, *terms.heldFulfillmentCost);
     }
     return o;
+}
+
+JudgedOffer catalogCashOffer(const DefaultValues& defaults, const CatalogCashAnswers& answers) {
+    const CatalogCashFigures f =
+        catalogCashFigures(answers, defaults, defaults.collectCostPerUnpaid);
+    Offer o{.quantityMailed = answers.pieces,
+            .mediaCost = f.mediaCost,
+            .sellingPrice = f.sellingPrice,
+            .fulfillmentCost = f.fulfillmentCost,
+            .unpaidOrderCost = f.unpaidOrderCost,
+            .returnOrderCost = defaults.returnCostPerOrder,
+            .unpaidRatePct = f.unpaidRatePct,
+            .returnRatePct = f.returnRatePct,
+            .kind = OfferKind::CatalogCash};
+    takeDefaultCardShares(o, defaults);
+    // Its evaluations keep gross sales of their own: none are worked out on the way in.
+    return {.offer = o, .responsePct = f.actualResponsePct.value(), .keptGrossSales = 0.0f};
 }
 
 Offer withHeldFulfillmentCost(const Offer& entered, const DefaultValues& defaults,

@@ -8,10 +8,13 @@
 
 #include "core/figure.hpp"
 #include "engine/breakeven_case.hpp"
+#include "engine/catalog_cash.hpp"
 #include "model/analysis_results.hpp"
+#include "model/codes.hpp"
 #include "model/default_values.hpp"
 
 #include <optional>
+#include <span>
 
 namespace responda {
 
@@ -53,6 +56,37 @@ Offer quickCheckOffer(const DefaultValues& defaults, const QuickCheckTerms& term
 // return rates as options 5 and 6 set them (0 at entry).
 Offer spaceAdOffer(const DefaultValues& defaults, float spaceCost, float sellingPrice,
                    float unpaidRatePct, float returnRatePct);
+
+// An offer with the response it is judged at, as an analysis of results already in
+// hands it on.
+struct JudgedOffer {
+    Offer offer;
+    float responsePct = 0.0f;
+    // The gross sales the analysis brings, which its evaluations keep in place of their
+    // own; none where they work them out.
+    std::optional<float> keptGrossSales;
+};
+
+// Catalog Cash: the offer worked out from its six answers, judged at its actual
+// response. Throws CalculationFailure where the answers leave a figure undefined.
+JudgedOffer catalogCashOffer(const DefaultValues& defaults, const CatalogCashAnswers& answers);
+
+// One mailing of Multiple Mailing as its questions take it: the percent basis asks the
+// response and the returned and unpaid percents of the dollars, the number basis the
+// orders, the paid orders and (unless all are paid) the returned orders.
+struct MailingOfTheTotals {
+    float pieces = 0.0f; // 0 ends the list, as Enter alone does
+    float costPerThousand = 0.0f;
+    float responsePct = 0.0f, returnPct = 0.0f, unpaidPct = 0.0f;
+    float orders = 0.0f, paidOrders = 0.0f, returnedOrders = 0.0f;
+    float amountPaid = 0.0f;
+};
+
+// Multiple Mailing: the mailings added up and handed on as one offer, as in a fresh run
+// of the program. None where the screens would not run the analysis (no mailing, or
+// none that costs anything). Throws CalculationFailure as the screens meet it.
+std::optional<JudgedOffer> multipleMailingOffer(const DefaultValues& defaults, EntryBasis basis,
+                                                std::span<const MailingOfTheTotals> mailings);
 
 // The fulfillment cost per order set in dollars, as option 1 of the offer's options menu
 // sets it: the unpaid-order cost follows it, as the solve that follows makes it follow

@@ -183,19 +183,17 @@ Span xSpan(const Grid& grid) {
 
 std::string axisLabel(GridFigure figure, double value) {
     const auto v = static_cast<float>(value);
-    std::string text;
     switch (figure) {
     case GridFigure::Profit:
-        text = formatPicture("$$###,###,###", v);
         break;
     case GridFigure::PerOrder:
-        text = formatPicture("$$###,###.##", v);
-        break;
+    case GridFigure::CostPerOrder:
+    case GridFigure::ProfitPerThousand:
+        return fittedPicture("$$###,###.##", v);
     case GridFigure::Roi:
         return fixedDecimals(v, 1) + "%";
     }
-    text.erase(0, text.find_first_not_of(' '));
-    return text;
+    return fittedPicture("$$###,###,###", v);
 }
 
 std::string_view caption(const Grid& grid) {
@@ -207,6 +205,10 @@ std::string_view caption(const Grid& grid) {
         return "R.O.I. percent (a loss below 0)";
     case GridFigure::PerOrder:
         return "Profit per paid order";
+    case GridFigure::CostPerOrder:
+        return "Cost per paid order";
+    case GridFigure::ProfitPerThousand:
+        return "Profit per thousand pieces";
     }
     return {};
 }

@@ -10,6 +10,9 @@ namespace responda {
 
 namespace {
 
+// The longest a picture need be: the digits of the largest float, with separators.
+constexpr std::size_t MostPictureDigits = 56;
+
 constexpr int CentPlaces = 2;
 constexpr int RoiPlaces = 3;
 constexpr int ResponsePlaces = 4;
@@ -21,8 +24,7 @@ std::string withoutBlanks(std::string text) {
 
 // The magnitude through the picture, a loss in brackets.
 std::string signedPicture(std::string_view picture, float value, std::string_view unit = "") {
-    const std::string shown =
-        withoutBlanks(formatPicture(picture, std::fabs(value))) + std::string(unit);
+    const std::string shown = fittedPicture(picture, std::fabs(value)) + std::string(unit);
     return value < 0.0f ? "(" + shown + ")" : shown;
 }
 
@@ -56,6 +58,19 @@ std::string_view profitPicture(OfferAnalysis analysis, float value) {
 
 } // namespace
 
+// The value through the picture, widened by a group of digits at a time where it does
+// not fit, so that a figure never shows the overflow mark.
+std::string fittedPicture(std::string_view picture, float value) {
+    std::string wide(picture);
+    std::string shown = formatPicture(wide, value);
+    const bool grouped = wide.find(',') != std::string::npos;
+    while (shown.find('%') != std::string::npos && wide.size() < MostPictureDigits) {
+        wide.insert(wide.find('#'), grouped ? "###," : "###");
+        shown = formatPicture(wide, value);
+    }
+    return withoutBlanks(shown);
+}
+
 std::string csvCell(GridFigure figure, float value) {
     return fixedDecimals(value, figure == GridFigure::Roi ? RoiPlaces : CentPlaces);
 }
@@ -82,15 +97,18 @@ std::string shownCell(OfferAnalysis analysis, GridFigure figure, float value) {
     case GridFigure::Roi:
         return signedPicture("###.###", value, "%");
     case GridFigure::PerOrder:
+    case GridFigure::CostPerOrder:
         return signedPicture(analysis == OfferAnalysis::QuickCheck ? "$$###.##" : "$$#,###.##",
                              value);
+    case GridFigure::ProfitPerThousand:
+        return signedPicture("$$#,###.##", value);
     }
     return {};
 }
 
 std::string shownHeading(OfferAnalysis analysis, GridColumns across, float value) {
     const bool spaceCost = analysis == OfferAnalysis::SpaceAd && across == GridColumns::Cost;
-    return withoutBlanks(formatPicture(spaceCost ? "$$###,###,###" : "$$###,###.##", value));
+    return fittedPicture(spaceCost ? "$$###,###,###" : "$$###,###.##", value);
 }
 
 std::string shownBreakeven(OfferAnalysis analysis, const ColumnBreakeven& breakeven) {
@@ -107,9 +125,9 @@ std::string shownBreakeven(OfferAnalysis analysis, const ColumnBreakeven& breake
         return "error";
     }
     if (analysis == OfferAnalysis::QuickCheck) {
-        return withoutBlanks(formatPicture("###.####", breakeven.value));
+        return fittedPicture("###.####", breakeven.value);
     }
-    return withoutBlanks(formatPicture("###,###,###", breakeven.value));
+    return fittedPicture("###,###,###", breakeven.value);
 }
 
 std::string breakevenNote(OfferAnalysis analysis, BreakevenCase state) {

@@ -10,6 +10,10 @@
 
 namespace responda {
 
+// The value through the picture without blanks, the picture widened a group of digits
+// at a time where the value does not fit: never the pictures' overflow mark.
+std::string fittedPicture(std::string_view picture, float value);
+
 // A cell of the CSV: money to the cent, R.O.I. to three decimals.
 std::string csvCell(GridFigure figure, float value);
 // The breakeven of the CSV: the response to four decimals or the orders; "none"

@@ -115,13 +115,13 @@ TEST_F(GridProcess, TakesTheDefaultsInTheCurrentFolderAndWritesNothing) {
                                             "50",    "--response", "2",   "--csv"};
     const Outcome fromFile = run(quick);
     EXPECT_EQ(fromFile.status, 0) << fromFile.err;
-    EXPECT_EQ(fromFile.out, "response %,50\n2,11667.00\nbreakeven,1.5882\n");
+    EXPECT_EQ(fromFile.out, "response %,price 50\n2,11667.00\nbreakeven,1.5882\n");
     const Outcome table = run({"quick", "--cpm", "450", "--price", "50"});
     EXPECT_NE(table.out.find("30 percent of the selling price   RSP.INI"), std::string::npos)
         << table.out;
     const Outcome builtIn =
         run({"quick", "--cpm", "450", "--price", "50", "--response", "2", "--csv", "--builtin"});
-    EXPECT_EQ(builtIn.out, "response %,50\n2,17007.00\nbreakeven,1.4514\n");
+    EXPECT_EQ(builtIn.out, "response %,price 50\n2,17007.00\nbreakeven,1.4514\n");
     EXPECT_EQ(folderContents(), std::set<std::string>{"RSP.INI"});
     EXPECT_EQ(fileBytes(folder_ / "RSP.INI"), defaults);
 }
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"BadOption",
                 {"quick", "--cpm", "450", "--price", "50", "--fast"},
                 2,
-                "not expected: --fast"},
+                "unknown option --fast (see responda-grid --help)"},
         Refusal{"MissingOption", {"space", "--price", "50"}, 2, "--space-cost is required"},
         Refusal{"TwoLists",
                 {"quick", "--cpm", "1,2", "--price", "3,4"},

@@ -1,14 +1,17 @@
 // The engine's entry points against the screens: the same entries typed into the
 // program and built as an offer give the same figures to the bit.
 
+#include "engine/computation.hpp"
 #include "engine/offer.hpp"
 #include "engine/solver.hpp"
 #include "support/program_harness.hpp"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace responda::testing {
@@ -19,7 +22,45 @@ struct EntryCase {
     std::vector<std::string_view> answers; // from the main menu to the figures shown
     Offer offer;
     float responsePct;
+    std::optional<float> keptGrossSales = std::nullopt;
 };
+
+EntryCase judgedCase(std::string name, std::vector<std::string_view> answers,
+                     const JudgedOffer& judged) {
+    return {std::move(name), std::move(answers), judged.offer, judged.responsePct,
+            judged.keptGrossSales};
+}
+
+// A mailing of Multiple Mailing on the number basis: pieces, cost per thousand, orders,
+// paid orders, returned orders, amount paid.
+MailingOfTheTotals byNumbers(float pieces, float cpt, float orders, float paid, float returned,
+                             float amount) {
+    return {.pieces = pieces,
+            .costPerThousand = cpt,
+            .orders = orders,
+            .paidOrders = paid,
+            .returnedOrders = returned,
+            .amountPaid = amount};
+}
+
+// On the percent basis: pieces, cost per thousand, response, returned and unpaid percents
+// of the dollars, amount paid.
+MailingOfTheTotals byPercents(float pieces, float cpt, float response, float returned, float unpaid,
+                              float amount) {
+    return {.pieces = pieces,
+            .costPerThousand = cpt,
+            .responsePct = response,
+            .returnPct = returned,
+            .unpaidPct = unpaid,
+            .amountPaid = amount};
+}
+
+JudgedOffer multipleMailing(const DefaultValues& d, EntryBasis basis,
+                            const std::vector<MailingOfTheTotals>& mailings) {
+    const std::optional<JudgedOffer> judged = multipleMailingOffer(d, basis, mailings);
+    EXPECT_TRUE(judged.has_value());
+    return judged.value_or(JudgedOffer{});
+}
 
 // The defaults the harness starts from, normalised as the program normalises them.
 DefaultValues harnessDefaults() {
@@ -27,17 +68,6 @@ DefaultValues harnessDefaults() {
     h.keys.line("7");
     h.run();
     return h.session.defaults;
-}
-
-BreakevenCase shownOutcome(const MailingAnalysis& m) {
-    if (m.priceBelowFulfillment == 1) {
-        return BreakevenCase::PriceNotAboveFulfillment;
-    }
-    if (m.breakeven.impossible) {
-        return BreakevenCase::Impossible;
-    }
-    return m.breakeven.responsePct >= ResponseCap ? BreakevenCase::BeyondReach
-                                                  : BreakevenCase::Reached;
 }
 
 bool showsTheGeneralError(const ProgramHarness& h) {
@@ -94,7 +124,10 @@ TEST(EngineEntryPoints, AgreeWithTheScreensToTheBit) {
          2},
         {"Quick Check of 250,000 pieces, solved again",
          {"1", "377.7", "41.99", "", "4", "250000", "", "3", "377.7", "3.33"},
-         quickCheckOffer(d, {.costPerThousand = 377.7f, .sellingPrice = 41.99f, .pieces = 250000}),
+         quickCheckOffer(d, {.costPerThousand = 377.7f,
+                             .sellingPrice = 41.99f,
+                             .pieces = 250000,
+                             .heldFulfillmentCost = std::nullopt}),
          3.33f},
         {"Quick Check with the fulfillment held above the price",
          {"1", "450", "50", "", "1", "60", "2"},
@@ -114,6 +147,33 @@ TEST(EngineEntryPoints, AgreeWithTheScreensToTheBit) {
          {"3", "1250", "-10", "100"},
          spaceAdOffer(d, 1250, -10, 0, 0),
          spaceAdResponseForOrders(100)},
+        judgedCase("Catalog Cash", {"2", "1000", "450", "40", "1000", "850", "50"},
+                   catalogCashOffer(d, {1000, 450, 40, 1000, 850, 50})),
+        judgedCase("Catalog Cash of odd figures",
+                   {"2", "7777", "377.7", "131", "4321.5", "3999", "12.25"},
+                   catalogCashOffer(d, {7777, 377.7f, 131, 4321.5f, 3999, 12.25f})),
+        judgedCase(
+            "Multiple Mailing of one mailing by numbers",
+            {"4", "2", "1000", "300", "40", "30", "2", "600", "", "1"},
+            multipleMailing(d, EntryBasis::NumberOfOrders, {byNumbers(1000, 300, 40, 30, 2, 600)})),
+        judgedCase("Multiple Mailing of two mailings by numbers, the second all paid",
+                   {"4", "2", "1000", "300", "40", "30", "2", "600", "800", "250", "50", "50",
+                    "600", "", "1"},
+                   multipleMailing(d, EntryBasis::NumberOfOrders,
+                                   {byNumbers(1000, 300, 40, 30, 2, 600),
+                                    byNumbers(800, 250, 50, 50, 0, 600)})),
+        judgedCase("Multiple Mailing of two mailings by numbers, no returns",
+                   {"4", "2", "800", "250", "40", "30", "0", "600", "900", "350", "45", "40", "0",
+                    "700", "", "1"},
+                   multipleMailing(
+                       d, EntryBasis::NumberOfOrders,
+                       {byNumbers(800, 250, 40, 30, 0, 600), byNumbers(900, 350, 45, 40, 0, 700)})),
+        judgedCase("Multiple Mailing of two mailings by percents",
+                   {"4", "1", "1000", "400", "5", "10", "10", "800", "2000", "300", "2", "0", "50",
+                    "1000", "", "1"},
+                   multipleMailing(d, EntryBasis::PercentResponse,
+                                   {byPercents(1000, 400, 5, 10, 10, 800),
+                                    byPercents(2000, 300, 2, 0, 50, 1000)})),
     };
     for (const EntryCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,7 +184,7 @@ TEST(EngineEntryPoints, AgreeWithTheScreensToTheBit) {
         ASSERT_FALSE(showsTheGeneralError(h));
 
         const Breakeven b = solveOffer(c.offer);
-        EXPECT_EQ(b.outcome, shownOutcome(m));
+        EXPECT_EQ(b.outcome, breakevenCaseOf(m));
         if (b.outcome != BreakevenCase::PriceNotAboveFulfillment) {
             EXPECT_EQ(b.responsePct.value(), m.breakeven.responsePct.value());
             EXPECT_EQ(b.paidRevenue.value(), m.breakeven.paidRevenue.value());
@@ -135,7 +195,11 @@ TEST(EngineEntryPoints, AgreeWithTheScreensToTheBit) {
                       m.spaceAd.breakevenOrdersShown.value());
         }
         EXPECT_EQ(c.responsePct, m.responsePct.value());
-        expectSameEvaluation(evaluateOffer(c.offer, c.responsePct), m);
+        Evaluation e = evaluateOffer(c.offer, c.responsePct);
+        if (c.keptGrossSales) {
+            e.grossSales = *c.keptGrossSales;
+        }
+        expectSameEvaluation(e, m);
     }
 }
 

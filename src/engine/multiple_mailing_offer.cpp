@@ -1,0 +1,83 @@
+// Multiple Mailing's entry point: the mailings go through the very arithmetic the
+// screens put them through, on working figures of its own, so the two agree to the bit.
+
+#include "engine/computation.hpp"
+#include "engine/multiple_mailing_totals.hpp"
+#include "engine/offer.hpp"
+#include "engine/relations.hpp"
+
+namespace responda {
+
+namespace {
+
+// The answers in the order the questions take them, with what each question works out.
+void enterMailing(MailingAnalysis& m, const MailingOfTheTotals& mailing) {
+    MultipleMailingFigures& mm = m.multiple;
+    mm.mmPieces = mailing.pieces;
+    mm.mmCostPerThousand = mailing.costPerThousand;
+    mm.mmMailingCost = mediaCostOf(mm.mmPieces, mm.mmCostPerThousand);
+    if (isNumberBasis(m)) {
+        m.ordersReceived = mailing.orders;
+        m.paidOrdersEntered = mailing.paidOrders;
+        m.returnedOrderCount =
+            m.paidOrdersEntered != m.ordersReceived ? Figure(mailing.returnedOrders) : Figure(0);
+        const OrderShares shares =
+            sharesOfOrders(m.returnedOrderCount, m.paidOrdersEntered, m.ordersReceived);
+        mm.mmReturnPct = shares.returnPct;
+        mm.mmPaidShare = shares.paidPct;
+        mm.mmUnpaidPct = shares.unpaidPct;
+    } else {
+        mm.mmResponsePct = mailing.responsePct;
+        m.ordersReceived = ordersAtResponse(mm.mmResponsePct, mm.mmPieces);
+        mm.mmReturnPct = mailing.returnPct;
+        mm.mmUnpaidPct = mailing.unpaidPct;
+        mm.mmPaidFraction = paidFractionOfDollars(mm.mmUnpaidPct, mm.mmReturnPct);
+    }
+    m.amountPaid = mailing.amountPaid;
+    addMailingToTotals(m);
+    carryTotals(m);
+}
+
+// The response the results are evaluated at: the last rule that applies wins.
+float judgedResponse(const MailingAnalysis& m, const Offer& offer) {
+    if (m.actualResponsePct > 0) {
+        return m.actualResponsePct.value();
+    }
+    if (m.typedResponsePct > 0) {
+        return m.typedResponsePct.value();
+    }
+    return solveOffer(offer).responsePct.value();
+}
+
+} // namespace
+
+std::optional<JudgedOffer> multipleMailingOffer(const DefaultValues& defaults, EntryBasis basis,
+                                                std::span<const MailingOfTheTotals> mailings) {
+    MailingAnalysis m{};
+    resetForMainMenu(m, defaults);
+    m.entryBasis = code(basis);
+    bool mailingEntered = false;
+    for (const MailingOfTheTotals& mailing : mailings) {
+        if (mailing.pieces == 0) {
+            break;
+        }
+        enterMailing(m, mailing);
+        mailingEntered = true;
+    }
+    if (!mailingEntered || m.costPerThousand == 0) {
+        return std::nullopt;
+    }
+    const bool keepsGrossSales = handOffTotals(m, defaults) == GrossSales::Kept;
+    takeDefaultCardShares(m, defaults);
+    updateUnpaidOrderCost(m);
+    updateMediaCost(m);
+    updateMarginPerOrder(m);
+    const Offer offer = offerOf(m, OfferKind::Mailing);
+    JudgedOffer judged{.offer = offer, .responsePct = judgedResponse(m, offer)};
+    if (keepsGrossSales) {
+        judged.keptGrossSales = m.evaluation.grossSales.value();
+    }
+    return judged;
+}
+
+} // namespace responda
