@@ -46,7 +46,7 @@ std::string answer(const TestRequest& request) {
     warn(defaults);
     const TestOffer offer = testOfferOf(request.offer, defaults, request.costPerThousand.value,
                                         request.sellingPrice.value);
-    return answerTo(request, offer, assumptionsOf(request, offer, outputWidth()));
+    return answerTo(request, offer, assumptionsOf(request, offer, outputWidth(0)));
 }
 
 } // namespace
