@@ -109,9 +109,9 @@ void PrintTo(const BadLine& c, std::ostream* out) {
     *out << c.line;
 }
 
-class BadTestCommandLine : public ::testing::TestWithParam<BadLine> {};
+class BadTestLine : public ::testing::TestWithParam<BadLine> {};
 
-TEST_P(BadTestCommandLine, IsRefusedInOneLineNamingTheOption) {
+TEST_P(BadTestLine, IsRefusedNamingTheOption) {
     try {
         readTestCommandLine(words(GetParam().line));
         FAIL() << "accepted";
@@ -124,7 +124,7 @@ constexpr const char* Read = "read --cpm 450 --price 50 ";
 constexpr const char* Plan = "plan --cpm 450 --price 50 ";
 
 INSTANTIATE_TEST_SUITE_P(
-    TestCommandLine, BadTestCommandLine,
+    Cases, BadTestLine,
     ::testing::Values(
         BadLine{"NoCommand", "",
                 "say read, plan or table, then the options (see responda-test "
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "--precision: 0 is not above 0 points"},
         BadLine{"ResponseAboveAll", "table --cpm 450 --price 50 --mailed 100 --response 50:101:1",
                 "--response: 101 is outside 0 to 100 percent"},
-        BadLine{"NoPiecesInTable", "table --cpm 450 --price 50 --mailed 0,100 --response 2",
+        BadLine{"NoPiecesInTable", "table --cpm 450 --price 50 --mailed 0,5000 --response 2",
                 "--mailed: 0 pieces: a test mails at least one piece"},
         BadLine{"JsonTable", "table --cpm 450 --price 50 --mailed 100 --response 2 --json",
                 "--json is not an option of table (see responda-test --help)"},

@@ -114,10 +114,10 @@ struct PlanCase {
     std::uint64_t pieces;
 };
 
-class PlanOfTheIssue : public ::testing::TestWithParam<PlanCase> {};
+class IssuePlan : public ::testing::TestWithParam<PlanCase> {};
 
 // Each answer with its orders, its cost in the mail and the engine's profit.
-TEST_P(PlanOfTheIssue, GivesThePublishedPiecesAndTheEnginesMoney) {
+TEST_P(IssuePlan, GivesPublishedPiecesAndEnginesMoney) {
     const PlanCase& c = GetParam();
     PlanRequest plan = planOf(c.expected.text.c_str(), c.expected.pct);
     plan.goal = c.goal;
@@ -130,7 +130,7 @@ TEST_P(PlanOfTheIssue, GivesThePublishedPiecesAndTheEnginesMoney) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    TestFigures, PlanOfTheIssue,
+    TestFigures, IssuePlan,
     ::testing::Values(PlanCase{"BeatBreakeven", PlanGoal::BeatBreakeven, {"2", 2.0}, {}, 3289},
                       PlanCase{
                           "Precision", PlanGoal::Precision, {"1.5", 1.5}, {"0.15", 0.15}, 25226},
