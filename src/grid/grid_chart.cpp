@@ -16,8 +16,6 @@ namespace {
 
 constexpr int PlotRows = 15;
 constexpr int NarrowestPlot = 10;
-constexpr std::string_view Markers =
-    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 // The characters of the frame, in one set or the other.
 struct Frame {
@@ -307,7 +305,7 @@ std::string tickLine(const Grid& grid, const Scale& scale, const Canvas& canvas,
 } // namespace
 
 char chartMarker(std::size_t column) {
-    return Markers[column % Markers.size()];
+    return ChartMarkers.at(column);
 }
 
 std::string renderChart(const Grid& grid, int width, ChartCharacters characters) {

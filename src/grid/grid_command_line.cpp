@@ -1,5 +1,6 @@
 #include "grid/grid_command_line.hpp"
 
+#include "grid/grid_chart.hpp"
 #include "offer_cli/unknown_options.hpp"
 
 #include <CLI/CLI.hpp>
@@ -177,6 +178,13 @@ GridRequest requestFrom(const Typed& typed, OfferAnalysis analysis) {
                      : typed.chart ? GridOutput::Chart
                                    : GridOutput::Table;
     request.width = widthOf(typed.width);
+    if (request.output == GridOutput::Chart && request.across.size() > ChartMarkers.size()) {
+        throw UsageError("--chart: " + std::to_string(request.across.size()) +
+                         " columns, and a chart marks at most " +
+                         std::to_string(ChartMarkers.size()) +
+                         " apart, one letter each: give fewer values, or leave out --chart "
+                         "for the table");
+    }
     return request;
 }
 

@@ -145,7 +145,8 @@ std::string breakevenNote(OfferAnalysis analysis, BreakevenCase state) {
                    ? "no hope: breakeven lies beyond a response of 1,800 percent"
                    : "no hope: breakeven lies beyond 1,800,000 orders";
     case BreakevenCase::Failed:
-        return "error: the arithmetic fails there (a division by zero or an overflow)";
+        return "error: the arithmetic fails there (a division by zero or an overflow); a "
+               "column all error is an entry the interactive program throws away";
     }
     return {};
 }

@@ -159,6 +159,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "that ordered)"},
         BadLine{"NarrowWidth", "quick --cpm 450 --price 50 --width 5",
                 "--width: 5 is not a whole number of columns from 20 to 1000"},
+        BadLine{"MoreColumnsThanMarks", "quick --cpm 450 --price 1:63:1 --chart",
+                "--chart: 63 columns, and a chart marks at most 62 apart, one letter each: give "
+                "fewer values, or leave out --chart for the table"},
         BadLine{"TwoForms", "quick --cpm 450 --price 50 --tidy --json", "--tidy excludes --json"},
         BadLine{"MissingValue", "quick --cpm 450 --price", "--price: 1 required LIST missing"},
         BadLine{"NotANumber", "quick --cpm 450 --price fifty",
