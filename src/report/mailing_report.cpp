@@ -56,7 +56,7 @@ void writeOfferLines(ReportSink& sink, const MailingAnalysis& m) {
 
 // Returns false for the short statement, which has no initial and net orders lines, and
 // where no breakeven is stated.
-bool writeBreakevenCasement(ReportSink& sink, const MailingAnalysis& m, BreakevenCase c,
+bool writeBreakevenStatement(ReportSink& sink, const MailingAnalysis& m, BreakevenCase c,
                             RatesInPlay rates) {
     if (c != BreakevenCase::Reached) {
         // As on the results screen: a breakeven the solver never reached is not stated.
@@ -215,7 +215,7 @@ void prepareMailingReport(MailingAnalysis& m, ReportDestination destination) {
 void writeMailingReport(ReportSink& sink, const MailingAnalysis& m) {
     const MailingResultsPlan plan = planOf(m, sink);
     writeOfferLines(sink, m);
-    if (writeBreakevenCasement(sink, m, plan.breakeven, plan.rates)) {
+    if (writeBreakevenStatement(sink, m, plan.breakeven, plan.rates)) {
         writeBreakevenOrders(sink, m);
     }
     // The evaluation follows once the results screen has shown its breakeven totals, and

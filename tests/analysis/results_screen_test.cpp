@@ -167,7 +167,7 @@ struct StatementCase {
     std::vector<std::string> rows; // from row 5
 };
 
-TEST_F(ResultsFigures, BreakevenCasementOfEachRateCaseIsFollowedByTheTotals) {
+TEST_F(ResultsFigures, BreakevenStatementOfEachRateCaseIsFollowedByTheTotals) {
     const StatementCase cases[] = {
         {"no unpaids or returns",
          0,
