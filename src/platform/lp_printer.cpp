@@ -1,6 +1,7 @@
 #include "platform/lp_printer.hpp"
 
 #include "console/printer.hpp"
+#include "platform/adopted_children.hpp"
 #include "platform/break_signal.hpp"
 #include "platform/child_group.hpp"
 #include "platform/file_descriptor.hpp"
@@ -237,6 +238,8 @@ void printThroughLp(const std::string& program, std::string_view report,
     if (!discard.isOpen()) {
         fail(errno);
     }
+    // Gone last, once lp and its group are: whatever left the group goes too.
+    const AdoptedChildren leftBehind;
     pid_t pid = 0;
     {
         // None ends the program with an lp it does not know of.

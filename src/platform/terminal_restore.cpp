@@ -29,15 +29,27 @@ struct HandledSignal {
     bool showsLastScreen;
 };
 
-constexpr std::array<HandledSignal, 8> handledSignals{{
+// Every way a signal can end the program but SIGKILL (which nothing can catch), Ctrl+C
+// (which the program answers itself) and SIGTRAP (a debugger's).
+constexpr std::array<HandledSignal, 18> handledSignals{{
     {SIGTERM, true, true},
     {SIGHUP, true, false},
     {SIGQUIT, true, true},
+    {SIGALRM, true, true},
+    {SIGUSR1, true, true},
+    {SIGUSR2, true, true},
+    {SIGPOLL, true, true},
+    {SIGVTALRM, true, true},
+    {SIGPROF, true, true},
+    {SIGPWR, true, true},
+    {SIGSTKFLT, true, true},
     {SIGSEGV, false, false},
     {SIGBUS, false, false},
     {SIGFPE, false, false},
     {SIGILL, false, false},
     {SIGABRT, false, false},
+    {SIGSYS, false, false},
+    {SIGXCPU, false, false}, // a processor time limit
 }};
 
 termios savedSettings{};

@@ -12,10 +12,11 @@ namespace responda {
 // Before curses starts: remembers the terminal settings of the keyboard and how the
 // signals below were handled.
 void saveTerminalSettings();
-// Once curses runs: SIGTERM, SIGHUP and SIGQUIT (unless ignored) restore the terminal
-// and end the program with 128 + the signal, SIGTERM and SIGQUIT after printing the
-// last screen remembered; crash signals restore it and then take their default action.
-// Both first kill a child process group the program still has running.
+// Once curses runs: the signals that end the program (SIGTERM, SIGHUP, SIGQUIT, SIGALRM,
+// SIGUSR1 and the rest, unless ignored) restore the terminal and end the program with
+// 128 + the signal, all but SIGHUP after printing the last screen remembered; crash
+// signals (SIGSEGV, SIGABRT, SIGXCPU and the rest) restore it and then take their
+// default action. Both first kill a child process group the program still has running.
 void armTerminalRestore();
 // After curses has left the terminal: the signals act as they did before curses.
 void disarmTerminalRestore();

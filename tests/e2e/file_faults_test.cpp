@@ -217,6 +217,7 @@ TEST_P(FileFaults, GiveTheirMessageAndLoseNothing) {
     ASSERT_TRUE(ending.has_value()) << pane().capture();
     EXPECT_EQ(ending->status, fault.status);
     EXPECT_TRUE(ending->settingsRestored) << "stty -g differs after the program";
+    EXPECT_TRUE(eventually([&] { return pane().query("#{alternate_on}") == "0"; }));
     std::string shown = fault.shown;
     if (const std::size_t at = shown.find("{work}"); at != std::string::npos) {
         shown.replace(at, 6, fs::canonical(work()).string());

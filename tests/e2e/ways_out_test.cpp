@@ -6,7 +6,7 @@
 namespace responda::e2e {
 namespace {
 
-enum class Exit { CtrlC, MenuChoice7, Signal };
+enum class Exit { CtrlC, MenuChoice7, Signal, IgnoredSignalThenMenuChoice7 };
 
 // The end of the main menu as plain text, down to its answer prompt.
 constexpr const char* MenuPrompt = "                             7. Exit RESPONDA\n\n>\n";
@@ -14,7 +14,7 @@ constexpr const char* MenuPrompt = "                             7. Exit RESPOND
 struct WayOut {
     const char* name;
     Exit how;
-    int signal;             // for Exit::Signal
+    int signal;             // for the two ways with a signal
     int status;             // as the shell reports it
     const char* lastScreen; // printed on the normal screen at the end, if anything
 };
@@ -42,6 +42,11 @@ TEST_P(WaysOut, LeaveTheTerminalAsTheShellHadIt) {
         break;
     case Exit::Signal:
         ASSERT_EQ(kill(pid, way.signal), 0);
+        break;
+    case Exit::IgnoredSignalThenMenuChoice7:
+        ASSERT_EQ(kill(pid, way.signal), 0);
+        pane().type("7");
+        pane().press("Enter");
         break;
     }
 
@@ -74,7 +79,15 @@ INSTANTIATE_TEST_SUITE_P(
         WayOut{"Terminate", Exit::Signal, SIGTERM, 128 + SIGTERM, MenuPrompt},
         WayOut{"HangUp", Exit::Signal, SIGHUP, 128 + SIGHUP, nullptr},
         WayOut{"Quit", Exit::Signal, SIGQUIT, 128 + SIGQUIT, MenuPrompt},
-        WayOut{"Crash", Exit::Signal, SIGSEGV, 128 + SIGSEGV, nullptr}),
+        // Signals nobody should send the program end it as cleanly.
+        WayOut{"Alarm", Exit::Signal, SIGALRM, 128 + SIGALRM, MenuPrompt},
+        WayOut{"User1", Exit::Signal, SIGUSR1, 128 + SIGUSR1, MenuPrompt},
+        WayOut{"Crash", Exit::Signal, SIGSEGV, 128 + SIGSEGV, nullptr},
+        WayOut{"Abort", Exit::Signal, SIGABRT, 128 + SIGABRT, nullptr},
+        WayOut{"ProcessorTimeLimit", Exit::Signal, SIGXCPU, 128 + SIGXCPU, nullptr},
+        // A broken pipe never ends it: the signal is ignored.
+        WayOut{"BrokenPipe", Exit::IgnoredSignalThenMenuChoice7, SIGPIPE, 0,
+               "Thank you for using RESPONDA."}),
     [](const ::testing::TestParamInfo<WayOut>& way) { return std::string(way.param.name); });
 
 } // namespace

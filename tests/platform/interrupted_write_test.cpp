@@ -131,7 +131,7 @@ TEST_P(InterruptedWrites, ActOnlyOnceTheFileIsAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     Signals, InterruptedWrites,
     ::testing::Combine(::testing::ValuesIn(interruptedWrites),
-                       ::testing::Values(SIGTERM, SIGHUP, SIGQUIT, SIGINT)),
+                       ::testing::Values(SIGTERM, SIGHUP, SIGQUIT, SIGINT, SIGALRM, SIGUSR1)),
     [](const ::testing::TestParamInfo<std::tuple<InterruptedWrite, int>>& tested) {
         return std::string(std::get<0>(tested.param).name) + "_" +
                sigabbrev_np(std::get<1>(tested.param));

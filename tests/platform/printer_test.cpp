@@ -127,6 +127,13 @@ TEST(SystemPrinter, NothingLpStartedOutlivesThePrint) {
         {"sleep 30 &\necho $! > lingering\ncat > /dev/null\n", std::nullopt},
         {"sleep 30 &\necho $! > lingering\ncat > /dev/null\nexec sleep 30\n",
          PrinterCondition::NotResponding},
+        // Out of lp's session, and then without a parent: they used to live on.
+        {"setsid sleep 30 < /dev/null > /dev/null 2>&1 &\necho $! > lingering\n"
+         "cat > /dev/null\n",
+         std::nullopt},
+        {"(setsid sleep 30 < /dev/null > /dev/null 2>&1 & echo $! > lingering)\n"
+         "cat > /dev/null\nexec sleep 30\n",
+         PrinterCondition::NotResponding},
     };
     for (const Case& c : cases) {
         const FakeLp lp(c.body);
