@@ -66,14 +66,14 @@ std::optional<JudgedOffer> multipleMailingOffer(const DefaultValues& defaults, E
     if (!mailingEntered || m.costPerThousand == 0) {
         return std::nullopt;
     }
-    const bool keepsGrossSales = handOffTotals(m, defaults, basis) == GrossSales::Kept;
+    const bool grossSalesKept = handOffTotals(m, defaults, basis) == GrossSales::Kept;
     takeDefaultCardShares(m, defaults);
     updateUnpaidOrderCost(m);
     updateMediaCost(m);
     updateMarginPerOrder(m);
     const Offer offer = offerOf(m, OfferKind::Mailing);
     JudgedOffer judged{.offer = offer, .responsePct = judgedResponse(m, offer)};
-    if (keepsGrossSales) {
+    if (grossSalesKept) {
         judged.keptGrossSales = m.evaluation.grossSales.value();
     }
     return judged;
