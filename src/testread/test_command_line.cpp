@@ -349,15 +349,7 @@ std::vector<std::string> knownTestOptions() {
     CLI::App app("", ProgramName);
     Typed typed;
     describe(app, typed);
-    std::vector<std::string> names;
-    // Every command, not only the parsed ones that get_subcommands() gives alone.
-    for (const CLI::App* command : app.get_subcommands([](CLI::App*) { return true; })) {
-        const std::vector<std::string> ours = longOptionsOf(*command);
-        names.insert(names.end(), ours.begin(), ours.end());
-    }
-    std::sort(names.begin(), names.end());
-    names.erase(std::unique(names.begin(), names.end()), names.end());
-    return names;
+    return longOptionsOfEveryCommand(app);
 }
 
 } // namespace responda

@@ -3,6 +3,8 @@
 
 #include "testread/test_command_line.hpp"
 
+#include "support/words.hpp"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -11,14 +13,7 @@
 namespace responda {
 namespace {
 
-std::vector<std::string> words(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> out;
-    for (std::string word; in >> word;) {
-        out.push_back(word);
-    }
-    return out;
-}
+using testing::words;
 
 TestRequest requestOf(const std::string& line) {
     const TestCommandLine outcome = readTestCommandLine(words(line));
