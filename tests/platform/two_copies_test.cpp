@@ -52,26 +52,25 @@ void awaitGo() {
 
 // The first write puts down half of its bytes and is held there; the next finds the
 // disk full, so the write is undone.
-ssize_t heldWrite(int fd, const void* data, std::size_t count) {
+template <typename... Offset>
+ssize_t holdHalf(ssize_t (*write)(int, const void*, std::size_t, Offset...), int fd,
+                 const void* data, std::size_t count, Offset... offset) {
     if (writesSeen++ > 0) {
         errno = ENOSPC;
         return -1;
     }
-    const ssize_t put = ::write(fd, data, count / 2);
+    const ssize_t put = write(fd, data, count / 2, offset...);
     tell('h');
     awaitGo();
     return put;
 }
 
+ssize_t heldWrite(int fd, const void* data, std::size_t count) {
+    return holdHalf(::write, fd, data, count);
+}
+
 ssize_t heldWriteAt(int fd, const void* data, std::size_t count, off_t offset) {
-    if (writesSeen++ > 0) {
-        errno = ENOSPC;
-        return -1;
-    }
-    const ssize_t put = ::pwrite(fd, data, count / 2, offset);
-    tell('h');
-    awaitGo();
-    return put;
+    return holdHalf(::pwrite, fd, data, count, offset);
 }
 
 int watchedLock(int fd, int operation) {
