@@ -260,6 +260,30 @@ TEST_P(TwoCopies, AWaitTooLongFindsTheFileBusy) {
     EXPECT_EQ(held(), GetParam().before);
 }
 
+// A copy that loads the defaults while another saves them waits for the save and its
+// put-back, and reads the file whole, never some values new and others old.
+TEST(TwoCopiesOfTheDefaults, AReadWaitsForTheWriteAndItsUndo) {
+    const fs::path directory = testing::freshFolder("responda-copies");
+    const std::string path = (directory / "RSP.INI").string();
+    testing::writeFileBytes(path, EarlierDefaults);
+    Copy saving([&](PosixFileSystem& files) { saveDefaults(files, path, First); },
+                HeldInsideItsWrite, LockWait);
+    ASSERT_EQ(saving.heard(), 'h');
+    Copy loading(
+        [&](PosixFileSystem& files) {
+            if (files.openRandomAccess(path)->readAt(0, 100) != EarlierDefaults) {
+                throw PlatformError("misread");
+            }
+        },
+        ToldOfItsWait, LockWait);
+    const std::optional<char> loadingHeard = loading.heard();
+    saving.letGo();
+    EXPECT_EQ(saving.outcome(), Failed);
+    EXPECT_EQ(loading.outcome(), Written) << "it read the file amid the save";
+    EXPECT_EQ(loadingHeard, 'w');
+    fs::remove_all(directory);
+}
+
 INSTANTIATE_TEST_SUITE_P(OneFolder, TwoCopies, ::testing::ValuesIn(sharedFiles),
                          [](const ::testing::TestParamInfo<SharedFile>& file) {
                              return std::string(file.param.name);
