@@ -7,6 +7,7 @@
 #include "grid/grid_chart.hpp"
 #include "grid/grid_command_line.hpp"
 #include "grid/grid_csv.hpp"
+#include "grid/grid_long_form.hpp"
 #include "grid/grid_table.hpp"
 #include "grid/grid_title.hpp"
 
@@ -66,8 +67,12 @@ void drawEveryForm(GridRequest request) {
             request.rows.size() + 2);
     require(!renderTable(grid, 80).empty());
     require(!renderTitle(request, defaults, 80).empty());
-    require(!renderChart(grid, 80, ChartCharacters::Unicode).empty());
-    require(!renderChart(grid, 20, ChartCharacters::Ascii).empty());
+    require(!renderTidy(request, defaults, grid).empty());
+    require(!renderJson(request, defaults, grid).empty());
+    if (grid.columns.size() <= ChartMarkers.size()) {
+        require(!renderChart(grid, 80, ChartCharacters::Unicode).empty());
+        require(!renderChart(grid, 20, ChartCharacters::Ascii).empty());
+    }
 }
 
 void checkCommandLine(std::string_view input) {

@@ -2,6 +2,22 @@
 
 namespace responda {
 
+float figureOf(GridFigure figure, const CellFigures& cell) {
+    switch (figure) {
+    case GridFigure::Profit:
+        break;
+    case GridFigure::Roi:
+        return cell.roiPct;
+    case GridFigure::PerOrder:
+        return cell.profitPerOrder;
+    case GridFigure::CostPerOrder:
+        return cell.costPerOrder;
+    case GridFigure::ProfitPerThousand:
+        return cell.profitPerThousand;
+    }
+    return cell.profit;
+}
+
 Offer columnOffer(const GridRequest& request, const OfferDefaults& defaults, float across) {
     const bool costs = request.columns == GridColumns::Cost;
     const float cost = costs ? across : request.fixed.value;
@@ -11,43 +27,66 @@ Offer columnOffer(const GridRequest& request, const OfferDefaults& defaults, flo
 
 namespace {
 
+float responseOf(OfferAnalysis analysis, float row) {
+    return analysis == OfferAnalysis::QuickCheck ? row : spaceAdResponseForOrders(row);
+}
+
+ColumnBreakeven breakevenOf(OfferAnalysis analysis, const Breakeven& breakeven) {
+    if (breakeven.outcome != BreakevenCase::Reached) {
+        return {breakeven.outcome, 0.0f, 0.0f};
+    }
+    if (analysis == OfferAnalysis::QuickCheck) {
+        return {BreakevenCase::Reached, breakeven.responsePct.value(),
+                breakeven.responsePct.value()};
+    }
+    return {BreakevenCase::Reached, spaceAdBreakevenOrdersShown(breakeven).value(),
+            breakeven.orders.value()};
+}
+
+// The solve, then the evaluation at its breakeven that the results screen makes right
+// after it: when that fails, the interactive program throws the entry away.
 ColumnBreakeven columnBreakeven(OfferAnalysis analysis, const Offer& offer) {
     try {
         const Breakeven breakeven = solveOffer(offer);
-        if (breakeven.outcome != BreakevenCase::Reached) {
-            return {breakeven.outcome, 0.0f};
-        }
-        const Figure shown = analysis == OfferAnalysis::QuickCheck
-                                 ? breakeven.responsePct
-                                 : spaceAdBreakevenOrdersShown(breakeven);
-        return {BreakevenCase::Reached, shown.value()};
+        evaluateOffer(offer, breakeven.responsePct.value());
+        return breakevenOf(analysis, breakeven);
     } catch (const CalculationFailure&) {
-        return {BreakevenCase::Failed, 0.0f};
+        return {BreakevenCase::Failed, 0.0f, 0.0f};
     }
 }
 
-float chosenFigure(GridFigure figure, const Evaluation& evaluation) {
-    switch (figure) {
-    case GridFigure::Profit:
-        break;
-    case GridFigure::Roi:
-        // The screens show a loss's R.O.I. as a positive percent in brackets; here it
-        // carries the loss's sign.
-        return evaluation.netProfit < 0 ? -evaluation.roiPct.value() : evaluation.roiPct.value();
-    case GridFigure::PerOrder:
-        return evaluation.profitPerPaidOrder.value();
-    }
-    return evaluation.netProfit.value();
+CellFigures figuresOf(const Evaluation& e) {
+    // The screens show a loss's R.O.I. as a positive percent in brackets; here it carries
+    // the loss's sign.
+    const float roi = e.netProfit < 0 ? -e.roiPct.value() : e.roiPct.value();
+    return {.profit = e.netProfit.value(),
+            .roiPct = roi,
+            .profitPerOrder = e.profitPerPaidOrder.value(),
+            .costPerOrder = e.mediaCostPerPaidOrder.value(),
+            .profitPerThousand = Figure(Ext(e.profitPerPiece) * 1000).value()};
 }
 
-std::optional<float> cell(const GridRequest& request, const Offer& offer, const ListedValue& row) {
-    const float responsePct = request.offer.analysis == OfferAnalysis::QuickCheck
-                                  ? row.value
-                                  : spaceAdResponseForOrders(row.value);
+std::optional<CellFigures> cell(OfferAnalysis analysis, const Offer& offer,
+                                const ListedValue& row) {
     try {
-        return chosenFigure(request.figure, evaluateOffer(offer, responsePct));
+        return figuresOf(evaluateOffer(offer, responseOf(analysis, row.value)));
     } catch (const CalculationFailure&) {
         return std::nullopt;
+    }
+}
+
+void fillColumn(GridColumn& column, const GridRequest& request, const Offer& offer) {
+    const OfferAnalysis analysis = request.offer.analysis;
+    column.breakeven = columnBreakeven(analysis, offer);
+    column.figures.reserve(request.rows.size());
+    column.cells.reserve(request.rows.size());
+    for (const ListedValue& row : request.rows) {
+        const std::optional<CellFigures> figures = column.breakeven.state == BreakevenCase::Failed
+                                                       ? std::nullopt
+                                                       : cell(analysis, offer, row);
+        column.figures.push_back(figures);
+        column.cells.push_back(figures ? std::optional(figureOf(request.figure, *figures))
+                                       : std::nullopt);
     }
 }
 
@@ -57,18 +96,14 @@ Grid buildGrid(const GridRequest& request, const OfferDefaults& defaults) {
     Grid grid{request.offer.analysis, request.figure, request.columns, request.rows, {}};
     grid.columns.reserve(request.across.size());
     for (const ListedValue& value : request.across) {
-        GridColumn column{value, {}, {}};
+        GridColumn column{value, {}, {}, {}};
         try {
-            const Offer offer = columnOffer(request, defaults, value.value);
-            column.breakeven = columnBreakeven(request.offer.analysis, offer);
-            column.cells.reserve(request.rows.size());
-            for (const ListedValue& row : request.rows) {
-                column.cells.push_back(cell(request, offer, row));
-            }
+            fillColumn(column, request, columnOffer(request, defaults, value.value));
         } catch (const CalculationFailure&) {
             // The offer itself cannot be built: every figure of the column fails.
-            column.breakeven = {BreakevenCase::Failed, 0.0f};
+            column.breakeven = {BreakevenCase::Failed, 0.0f, 0.0f};
             column.cells.assign(request.rows.size(), std::nullopt);
+            column.figures.assign(request.rows.size(), std::nullopt);
         }
         grid.columns.push_back(std::move(column));
     }

@@ -16,8 +16,6 @@ namespace {
 
 constexpr int PlotRows = 15;
 constexpr int NarrowestPlot = 10;
-constexpr std::string_view Markers =
-    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 // The characters of the frame, in one set or the other.
 struct Frame {
@@ -183,19 +181,17 @@ Span xSpan(const Grid& grid) {
 
 std::string axisLabel(GridFigure figure, double value) {
     const auto v = static_cast<float>(value);
-    std::string text;
     switch (figure) {
     case GridFigure::Profit:
-        text = formatPicture("$$###,###,###", v);
         break;
     case GridFigure::PerOrder:
-        text = formatPicture("$$###,###.##", v);
-        break;
+    case GridFigure::CostPerOrder:
+    case GridFigure::ProfitPerThousand:
+        return fittedPicture("$$###,###.##", v);
     case GridFigure::Roi:
         return fixedDecimals(v, 1) + "%";
     }
-    text.erase(0, text.find_first_not_of(' '));
-    return text;
+    return fittedPicture("$$###,###,###", v);
 }
 
 std::string_view caption(const Grid& grid) {
@@ -207,6 +203,10 @@ std::string_view caption(const Grid& grid) {
         return "R.O.I. percent (a loss below 0)";
     case GridFigure::PerOrder:
         return "Profit per paid order";
+    case GridFigure::CostPerOrder:
+        return "Cost per paid order";
+    case GridFigure::ProfitPerThousand:
+        return "Profit per thousand pieces";
     }
     return {};
 }
@@ -305,7 +305,7 @@ std::string tickLine(const Grid& grid, const Scale& scale, const Canvas& canvas,
 } // namespace
 
 char chartMarker(std::size_t column) {
-    return Markers[column % Markers.size()];
+    return ChartMarkers.at(column);
 }
 
 std::string renderChart(const Grid& grid, int width, ChartCharacters characters) {

@@ -7,12 +7,17 @@
 #include "grid/grid.hpp"
 
 #include <string>
+#include <string_view>
 
 namespace responda {
 
 enum class ChartCharacters { Ascii, Unicode };
 
-// The letter that marks the column of this index, in the lines and the legend.
+// One mark a column, in the lines and the legend; a chart has at most as many columns.
+inline constexpr std::string_view ChartMarkers =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+// The letter that marks the column of this index, below ChartMarkers.size().
 char chartMarker(std::size_t column);
 
 std::string renderChart(const Grid& grid, int width, ChartCharacters characters);

@@ -1,9 +1,13 @@
 #include "grid/grid_command_line.hpp"
 
+#include "grid/grid_chart.hpp"
+#include "offer_cli/unknown_options.hpp"
+
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -18,8 +22,16 @@ constexpr const char* DefaultOrders = "50:500:50";
 // The texts the options hold after parsing.
 struct Typed {
     OfferOptionTexts offer;
-    std::string rows, figure = "profit";
-    bool csv = false, chart = false;
+    std::string rows, figure = "profit", width;
+    bool csv = false, tidy = false, json = false, chart = false;
+};
+
+const std::map<std::string, GridFigure> figureNames = {
+    {"profit", GridFigure::Profit},
+    {"roi", GridFigure::Roi},
+    {"per-order", GridFigure::PerOrder},
+    {"cost-per-order", GridFigure::CostPerOrder},
+    {"profit-per-thousand", GridFigure::ProfitPerThousand},
 };
 
 // The offer options take a LIST for the cost and the price, as do the rows.
@@ -28,10 +40,28 @@ void addAnalysis(CLI::App& app, Typed& typed, OfferAnalysis analysis, const char
         *app.add_subcommand(analysis == OfferAnalysis::QuickCheck ? "quick" : "space");
     addOfferOptions(command, typed.offer, analysis);
     command.add_option(rows, typed.rows)->type_name("LIST");
-    command.add_option("--figure", typed.figure)
-        ->check(CLI::IsMember({"profit", "roi", "per-order"}));
-    CLI::Option* csv = command.add_flag("--csv", typed.csv);
-    command.add_flag("--chart", typed.chart)->excludes(csv);
+    command.add_option("--figure", typed.figure)->check(CLI::IsMember(figureNames));
+    // One form of output at most.
+    std::vector<CLI::Option*> forms{
+        command.add_flag("--csv", typed.csv), command.add_flag("--tidy", typed.tidy),
+        command.add_flag("--json", typed.json), command.add_flag("--chart", typed.chart)};
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+        for (std::size_t j = i + 1; j < forms.size(); ++j) {
+            forms[i]->excludes(forms[j]);
+        }
+    }
+    command.add_option("--width", typed.width)->type_name("N");
+}
+
+int widthOf(const std::string& text) {
+    if (text.empty()) {
+        return 0;
+    }
+    const float width = parseSingleValue(text, "--width").value;
+    if (!(width >= 20.0f && width <= 1000.0f) || std::floor(width) != width) {
+        throw UsageError("--width: " + text + " is not a whole number of columns from 20 to 1000");
+    }
+    return static_cast<int>(width);
 }
 
 // Written out rather than generated, to fit 80 columns; a test checks that it names
@@ -56,27 +86,33 @@ LIST is comma-separated items, each a plain decimal or a range FROM:TO:STEP
 (FROM, FROM+STEP, ... up to TO). Several values go to the cost or to the price,
 not to both. Type no $, % or thousands separators; percents as percents (2.5).
 
-What each cell shows:
+What each cell shows (a loss below 0 in CSV and JSON, in brackets in the table):
   --figure profit     the profit or loss of the whole mailing or ad (default)
-  --figure roi        R.O.I. percent, below 0 for a loss
-  --figure per-order  profit per paid order, below 0 for a loss
+  --figure roi        R.O.I. percent
+  --figure per-order  profit per paid order
+  --figure cost-per-order       the media cost per paid order
+  --figure profit-per-thousand  the profit per thousand pieces
 
 Output (by default a table for people, under the assumptions it used):
   --csv               comma-separated values: money to the cent, R.O.I. to
                       three decimals, the breakeven in the last row
+  --tidy              CSV in long form: one row per cell with every figure, the
+                      breakeven and each default as used
+  --json              the same as one JSON document
   --chart             the figure drawn against the rows, one line a column
+  --width N           the table's or chart's width when the output is not a
+                      terminal (else COLUMNS, else 80)
 
 Defaults (RSP.INI in the current folder when it holds values, else the built-in
 averages; never written):
   --defaults FILE     read them from FILE
   --builtin           take the built-in averages
-  Each of the eleven can be overridden, typed as in the questionnaire:
-  --margin-pct N  --fulfillment-pct N  --fulfillment-cost N  --return-pct N
-  --return-cost N  --unpaid-pct N  --mail-cost N  --average-order N
+  Seven can be overridden, typed as in the questionnaire:
+  --fulfillment-pct N  --unpaid-pct N  --return-pct N  --return-cost N
   --collect-cost N  --card-sales-pct N  --card-premium-pct N
   In a space ad --unpaid-pct and --return-pct set the ad's own rates (0 unless
-  given), as its options 5 and 6 do. An override the analysis does not use is
-  refused.
+  given), as its options 5 and 6 do. --margin-pct, --fulfillment-cost,
+  --mail-cost and --average-order are used by neither analysis: refused.
   --hold-fulfillment DOLLARS
                       the fulfillment cost of an order in dollars at every
                       price, as option 1 of the options menu sets it (for a
@@ -85,16 +121,26 @@ averages; never written):
   -h, --help          print this help
   --version           print the version
 
-Exit status: 0 done; 1 the defaults file cannot be read or is not valid, or the
-output cannot be written; 2 a problem with the command line.
+Exit status: 0 done; 1 the defaults file cannot be read or is not valid, the
+output cannot be written, or memory ran out; 2 a problem with the command line.
 )";
-
 void requireAboveZero(const std::vector<ListedValue>& values, const char* option,
                       const char* what) {
     for (const ListedValue& value : values) {
         if (!(value.value > 0.0f)) {
             throw UsageError(std::string(option) + ": " + value.text + " is not above 0 (" + what +
                              ")");
+        }
+    }
+}
+
+// Every piece answers at most once.
+void requireAtMostAHundred(const std::vector<ListedValue>& responses) {
+    for (const ListedValue& response : responses) {
+        if (response.value > 100.0f) {
+            throw UsageError("--response: " + response.text +
+                             " is above 100 percent (a response is the share of the pieces "
+                             "that ordered)");
         }
     }
 }
@@ -121,13 +167,24 @@ GridRequest requestFrom(const Typed& typed, OfferAnalysis analysis) {
     requireAboveZero(request.rows, rowsOption,
                      quick ? "a response must be above 0 percent"
                            : "a number of orders must be above 0");
+    if (quick) {
+        requireAtMostAHundred(request.rows);
+    }
 
-    request.figure = typed.figure == "roi"         ? GridFigure::Roi
-                     : typed.figure == "per-order" ? GridFigure::PerOrder
-                                                   : GridFigure::Profit;
+    request.figure = figureNames.at(typed.figure);
     request.output = typed.csv     ? GridOutput::Csv
+                     : typed.tidy  ? GridOutput::Tidy
+                     : typed.json  ? GridOutput::Json
                      : typed.chart ? GridOutput::Chart
                                    : GridOutput::Table;
+    request.width = widthOf(typed.width);
+    if (request.output == GridOutput::Chart && request.across.size() > ChartMarkers.size()) {
+        throw UsageError("--chart: " + std::to_string(request.across.size()) +
+                         " columns, and a chart marks at most " +
+                         std::to_string(ChartMarkers.size()) +
+                         " apart, one letter each: give fewer values, or leave out --chart "
+                         "for the table");
+    }
     return request;
 }
 
@@ -140,16 +197,46 @@ void describe(CLI::App& app, Typed& typed) {
     addAnalysis(app, typed, OfferAnalysis::SpaceAd, "--orders");
 }
 
+bool asksForHelpOrVersion(const std::string& argument) {
+    return argument == "-h" || argument == "--help" || argument == "--version";
+}
+
 // CLI11 would only say that a subcommand is required.
 void requireAnalysisFirst(const std::vector<std::string>& arguments) {
     if (arguments.empty()) {
         throw UsageError("say quick or space, then the options (see responda-grid --help)");
     }
     const std::string& first = arguments.front();
-    if (first != "quick" && first != "space" && !first.starts_with('-')) {
-        throw UsageError("\"" + first +
-                         "\" is not an analysis: say quick or space (see responda-grid --help)");
+    if (first == "quick" || first == "space" || asksForHelpOrVersion(first)) {
+        return;
     }
+    if (first.starts_with('-')) {
+        throw UsageError("unknown option " + first.substr(0, first.find('=')) +
+                         "; say quick or space first (see responda-grid --help)");
+    }
+    const std::optional<std::string> meant = nearestWord(first, {"quick", "space"});
+    throw UsageError("\"" + first + "\" is not an analysis: " +
+                     (meant ? "did you mean " + *meant + "?" : "say quick or space") +
+                     " (see responda-grid --help)");
+}
+
+// An option of the other analysis is named as such; any other unknown one with the
+// nearest known name.
+void requireKnownOptions(CLI::App& app, const std::vector<std::string>& arguments) {
+    const std::string& analysis = arguments.front();
+    const std::string other = analysis == "quick" ? "space" : "quick";
+    const CLI::App& command = *app.get_subcommand(analysis);
+    const std::vector<std::string> ours = longOptionsOf(command);
+    const std::vector<std::string> theirs = longOptionsOf(*app.get_subcommand(other));
+    const std::vector<std::string> given(arguments.begin() + 1, arguments.end());
+    for (const std::string& argument : given) {
+        const std::string name = argument.substr(0, argument.find('='));
+        if (std::find(ours.begin(), ours.end(), name) == ours.end() &&
+            std::find(theirs.begin(), theirs.end(), name) != theirs.end()) {
+            throw UsageError(name + " is an option of " + other + ", not of " + analysis);
+        }
+    }
+    refuseUnknownOptions(command, given, ProgramName);
 }
 
 // The parser's word for an option given twice, in the words of the other messages.
@@ -170,6 +257,9 @@ CommandLineOutcome readGridCommandLine(const std::vector<std::string>& arguments
     CLI::App app("", ProgramName);
     Typed typed;
     describe(app, typed);
+    if (std::none_of(arguments.begin(), arguments.end(), asksForHelpOrVersion)) {
+        requireKnownOptions(app, arguments);
+    }
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     try {
         app.parse(reversed);
@@ -200,11 +290,8 @@ std::vector<std::string> knownOptions() {
     std::vector<std::string> names;
     // Every subcommand, not only the parsed ones that get_subcommands() gives alone.
     for (const CLI::App* command : app.get_subcommands([](CLI::App*) { return true; })) {
-        for (const CLI::Option* option : command->get_options()) {
-            for (const std::string& name : option->get_lnames()) {
-                names.push_back("--" + name);
-            }
-        }
+        const std::vector<std::string> ours = longOptionsOf(*command);
+        names.insert(names.end(), ours.begin(), ours.end());
     }
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());

@@ -8,10 +8,18 @@ std::string_view rowAxisName(OfferAnalysis analysis) {
     return analysis == OfferAnalysis::QuickCheck ? "response %" : "orders";
 }
 
+std::string_view columnAxisName(OfferAnalysis analysis, GridColumns across) {
+    if (across == GridColumns::Price) {
+        return "price";
+    }
+    return analysis == OfferAnalysis::QuickCheck ? "cpm" : "space cost";
+}
+
 std::string renderCsv(const Grid& grid) {
     std::string csv(rowAxisName(grid.analysis));
+    const std::string axis(columnAxisName(grid.analysis, grid.across));
     for (const GridColumn& column : grid.columns) {
-        csv += "," + column.heading.text;
+        csv += "," + axis + " " + column.heading.text;
     }
     csv += "\n";
     for (std::size_t row = 0; row < grid.rows.size(); ++row) {

@@ -12,6 +12,9 @@ namespace responda {
 // The name of the rows' axis, as the CSV heads it.
 std::string_view rowAxisName(OfferAnalysis analysis);
 
+// The name of the columns' axis: "price", "cpm" or "space cost".
+std::string_view columnAxisName(OfferAnalysis analysis, GridColumns across);
+
 std::string renderCsv(const Grid& grid);
 
 } // namespace responda

@@ -9,8 +9,8 @@
 
 namespace responda {
 
-enum class GridFigure { Profit, Roi, PerOrder };
-enum class GridOutput { Table, Csv, Chart };
+enum class GridFigure { Profit, Roi, PerOrder, CostPerOrder, ProfitPerThousand };
+enum class GridOutput { Table, Csv, Tidy, Json, Chart };
 // The offer figure the columns run across; the other one is fixed.
 enum class GridColumns { Price, Cost };
 
@@ -22,6 +22,7 @@ struct GridRequest {
     ListedValue fixed;               // the cost per thousand or of space, or the price
     std::vector<ListedValue> across; // the columns' values of the other figure
     std::vector<ListedValue> rows;   // responses in percent, or numbers of orders
+    int width = 0;                   // --width, or 0 for the output's own
 };
 
 } // namespace responda

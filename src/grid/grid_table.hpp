@@ -16,5 +16,4 @@ std::string renderTable(const Grid& grid, int width);
 // saying what it means; empty when there is none.
 std::string breakevenNotes(const Grid& grid, int width);
 
-
 } // namespace responda

@@ -10,6 +10,9 @@ namespace responda {
 
 namespace {
 
+// The longest a picture need be: the digits of the largest float, with separators.
+constexpr std::size_t MostPictureDigits = 56;
+
 constexpr int CentPlaces = 2;
 constexpr int RoiPlaces = 3;
 constexpr int ResponsePlaces = 4;
@@ -21,8 +24,7 @@ std::string withoutBlanks(std::string text) {
 
 // The magnitude through the picture, a loss in brackets.
 std::string signedPicture(std::string_view picture, float value, std::string_view unit = "") {
-    const std::string shown =
-        withoutBlanks(formatPicture(picture, std::fabs(value))) + std::string(unit);
+    const std::string shown = fittedPicture(picture, std::fabs(value)) + std::string(unit);
     return value < 0.0f ? "(" + shown + ")" : shown;
 }
 
@@ -55,6 +57,19 @@ std::string_view profitPicture(OfferAnalysis analysis, float value) {
 }
 
 } // namespace
+
+// The value through the picture, widened by a group of digits at a time where it does
+// not fit, so that a figure never shows the overflow mark.
+std::string fittedPicture(std::string_view picture, float value) {
+    std::string wide(picture);
+    std::string shown = formatPicture(wide, value);
+    const bool grouped = wide.find(',') != std::string::npos;
+    while (shown.find('%') != std::string::npos && wide.size() < MostPictureDigits) {
+        wide.insert(wide.find('#'), grouped ? "###," : "###");
+        shown = formatPicture(wide, value);
+    }
+    return withoutBlanks(shown);
+}
 
 std::string fixedDecimals(float value, int places) {
     const DecimalDigits rounded = roundToDecimals(decimalMagnitude(value), places);
@@ -101,15 +116,18 @@ std::string shownCell(OfferAnalysis analysis, GridFigure figure, float value) {
     case GridFigure::Roi:
         return signedPicture("###.###", value, "%");
     case GridFigure::PerOrder:
+    case GridFigure::CostPerOrder:
         return signedPicture(analysis == OfferAnalysis::QuickCheck ? "$$###.##" : "$$#,###.##",
                              value);
+    case GridFigure::ProfitPerThousand:
+        return signedPicture("$$#,###.##", value);
     }
     return {};
 }
 
 std::string shownHeading(OfferAnalysis analysis, GridColumns across, float value) {
     const bool spaceCost = analysis == OfferAnalysis::SpaceAd && across == GridColumns::Cost;
-    return withoutBlanks(formatPicture(spaceCost ? "$$###,###,###" : "$$###,###.##", value));
+    return fittedPicture(spaceCost ? "$$###,###,###" : "$$###,###.##", value);
 }
 
 std::string shownBreakeven(OfferAnalysis analysis, const ColumnBreakeven& breakeven) {
@@ -126,9 +144,9 @@ std::string shownBreakeven(OfferAnalysis analysis, const ColumnBreakeven& breake
         return "error";
     }
     if (analysis == OfferAnalysis::QuickCheck) {
-        return withoutBlanks(formatPicture("###.####", breakeven.value));
+        return fittedPicture("###.####", breakeven.value);
     }
-    return withoutBlanks(formatPicture("###,###,###", breakeven.value));
+    return fittedPicture("###,###,###", breakeven.value);
 }
 
 std::string breakevenNote(OfferAnalysis analysis, BreakevenCase state) {
@@ -146,7 +164,8 @@ std::string breakevenNote(OfferAnalysis analysis, BreakevenCase state) {
                    ? "no hope: breakeven lies beyond a response of 1,800 percent"
                    : "no hope: breakeven lies beyond 1,800,000 orders";
     case BreakevenCase::Failed:
-        return "error: the arithmetic fails there (a division by zero or an overflow)";
+        return "error: the arithmetic fails there (a division by zero or an overflow); a "
+               "column all error is an entry the interactive program throws away";
     }
     return {};
 }

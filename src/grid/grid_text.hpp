@@ -14,6 +14,10 @@ namespace responda {
 // 0 has no sign.
 std::string fixedDecimals(float value, int places);
 
+// The value through the picture without blanks, the picture widened a group of digits
+// at a time where the value does not fit: never the pictures' overflow mark.
+std::string fittedPicture(std::string_view picture, float value);
+
 // A cell of the CSV: money to the cent, R.O.I. to three decimals.
 std::string csvCell(GridFigure figure, float value);
 // The breakeven of the CSV: the response to four decimals or the orders; "none"

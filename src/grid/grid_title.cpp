@@ -15,6 +15,10 @@ std::string_view figureWords(const GridRequest& request) {
         return "R.O.I. percent";
     case GridFigure::PerOrder:
         return "profit per paid order";
+    case GridFigure::CostPerOrder:
+        return "cost per paid order (the media cost per customer)";
+    case GridFigure::ProfitPerThousand:
+        return "profit per thousand pieces";
     }
     return {};
 }

@@ -5,6 +5,7 @@
 #include "grid/grid_chart.hpp"
 #include "grid/grid_command_line.hpp"
 #include "grid/grid_csv.hpp"
+#include "grid/grid_long_form.hpp"
 #include "grid/grid_table.hpp"
 #include "grid/grid_title.hpp"
 #include "gridtool/output_device.hpp"
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -21,7 +23,7 @@ namespace {
 using namespace responda;
 
 constexpr int UsageStatus = 2;
-constexpr int DefaultsStatus = 1;
+constexpr int FailureStatus = 1;
 
 int complain(const std::string& problem, int status) {
     std::fprintf(stderr, "responda-grid: %s\n", problem.c_str());
@@ -33,17 +35,25 @@ int emit(const std::string& text) {
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
         std::fflush(stdout) != 0) {
         return complain(std::string("cannot write the output: ") + std::strerror(errno),
-                        DefaultsStatus);
+                        FailureStatus);
     }
     return 0;
 }
 
 std::string render(const GridRequest& request, const OfferDefaults& defaults) {
     const Grid grid = buildGrid(request, defaults);
-    if (request.output == GridOutput::Csv) {
+    switch (request.output) {
+    case GridOutput::Csv:
         return renderCsv(grid);
+    case GridOutput::Tidy:
+        return renderTidy(request, defaults, grid);
+    case GridOutput::Json:
+        return renderJson(request, defaults, grid);
+    case GridOutput::Table:
+    case GridOutput::Chart:
+        break;
     }
-    const int width = outputWidth();
+    const int width = outputWidth(request.width);
     const std::string title = renderTitle(request, defaults, width);
     if (request.output == GridOutput::Chart) {
         const auto characters = localeIsUtf8() ? ChartCharacters::Unicode : ChartCharacters::Ascii;
@@ -62,10 +72,15 @@ int main(int argc, char** argv) {
             return emit(outcome.text);
         }
         const OfferDefaults defaults = loadOfferDefaults(outcome.request.offer);
+        for (const std::string& warning : defaults.warnings) {
+            std::fprintf(stderr, "responda-grid: warning: %s\n", warning.c_str());
+        }
         return emit(render(outcome.request, defaults));
     } catch (const UsageError& problem) {
         return complain(problem.what(), UsageStatus);
     } catch (const DefaultsFileProblem& problem) {
-        return complain(problem.what(), DefaultsStatus);
+        return complain(problem.what(), FailureStatus);
+    } catch (const std::bad_alloc&) {
+        return complain("out of memory: ask for fewer rows or columns", FailureStatus);
     }
 }

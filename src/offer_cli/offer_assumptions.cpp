@@ -162,6 +162,12 @@ std::string alignedLine(const AssumptionLine& line) {
     return text;
 }
 
+// Where the aligned columns do not fit, each line on its own, wrapped at its words.
+std::string compactLine(const AssumptionLine& line, int width) {
+    const std::string source = line.source.empty() ? "" : " (" + line.source + ")";
+    return "  " + wrapText(line.name + ": " + line.value + source, width - 2, 4);
+}
+
 } // namespace
 
 std::vector<AssumptionLine> assumptionLines(const OfferReading& reading,
@@ -177,9 +183,12 @@ std::vector<AssumptionLine> assumptionLines(const OfferReading& reading,
 
 std::string renderAssumptions(const std::vector<AssumptionLine>& lines, const OfferReading& reading,
                               const OfferDefaults& defaults, int width) {
+    const bool aligned = std::all_of(lines.begin(), lines.end(), [&](const AssumptionLine& line) {
+        return alignedLine(line).size() <= static_cast<std::size_t>(width);
+    });
     std::string text;
     for (const AssumptionLine& line : lines) {
-        text += alignedLine(line) + "\n";
+        text += aligned ? alignedLine(line) + "\n" : compactLine(line, width);
     }
     return text + wrapText(originSentence(defaults) + unusedSentence(reading.analysis), width);
 }

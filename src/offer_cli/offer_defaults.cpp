@@ -5,6 +5,8 @@
 #include "platform/posix_files.hpp"
 
 #include <algorithm>
+#include <charconv>
+#include <filesystem>
 
 namespace responda {
 
@@ -86,6 +88,41 @@ void requireSomeOrdersPaidIfGiven(const OfferReading& reading, const OfferDefaul
     }
 }
 
+// A value the questionnaire's figures cannot hold for an offer: a rate outside 0 to 100
+// percent, a cost below 0.
+bool outOfRange(const OverrideOption& option, float value) {
+    return value < 0.0f || (option.kind == OverrideKind::Rate && value > 100.0f);
+}
+
+// What the file holds that the interactive program would take as it stands, but a
+// planner would want to know: a short file, values no offer can have.
+std::vector<std::string> fileWarnings(const OfferDefaults& defaults) {
+    std::vector<std::string> warnings;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(defaults.fileName, error);
+    if (!error && size < DefaultsFileSize) {
+        warnings.push_back(defaults.fileName + " holds " + std::to_string(size) +
+                           " bytes, fewer than the " + std::to_string(DefaultsFileSize) +
+                           " of a defaults file: the values it lacks read as 0");
+    }
+    std::string strange;
+    for (const OverrideOption& option : overrideOptions) {
+        const float value = (defaults.typed.*option.field).value();
+        if (outOfRange(option, value)) {
+            char text[32];
+            const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+            strange += (strange.empty() ? "" : ", ") + std::string(option.name + 2) + " " +
+                       std::string(text, end);
+        }
+    }
+    if (!strange.empty()) {
+        warnings.push_back(defaults.fileName + " holds values no offer can have (" + strange +
+                           "); the figures go on from them as the interactive program takes "
+                           "them");
+    }
+    return warnings;
+}
+
 } // namespace
 
 bool OfferDefaults::isOverridden(Figure DefaultValues::*field) const {
@@ -94,6 +131,9 @@ bool OfferDefaults::isOverridden(Figure DefaultValues::*field) const {
 
 OfferDefaults loadOfferDefaults(const OfferReading& reading) {
     OfferDefaults defaults = load(reading);
+    if (defaults.source != DefaultsSource::BuiltIn) {
+        defaults.warnings = fileWarnings(defaults);
+    }
     DefaultValues fromFile = defaults.typed;
     try {
         normaliseDefaults(fromFile);

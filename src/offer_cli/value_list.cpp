@@ -165,6 +165,64 @@ void appendRange(std::vector<ListedValue>& values, std::string_view item, std::s
     }
 }
 
+bool allDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), isDigit);
+}
+
+// The list's comma-separated groups when they can only be one number written with
+// thousands separators: "12,500", "1,250,000", "125,000", "1,250.50"; none otherwise.
+// A blank after a comma always keeps the values apart.
+std::vector<std::string_view> thousandsGroups(std::string_view list) {
+    std::vector<std::string_view> groups;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = list.find(',', start);
+        groups.push_back(list.substr(start, comma - start));
+        if (comma == std::string_view::npos) {
+            break;
+        }
+        start = comma + 1;
+    }
+    if (groups.size() < 2) {
+        return {};
+    }
+    std::string_view& lastGroup = groups.back();
+    const std::size_t point = lastGroup.find('.');
+    const std::string_view lastWhole = lastGroup.substr(0, point);
+    if (point != std::string_view::npos && !allDigits(lastGroup.substr(point + 1))) {
+        return {};
+    }
+    const std::string_view first = groups.front();
+    if (!allDigits(first) || first.size() > 3) {
+        return {};
+    }
+    bool laterStartsWithZero = false;
+    for (std::size_t i = 1; i < groups.size(); ++i) {
+        const std::string_view whole = i + 1 == groups.size() ? lastWhole : groups[i];
+        if (!allDigits(whole) || whole.size() != 3) {
+            return {};
+        }
+        laterStartsWithZero = laterStartsWithZero || whole.front() == '0';
+    }
+    return first.size() < 3 || laterStartsWithZero ? groups : std::vector<std::string_view>{};
+}
+
+void refuseThousandsSeparators(std::string_view list, std::string_view option) {
+    const std::vector<std::string_view> groups = thousandsGroups(trimmed(list));
+    if (groups.empty()) {
+        return;
+    }
+    std::string joined, apart, named;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        joined += groups[i];
+        apart += (i == 0 ? "" : ", ") + std::string(groups[i]);
+        named += (i == 0 ? "" : i + 1 == groups.size() ? " and " : ", ") + std::string(groups[i]);
+    }
+    fail(option, std::string(trimmed(list)) +
+                     " reads as one number with thousands separators: write " + joined +
+                     "; for the " + (groups.size() == 2 ? "two " : "") + "values " + named +
+                     " write '" + apart + "'");
+}
+
 } // namespace
 
 ListedValue parseSingleValue(std::string_view text, std::string_view option) {
@@ -179,6 +237,7 @@ std::vector<ListedValue> parseValueList(std::string_view list, std::string_view 
     if (trimmed(list).empty()) {
         fail(option, "no value given");
     }
+    refuseThousandsSeparators(list, option);
     std::vector<ListedValue> values;
     for (std::size_t start = 0;;) {
         const std::size_t comma = list.find(',', start);

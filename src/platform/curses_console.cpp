@@ -181,19 +181,29 @@ void CursesConsole::repaint(const ScreenModel& screen) {
 }
 
 void CursesConsole::draw() {
-    // One entry per character: curses gives a wide one both its columns.
+    // One entry per character: curses gives a wide one both its columns. A cell like
+    // the one before it (most are blanks of the page's colours) is copied, not built.
     std::array<cchar_t, ScreenModel::Columns> line{};
     for (int row = 1; row <= ScreenModel::Rows; ++row) {
         int characters = 0;
+        const Cell* previous = nullptr;
         for (int column = 1; column <= ScreenModel::Columns; ++column) {
             const Cell& cell = shown_.cell(row, column);
             if (cell.rightHalf) {
                 continue;
             }
-            const unsigned attributes = colours_.attributes(cell.foreground, cell.background);
-            const wchar_t text[] = {displayable(cell.ch), L'\0'};
-            setcchar(&line[characters++], text, attributes & ~A_COLOR,
-                     static_cast<short>(PAIR_NUMBER(attributes)), nullptr);
+            if (previous != nullptr && previous->ch == cell.ch &&
+                previous->foreground == cell.foreground &&
+                previous->background == cell.background) {
+                line[characters] = line[characters - 1];
+            } else {
+                const unsigned attributes = colours_.attributes(cell.foreground, cell.background);
+                const wchar_t text[] = {displayable(cell.ch), L'\0'};
+                setcchar(&line[characters], text, attributes & ~A_COLOR,
+                         static_cast<short>(PAIR_NUMBER(attributes)), nullptr);
+            }
+            previous = &cell;
+            ++characters;
         }
         mvwadd_wchnstr(stdscr, row - 1, 0, line.data(), characters);
     }

@@ -158,6 +158,14 @@ TEST_P(GridAgainstScreens, EveryFigureIsTheProgramsOwn) {
         const Interactive entered(c, cost, price, nullptr);
         const MailingAnalysis& e = entered.session.analysis;
         const ColumnBreakeven& breakeven = profit.columns[col].breakeven;
+        if (entered.shows("illogical")) {
+            // The entry is thrown away: no figure of the column is shown.
+            EXPECT_EQ(breakeven.state, BreakevenCase::Failed);
+            for (const std::optional<float>& cell : profit.columns[col].cells) {
+                EXPECT_FALSE(cell.has_value());
+            }
+            continue;
+        }
         if (entered.shows("you'll never break even")) {
             EXPECT_EQ(breakeven.state, BreakevenCase::PriceNotAboveFulfillment);
         } else if (e.breakeven.impossible) {
@@ -234,6 +242,21 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  "10",
                  "5"},
+        // Both are thrown away by the evaluation at the breakeven right after the entry.
+        GridCase{"QuickNoOrderPaid",
+                 Quick,
+                 {"450"},
+                 {"50"},
+                 {"2"},
+                 {{&DefaultValues::unpaidPct, 40.0f}, {&DefaultValues::returnPct, 60.0f}}},
+        GridCase{"QuickFreeMailing",
+                 Quick,
+                 {"0"},
+                 {"50"},
+                 {"1", "2"},
+                 {{&DefaultValues::fulfillmentPctOfPrice, 0.0f},
+                  {&DefaultValues::creditCardSalesPct, 0.0f},
+                  {&DefaultValues::returnPct, 0.0f}}},
         GridCase{"QuickPriceTestHeld",
                  Quick,
                  {"450"},
@@ -256,16 +279,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  "20000",
                  "12.5"},
-        GridCase{"SpaceHeldWithRates",
-                 Space,
-                 {"1250"},
-                 {"40", "50"},
-                 {"100"},
-                 {},
-                 "10",
-                 "5",
-                 "",
-                 "20"},
+        GridCase{
+            "SpaceHeldWithRates", Space, {"1250"}, {"40", "50"}, {"100"}, {}, "10", "5", "", "20"},
         GridCase{"SpacePriceBelowFulfillment",
                  Space,
                  {"1250"},

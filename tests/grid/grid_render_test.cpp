@@ -34,7 +34,8 @@ Grid risingGrid(int columns, std::vector<float> responses) {
         grid.rows.push_back(value(response));
     }
     for (int c = 0; c < columns; ++c) {
-        GridColumn column{value(40.0f + static_cast<float>(c)), {BreakevenCase::Reached, 1.5f}, {}};
+        GridColumn column{
+            value(40.0f + static_cast<float>(c)), {BreakevenCase::Reached, 1.5f}, {}, {}};
         for (float response : responses) {
             column.cells.push_back((response - 1.5f) * 20000.0f * static_cast<float>(c + 1));
         }

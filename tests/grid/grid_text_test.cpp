@@ -34,6 +34,13 @@ TEST(CellTexts, ReadAsTheScreensRoundAndShowThem) {
         {Quick, GridFigure::PerOrder, 9.83f, "9.83", "$9.83"},
         {Quick, GridFigure::PerOrder, -9.835f, "-9.84", "($9.84)"},
         {Space, GridFigure::PerOrder, -1234.5f, "-1234.50", "($1,234.50)"},
+        {Quick, GridFigure::CostPerOrder, 52.02f, "52.02", "$52.02"},
+        {Quick, GridFigure::ProfitPerThousand, -312.05f, "-312.05", "($312.05)"},
+        // Beyond the screens' pictures the picture widens: never their overflow mark.
+        {Quick, GridFigure::Profit, -99999940608.0f, "-99999940608.00", "($99,999,940,608)"},
+        {Space, GridFigure::Profit, 3.0e12f, "3000000053248.00", "$3,000,000,053,248.00"},
+        {Quick, GridFigure::Roi, 123456.5f, "123456.500", "123456.500%"},
+        {Quick, GridFigure::PerOrder, -5000.0f, "-5000.00", "($5000.00)"},
     };
     for (const Reading& r : readings) {
         EXPECT_EQ(csvCell(r.figure, r.value), r.csv) << r.value;
@@ -50,6 +57,7 @@ TEST(CellTexts, BreakevenIsAResponseOrOrdersOrWhyThereIsNone) {
     };
     const Case cases[] = {
         {Quick, {BreakevenCase::Reached, 1.45137f}, "1.4514", "1.4514"},
+        {Quick, {BreakevenCase::Reached, 1799.5f}, "1799.5000", "1799.5000"},
         {Space, {BreakevenCase::Reached, 1234.0f}, "1234", "1,234"},
         {Quick, {BreakevenCase::PriceNotAboveFulfillment}, "none", "never"},
         {Space, {BreakevenCase::Impossible}, "none", "impossible"},
@@ -66,6 +74,7 @@ TEST(CellTexts, HeadingsInDollars) {
     EXPECT_EQ(shownHeading(Quick, GridColumns::Price, 49.5f), "$49.50");
     EXPECT_EQ(shownHeading(Quick, GridColumns::Cost, 1450.0f), "$1,450.00");
     EXPECT_EQ(shownHeading(Space, GridColumns::Cost, 12500.0f), "$12,500");
+    EXPECT_EQ(shownHeading(Quick, GridColumns::Cost, 999999999.0f), "$1,000,000,000.00");
 }
 
 } // namespace

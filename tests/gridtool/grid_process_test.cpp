@@ -13,6 +13,7 @@
 #include <limits>
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,11 +42,12 @@ class GridProcess : public ::testing::Test {
 
     // The program with these arguments in the test's folder; its output is kept
     // outside it, so the folder holds only what the test put there.
-    Outcome run(const std::vector<std::string>& arguments, const std::string& redirect = "") {
+    Outcome run(const std::vector<std::string>& arguments, const std::string& redirect = "",
+                const std::string& before = "") {
         const fs::path outFile = folder_.string() + ".out";
         const fs::path errFile = folder_.string() + ".err";
-        std::string command =
-            "cd " + quotedForShell(folder_) + " && " + quotedForShell(RESPONDA_GRID_BINARY);
+        std::string command = "cd " + quotedForShell(folder_) + " && " + before +
+                              quotedForShell(RESPONDA_GRID_BINARY);
         for (const std::string& argument : arguments) {
             command += " " + quotedForShell(argument);
         }
@@ -57,6 +59,11 @@ class GridProcess : public ::testing::Test {
         fs::remove(outFile);
         fs::remove(errFile);
         return result;
+    }
+
+    // The same under a limit of `kilobytes` of address space.
+    Outcome runLimited(const std::vector<std::string>& arguments, int kilobytes) {
+        return run(arguments, " >/dev/null", "ulimit -v " + std::to_string(kilobytes) + " && ");
     }
 
     std::set<std::string> folderContents() const {
@@ -115,13 +122,13 @@ TEST_F(GridProcess, TakesTheDefaultsInTheCurrentFolderAndWritesNothing) {
                                             "50",    "--response", "2",   "--csv"};
     const Outcome fromFile = run(quick);
     EXPECT_EQ(fromFile.status, 0) << fromFile.err;
-    EXPECT_EQ(fromFile.out, "response %,50\n2,11667.00\nbreakeven,1.5882\n");
+    EXPECT_EQ(fromFile.out, "response %,price 50\n2,11667.00\nbreakeven,1.5882\n");
     const Outcome table = run({"quick", "--cpm", "450", "--price", "50"});
     EXPECT_NE(table.out.find("30 percent of the selling price   RSP.INI"), std::string::npos)
         << table.out;
     const Outcome builtIn =
         run({"quick", "--cpm", "450", "--price", "50", "--response", "2", "--csv", "--builtin"});
-    EXPECT_EQ(builtIn.out, "response %,50\n2,17007.00\nbreakeven,1.4514\n");
+    EXPECT_EQ(builtIn.out, "response %,price 50\n2,17007.00\nbreakeven,1.4514\n");
     EXPECT_EQ(folderContents(), std::set<std::string>{"RSP.INI"});
     EXPECT_EQ(fileBytes(folder_ / "RSP.INI"), defaults);
 }
@@ -175,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"BadOption",
                 {"quick", "--cpm", "450", "--price", "50", "--fast"},
                 2,
-                "not expected: --fast"},
+                "unknown option --fast (see responda-grid --help)"},
         Refusal{"MissingOption", {"space", "--price", "50"}, 2, "--space-cost is required"},
         Refusal{"TwoLists",
                 {"quick", "--cpm", "1,2", "--price", "3,4"},
@@ -219,6 +226,96 @@ TEST_F(GridProcess, AnOutputThatCannotBeWrittenFails) {
     const Outcome r = run({"quick", "--cpm", "450", "--price", "50"}, " >/dev/full");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "responda-grid: cannot write the output: No space left on device\n");
+}
+
+// A file the interactive program would take as it stands, but a planner should know of.
+TEST_F(GridProcess, WarnsOfADefaultsFileItsQuestionsCouldNotHaveWritten) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        std::string warning;
+    };
+    std::vector<std::uint8_t> shortFile = builtInDefaultsFile();
+    shortFile.resize(40);
+    std::vector<std::uint8_t> negativeUnpaid = builtInDefaultsFile();
+    putFloat(negativeUnpaid, 42, -5.0f);
+    putFloat(negativeUnpaid, 85, 120.0f);
+    const Case cases[] = {
+        {"short", shortFile,
+         "RSP.INI holds 40 bytes, fewer than the 88 of a defaults file: the values it lacks "
+         "read as 0"},
+        {"out of range", negativeUnpaid,
+         "RSP.INI holds values no offer can have (unpaid-pct -5, card-premium-pct 120); the "
+         "figures go on from them as the interactive program takes them"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFileBytes(folder_ / "RSP.INI", c.bytes);
+        const Outcome r = run({"quick", "--cpm", "450", "--price", "50", "--csv"});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, "responda-grid: warning: " + c.warning + "\n");
+        EXPECT_TRUE(r.out.starts_with("response %,price 50\n")) << r.out;
+    }
+}
+
+// A price test: the product's cost held in dollars while the price moves, for another
+// quantity than the nominal one, as one row per cell.
+TEST_F(GridProcess, GoldenTidyPriceTest) {
+    const Outcome r = run({"quick", "--cpm", "450", "--price", "30,45", "--response", "1,2.5",
+                           "--pieces", "20000", "--hold-fulfillment", "12.5", "--builtin",
+                           "--card-sales-pct", "40", "--tidy"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, golden("price-test-tidy.csv"));
+}
+
+TEST_F(GridProcess, GoldenJson) {
+    const Outcome r = run({"space", "--space-cost", "1250", "--price", "20,50", "--orders",
+                           "40,80,300", "--unpaid-pct", "5", "--builtin", "--json"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, golden("space.json"));
+}
+
+// In a pipe COLUMNS sets the width, and --width sets it over COLUMNS.
+TEST_F(GridProcess, TheWidthOfAPipeComesFromColumnsOrTheCommandLine) {
+    const auto widest = [](const std::string& text) {
+        std::size_t most = 0;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            most = std::max(most, line.size());
+        }
+        return most;
+    };
+    const std::vector<std::string> grid = {"quick", "--cpm", "450", "--price", "20:60:5"};
+    const Outcome standard = run(grid);
+    EXPECT_GT(widest(standard.out), 60u);
+    EXPECT_LE(widest(standard.out), 80u);
+    ::setenv("COLUMNS", "40", 1);
+    const Outcome narrow = run(grid);
+    std::vector<std::string> wide = grid;
+    wide.insert(wide.end(), {"--width", "120"});
+    const Outcome asked = run(wide);
+    ::unsetenv("COLUMNS");
+    EXPECT_LE(widest(narrow.out), 40u) << narrow.out;
+    EXPECT_GT(widest(asked.out), 80u) << asked.out;
+}
+
+// A grid too large for the memory it may take ends in one line, not an abort.
+TEST_F(GridProcess, OutOfMemoryIsOneLineAndStatusOne) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more memory than the limit";
+#else
+    const Outcome r = run(
+        {"quick", "--cpm", "450", "--price", "1:1000:1", "--response", "0.1:100:0.1", "--builtin"},
+        "");
+    EXPECT_EQ(r.status, 0) << "without a limit the grid is drawn";
+    const Outcome limited = runLimited(
+        {"quick", "--cpm", "450", "--price", "1:1000:1", "--response", "0.1:100:0.1", "--builtin"},
+        100000);
+    EXPECT_EQ(limited.status, 1);
+    EXPECT_EQ(limited.err, "responda-grid: out of memory: ask for fewer rows or columns\n");
+#endif
 }
 
 } // namespace

@@ -136,5 +136,27 @@ TEST(OfferAssumptions, StateThePiecesAndTheHeldFulfillment) {
     EXPECT_EQ(offer.unpaidOrderCost.value(), 12.5f + d.normalised.collectCostPerUnpaid.value());
 }
 
+// However narrow, no line is wider than asked where its words allow, and no word is cut.
+TEST(OfferAssumptions, WrapAtWordsAtAnyWidth) {
+    const OfferReading r = readingOf(Quick, "--cpm 450 --price 50 --builtin");
+    const OfferDefaults d = loadOfferDefaults(r);
+    const auto lines = assumptionLines(r, d, {.cost = 450, .price = 50});
+    for (int width : {20, 33, 45, 79}) {
+        const std::string text = renderAssumptions(lines, r, d, width);
+        std::istringstream in(text);
+        std::string words;
+        for (std::string line; std::getline(in, line);) {
+            EXPECT_LE(line.size(), static_cast<std::size_t>(width)) << line;
+            words += line + " ";
+        }
+        for (const char* phrase : {"24", "percent", "selling", "built-in", "$45,000"}) {
+            EXPECT_NE(words.find(phrase), std::string::npos) << width << ": " << phrase;
+        }
+    }
+    EXPECT_NE(renderAssumptions(lines, r, d, 80).find("  Card premium          4 percent"),
+              std::string::npos)
+        << "at 80 columns the figures line up";
+}
+
 } // namespace
 } // namespace responda

@@ -48,7 +48,12 @@ INSTANTIATE_TEST_SUITE_P(
         GoodList{
             "RangesAndNumbersMixed", "0.5:1:0.25,2,3:4:1", {"0.5", "0.75", "1", "2", "3", "4"}},
         GoodList{"NeedlessZerosDropped", "007.50,.5,5.,-0", {"7.5", "0.5", "5", "0"}},
-        GoodList{"NegativeRange", "-1:1:1", {"-1", "0", "1"}}),
+        GoodList{"NegativeRange", "-1:1:1", {"-1", "0", "1"}},
+        // Lists that thousands separators cannot have written, or kept apart by a blank.
+        GoodList{"ThreeDigitGroups", "300,450,600", {"300", "450", "600"}},
+        GoodList{"TwoThreeDigitGroups", "450,500", {"450", "500"}},
+        GoodList{"ABlankAfterTheComma", "12, 500", {"12", "500"}},
+        GoodList{"AGroupOfTwo", "12,50", {"12", "50"}}),
     [](const ::testing::TestParamInfo<GoodList>& list) { return std::string(list.param.name); });
 
 TEST(ListsThatParse, ARangeOfAHundredStepsEndsOnItsLastValue) {
@@ -104,6 +109,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadList{"TooManyAltogether", "1:999:1,1,2", "more than 1000 values"},
         BadList{"RangeTooFine", "0.0000000000000000001:1:1",
                 "the range \"0.0000000000000000001:1:1\" has numbers of more than 18 digits"},
+        BadList{"ThousandsOfTwoGroups", "12,500",
+                "12,500 reads as one number with thousands separators: write 12500; for the "
+                "two values 12 and 500 write '12, 500'"},
+        BadList{"ThousandsOfThreeGroups", "1,250,000",
+                "1,250,000 reads as one number with thousands separators: write 1250000; for "
+                "the values 1, 250 and 000 write '1, 250, 000'"},
+        BadList{"ThousandsByALeadingZero", "125,000",
+                "125,000 reads as one number with thousands separators: write 125000; for the "
+                "two values 125 and 000 write '125, 000'"},
+        BadList{"ThousandsWithCents", "1,250.50",
+                "1,250.50 reads as one number with thousands separators: write 1250.50; for "
+                "the two values 1 and 250.50 write '1, 250.50'"},
         BadList{"BeyondAnyFigure", "1000000000000000000000000000000000000000",
                 "1000000000000000000000000000000000000000 is too large a number"}),
     [](const ::testing::TestParamInfo<BadList>& list) { return std::string(list.param.name); });
