@@ -4,7 +4,7 @@ include(GNUInstallDirs)
 
 # Every program installed, each with its manual page docs/<program>.1; a new program
 # is one more name here.
-set(RESPONDA_INSTALLED_PROGRAMS responda responda-grid)
+set(RESPONDA_INSTALLED_PROGRAMS responda responda-grid responda-test)
 
 find_program(GZIP gzip REQUIRED)
 set(RESPONDA_DOCS_DIR ${CMAKE_INSTALL_DATADIR}/doc/responda)
@@ -51,7 +51,8 @@ mailing, a catalog drop, a print advertisement or a group of mailings, in an\n\
 80x25 text console. One assumption at a time can be changed and the figures are\n\
 shown again at once; analyses are printed or saved to a report file.\n\
 A companion command, responda-grid, shows the profit of an offer across prices\n\
-and responses as a table, CSV or a chart.")
+and responses as a table, CSV or a chart; another, responda-test, reads a test\n\
+mailing and plans one against the offer's breakeven.")
 set(CPACK_PACKAGE_CONTACT "RESPONDA maintainers <maintainers@responda.invalid>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

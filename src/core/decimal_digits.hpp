@@ -29,4 +29,9 @@ DecimalDigits roundToDigits(const DecimalDigits& number, int count);
 // Rounds at the place of ten to the power -decimals (at the units for 0).
 DecimalDigits roundToDecimals(const DecimalDigits& number, int decimals);
 
+// The value rounded at `places` decimals as the pictures round (halves away from zero),
+// with no grouping: "17007.00", "-1318.40", "36" for no places. A value that rounds to
+// 0 has no sign.
+std::string fixedDecimals(float value, int places);
+
 } // namespace responda

@@ -71,25 +71,6 @@ std::string fittedPicture(std::string_view picture, float value) {
     return withoutBlanks(shown);
 }
 
-std::string fixedDecimals(float value, int places) {
-    const DecimalDigits rounded = roundToDecimals(decimalMagnitude(value), places);
-    std::string text = value < 0.0f && !rounded.isZero() ? "-" : "";
-    if (rounded.isZero() || rounded.leadingExponent < 0) {
-        text.push_back('0');
-    } else {
-        for (int place = rounded.leadingExponent; place >= 0; --place) {
-            text.push_back(rounded.digitAt(place));
-        }
-    }
-    if (places > 0) {
-        text.push_back('.');
-    }
-    for (int place = -1; place >= -places; --place) {
-        text.push_back(rounded.digitAt(place));
-    }
-    return text;
-}
-
 std::string csvCell(GridFigure figure, float value) {
     return fixedDecimals(value, figure == GridFigure::Roi ? RoiPlaces : CentPlaces);
 }

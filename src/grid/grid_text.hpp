@@ -3,16 +3,12 @@
 // How one figure of a grid reads: plain decimals for the CSV, the screens' own pictures
 // for people.
 
+#include "core/decimal_digits.hpp"
 #include "grid/grid.hpp"
 
 #include <string>
 
 namespace responda {
-
-// The value rounded at `places` decimals as the pictures round (halves away from zero),
-// with no grouping: "17007.00", "-1318.40", "36" for no places. A value that rounds to
-// 0 has no sign.
-std::string fixedDecimals(float value, int places);
 
 // The value through the picture without blanks, the picture widened a group of digits
 // at a time where the value does not fit: never the pictures' overflow mark.

@@ -51,13 +51,17 @@ TEST_F(RealTerminal, PackagedProgramRunsToTheMainMenuAndOut) {
         << fileText(log);
     for (const char* file :
          {"usr/share/man/man1/responda.1.gz", "usr/share/doc/responda/copyright",
-          "usr/share/doc/responda/changelog.gz", "usr/share/man/man1/responda-grid.1.gz"}) {
+          "usr/share/doc/responda/changelog.gz", "usr/share/man/man1/responda-grid.1.gz",
+          "usr/share/man/man1/responda-test.1.gz"}) {
         EXPECT_TRUE(fs::is_regular_file(root / file)) << file;
     }
     // The companion grid program comes in the same package and runs from there.
     EXPECT_TRUE(succeeds(shellQuoted(root / "usr/bin/responda-grid") + " --version", log))
         << fileText(log);
     EXPECT_EQ(fileText(log), "responda-grid 4.30\n");
+    EXPECT_TRUE(succeeds(shellQuoted(root / "usr/bin/responda-test") + " --version", log))
+        << fileText(log);
+    EXPECT_EQ(fileText(log), "responda-test 4.30\n");
 
     start(80, 25, root / "usr/bin/responda");
     ASSERT_TRUE(pane().waitForText("7. Exit RESPONDA")) << pane().capture();

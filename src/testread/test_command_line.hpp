@@ -1,0 +1,26 @@
+#pragma once
+
+// The command line of responda-test, read with CLI11. No I/O: the caller prints the
+// help, the version or the error line.
+
+#include "testread/test_request.hpp"
+
+#include <string>
+#include <vector>
+
+namespace responda {
+
+struct TestCommandLine {
+    enum class Kind { Run, Help, Version };
+    Kind kind = Kind::Run;
+    TestRequest request; // with Run
+    std::string text;    // the help or version text, ending in a line feed
+};
+
+// The arguments after the program's name. Throws UsageError naming the problem.
+TestCommandLine readTestCommandLine(const std::vector<std::string>& arguments);
+
+// Every long option of the three commands, as "--name", for checking the help against.
+std::vector<std::string> knownTestOptions();
+
+} // namespace responda
