@@ -12,7 +12,10 @@ set(RESPONDA_DOCS_DIR ${CMAKE_INSTALL_DATADIR}/doc/responda)
 # Compressed as Debian wants it: best compression, no name or time stamp, so the same
 # source gives the same bytes.
 function(responda_gzipped source output)
+  get_filename_component(folder ${output} DIRECTORY)
+  # Made here: not every generator makes an output's folder.
   add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
     COMMAND sh -c "${GZIP} -9n <\"$1\" >\"$2\"" gzip ${source} ${output}
     DEPENDS ${source} VERBATIM)
 endfunction()
@@ -32,10 +35,9 @@ add_custom_target(responda_compressed_docs ALL DEPENDS ${compressed})
 
 install(FILES ${changelog} ${CMAKE_SOURCE_DIR}/packaging/copyright
   DESTINATION ${RESPONDA_DOCS_DIR})
-# lintian's notes on the package belong to the package alone.
+# lintian's notes on the programs, where lintian looks for them.
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/lintian-overrides
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME responda
-  COMPONENT lintian EXCLUDE_FROM_ALL)
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME responda)
 
 # Installing (and packaging) takes what is built; it does not build the tests first.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
@@ -60,9 +62,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The run-time libraries (ncurses among them) are read off the binary, not listed here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
-# The programs and documents, then the package's own lintian overrides.
-set(CPACK_INSTALL_CMAKE_PROJECTS
-  "${CMAKE_BINARY_DIR};responda;Unspecified;/;${CMAKE_BINARY_DIR};responda;lintian;/")
 
 # Read by cpack as it packages, so the time stamps follow the commit packaged.
 configure_file(${CMAKE_SOURCE_DIR}/cmake/cpack_options.cmake.in

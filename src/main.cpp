@@ -17,10 +17,8 @@
 int main(int argc, char** argv) {
     using namespace responda;
     // --help and --version answer without a terminal and without touching a file.
-    if (const std::optional<CommandLineExit> exit = readCommandLine(argc, argv)) {
-        std::fputs(exit->standardOutput.c_str(), stdout);
-        std::fputs(exit->standardError.c_str(), stderr);
-        return exit->status;
+    if (const std::optional<CommandLineExit> exit = readProgramOptions(argc, argv)) {
+        return answerCommandLine(*exit);
     }
     // Before anything is drawn or any file opened: without a terminal the program can
     // only say why it cannot run (a terminal type it cannot use shows when curses

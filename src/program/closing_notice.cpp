@@ -21,7 +21,7 @@ constexpr PageLine closingNotice[] = {
     {0, 0, "     Keep your defaults current with choice 5 as your costs change."},
     {0, 0, ""},
     {0, 0, ""},
-    {0, 0, "     RESPONDA 4.30"},
+    {0, 0, "     RESPONDA " RESPONDA_VERSION},
     {0, 0, "     Made for direct marketers by a small software house that mails too."},
     {0, 0, "     Good luck with your next drop."},
 };

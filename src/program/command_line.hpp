@@ -17,6 +17,10 @@ struct CommandLineExit {
 
 // Nothing when the program is to start; otherwise the usage, the version or the one
 // line that names an argument it does not know.
-std::optional<CommandLineExit> readCommandLine(int argc, const char* const* argv);
+std::optional<CommandLineExit> readProgramOptions(int argc, char* const* argv);
+
+// Prints what `exit` holds and gives the status to end with: its own, or 1 with a
+// message on standard error when standard output could not take the text.
+int answerCommandLine(const CommandLineExit& exit);
 
 } // namespace responda

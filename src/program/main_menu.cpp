@@ -11,7 +11,7 @@ namespace {
 constexpr PageLine titlePage[] = {
     {3, 33, "R E S P O N D A"},
     {4, 1, "                         The direct marketer's profit calculator"},
-    {5, 34, "Version 4.30"},
+    {5, 34, "Version " RESPONDA_VERSION},
     {7, 21, "Breakeven, profit and R.O.I. for every offer"},
     {8, 20, "Made by a small software house for mail-order people"},
     {11, 23, "Enter selection from  menu below: "},

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <iterator>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -38,9 +40,82 @@ fs::path buildPackage(const fs::path& folder, const fs::path& log) {
     return onlyPackageIn(folder);
 }
 
+// The first line in which two texts differ, both versions, or nothing when they agree.
+std::optional<std::string> firstDifferentLine(const std::string& first, const std::string& second) {
+    std::istringstream firstLines(first);
+    std::istringstream secondLines(second);
+    std::string a;
+    std::string b;
+    for (;;) {
+        const bool moreFirst = static_cast<bool>(std::getline(firstLines, a));
+        const bool moreSecond = static_cast<bool>(std::getline(secondLines, b));
+        if (!moreFirst && !moreSecond) {
+            return std::nullopt;
+        }
+        if (!moreFirst || !moreSecond || a != b) {
+            return "  " + (moreFirst ? a : "(nothing)") + "\n  " + (moreSecond ? b : "(nothing)");
+        }
+    }
+}
+
+// Runs a shell command and gives what it printed.
+std::string output(const std::string& command, const fs::path& log) {
+    EXPECT_TRUE(succeeds(command, log)) << command << "\n" << fileText(log);
+    return fileText(log);
+}
+
+// Where two packages part, found in steps so that a difference is one short message:
+// the first member of the archive that differs, then within it the first entry whose
+// name, rights, owner, size or time differ, else the first file whose contents do.
+std::string firstDifference(const fs::path& first, const fs::path& second, const fs::path& work) {
+    const fs::path log = work / "compare.log";
+    const std::string members = output("ar t " + shellQuoted(first), log);
+    if (const auto differs =
+            firstDifferentLine(members, output("ar t " + shellQuoted(second), log))) {
+        return "the archives hold different members:\n" + *differs;
+    }
+    std::istringstream names(members);
+    for (std::string member; std::getline(names, member);) {
+        const fs::path a = work / ("first-" + member);
+        const fs::path b = work / ("second-" + member);
+        output("ar p " + shellQuoted(first) + " " + member + " >" + shellQuoted(a), log);
+        output("ar p " + shellQuoted(second) + " " + member + " >" + shellQuoted(b), log);
+        if (fileText(a) == fileText(b)) {
+            continue;
+        }
+        if (member.rfind(".tar") == std::string::npos) {
+            return "member " + member + " differs";
+        }
+        const std::string listing = "tar --full-time --numeric-owner -tvf ";
+        if (const auto entry = firstDifferentLine(output(listing + shellQuoted(a), log),
+                                                  output(listing + shellQuoted(b), log))) {
+            return "member " + member + ", first differing entry:\n" + *entry;
+        }
+        for (const fs::path& tree : {a, b}) {
+            fs::create_directories(tree.string() + ".d");
+            output("tar -xf " + shellQuoted(tree) + " -C " + shellQuoted(tree.string() + ".d"),
+                   log);
+        }
+        const std::string trees =
+            shellQuoted(a.string() + ".d") + " " + shellQuoted(b.string() + ".d");
+        if (succeeds("diff -rq " + trees, log)) {
+            return "member " + member + " differs, though no entry or file in it does";
+        }
+        std::istringstream report(fileText(log));
+        std::string firstReport;
+        std::getline(report, firstReport);
+        return "member " + member + ", first file whose contents differ: " + firstReport;
+    }
+    return "the packages differ, but no member does";
+}
+
+// The package tests build packages with cpack, which takes a while on a loaded
+// machine: their own suite, labelled so that a packager can leave them out.
+class Package : public RealTerminal {};
+
 // The Debian package of this build, unpacked into a root of its own (no system
 // install), and its program run from there to the main menu and out through 7.
-TEST_F(RealTerminal, PackagedProgramRunsToTheMainMenuAndOut) {
+TEST_F(Package, PackagedProgramRunsToTheMainMenuAndOut) {
     const fs::path root = directory() / "root";
     const fs::path log = directory() / "command.log";
     const fs::path package = buildPackage(directory() / "packages", log);
@@ -75,7 +150,7 @@ TEST_F(RealTerminal, PackagedProgramRunsToTheMainMenuAndOut) {
 
 // Built the same way twice, the package is the same to the byte, and lintian finds
 // neither an error nor a warning in it.
-TEST_F(RealTerminal, PackageIsReproducibleAndLintianClean) {
+TEST_F(Package, IsReproducibleAndLintianClean) {
     const fs::path log = directory() / "command.log";
     const fs::path first = buildPackage(directory() / "first", log);
     // A second later, so that any time stamp taken from the clock would differ.
@@ -83,7 +158,7 @@ TEST_F(RealTerminal, PackageIsReproducibleAndLintianClean) {
     const fs::path second = buildPackage(directory() / "second", log);
     ASSERT_FALSE(first.empty());
     ASSERT_FALSE(second.empty());
-    EXPECT_EQ(fileText(first), fileText(second));
+    ASSERT_TRUE(fileText(first) == fileText(second)) << firstDifference(first, second, directory());
 #if defined(__SANITIZE_ADDRESS__)
     // lintian judges the package as it is shipped, from the release build: a
     // sanitized binary lacks the hardening and holds other strings.

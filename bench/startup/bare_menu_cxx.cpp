@@ -1,10 +1,9 @@
-// The yardstick for the program's start-up: a bare C++ ncurses program, built with
-// the same compiler, flags and libraries, that does the least the program must do
-// before its first answer (read RSP.INI, start curses in
-// white on blue, draw the main menu) and ends at Enter. scripts/measure-startup runs
-// both side by side.
+// The second yardstick for the program's start-up: bare_menu_c.c in C++, built with the
+// same compiler, flags and libraries as the program, so that it pays for the C++
+// run-time as the program does. scripts/measure-startup runs all three side by side.
 
 #include <array>
+#include <clocale>
 #include <fstream>
 
 #include <curses.h>
@@ -36,6 +35,8 @@ int main() {
     if (!std::ifstream("RSP.INI", std::ios::binary).read(defaults.data(), defaults.size())) {
         return 1;
     }
+    // The character set, as the wide curses library the program links needs it.
+    std::setlocale(LC_CTYPE, "");
     SCREEN* terminal = newterm(nullptr, stdout, stdin);
     if (terminal == nullptr) {
         return 70;
