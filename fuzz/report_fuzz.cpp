@@ -1,7 +1,8 @@
 // The report layouts on arbitrary figures: a heading, then the mailing or the space
 // ad layout for the printer or the file. Byte 0 picks the layout and destination,
 // byte 1 the heading's length; each figure then takes one byte naming one of a set
-// of telling values, or 0xF0 and over followed by its four bytes as they are. A
+// of telling values, or 0xF0 and over followed by its four bytes as they are; then the
+// solve's impossible flag and the screens' choices. A
 // layout may fail only as a calculation; what it wrote ends every line with CR LF,
 // keeps the printer's lines within 80 columns and shows no broken figure.
 
@@ -111,11 +112,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     MailingAnalysis m;
     std::memcpy(static_cast<void*>(&m), figures, sizeof m);
+    // Flags take a byte of their own: a float's bytes are no bool.
+    m.breakeven.impossible = (input.byte() & 1) != 0;
+    const ScreenState screen{.mailingOption = choiceNamed<MailingOption>(input.figure()),
+                             .spaceAdOption = choiceNamed<SpaceAdOption>(input.figure()),
+                             .firstResultsShown = (input.byte() & 1) != 0};
 
     ReportSink sink(destination);
     try {
-        writeWholeReport(sink, m, spaceAd ? ReportLayout::SpaceAd : ReportLayout::Mailing, heading,
-                         headingTabColumn(heading));
+        writeWholeReport(sink, m, screen, spaceAd ? ReportLayout::SpaceAd : ReportLayout::Mailing,
+                         heading, headingTabColumn(heading));
     } catch (const CalculationFailure&) {
         // Nothing of a failed report leaves memory; what was written must still be sound.
     }

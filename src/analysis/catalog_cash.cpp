@@ -88,7 +88,7 @@ Step catalogCashEntry(Session& session) {
     console.clear();
     // The only basis the program has ever run; no basis question.
     // Kept on purpose: docs/behaviour.md, Catalog Cash.
-    m.entryBasis = code(EntryBasis::NumberOfOrders);
+    session.screen.entryBasis = EntryBasis::NumberOfOrders;
     console.locate(3, 16);
     console.printLine("You can press F1 to return to the previous question.");
     if (!askQuestions(console, m)) {

@@ -23,34 +23,34 @@ void chooseResponse(MailingAnalysis& m) {
 // The current values page and the report show the figures as they were last evaluated,
 // so the response stays the one they were evaluated at: after a targeted cost per
 // customer, the response found. Mended: docs/behaviour.md, Mailing results and options.
-bool showsFiguresAsEvaluated(const MailingAnalysis& m) {
-    return m.optionChoice == MailingOption::CurrentValues ||
-           m.optionChoice == MailingOption::Report;
+bool showsFiguresAsEvaluated(const ScreenState& screen) {
+    return screen.mailingOption == MailingOption::CurrentValues ||
+           screen.mailingOption == MailingOption::Report;
 }
 
 // Options menu 8 and the follow-up hand-over set the cost of an unpaid order themselves.
-UnpaidOrderCost unpaidOrderCostOfSolve(const MailingAnalysis& m) {
-    return m.optionChoice == MailingOption::UnpaidOrReturnCost ? UnpaidOrderCost::Keep
-                                                               : UnpaidOrderCost::Update;
+UnpaidOrderCost unpaidOrderCostOfSolve(const ScreenState& screen) {
+    return screen.mailingOption == MailingOption::UnpaidOrReturnCost ? UnpaidOrderCost::Keep
+                                                                     : UnpaidOrderCost::Update;
 }
 
 } // namespace
 
-void evaluateMailing(MailingAnalysis& m) {
-    if (m.optionChoice == MailingOption::TargetCostPerCustomer) {
+void evaluateMailing(MailingAnalysis& m, ScreenState& screen) {
+    if (screen.mailingOption == MailingOption::TargetCostPerCustomer) {
         searchTargetResponse(m);
-        m.optionChoice = code(MailingOption::None);
+        screen.mailingOption = MailingOption::None;
         return;
     }
-    const bool catalogCash = m.menuChoice == MainMenuChoice::CatalogCash;
+    const bool catalogCash = screen.menuChoice == MainMenuChoice::CatalogCash;
     // Catalog Cash and the percent-basis hand-off bring gross sales of their own.
-    const bool keepsGrossSales = catalogCash || m.keepGrossSales == 1;
+    const bool keepsGrossSales = catalogCash || screen.keepsGrossSales;
     evaluateAtResponse(m,
                        {.kind = catalogCash ? OfferKind::CatalogCash : OfferKind::Mailing,
                         .grossSales = keepsGrossSales ? GrossSales::Kept : GrossSales::Computed});
 }
 
-void prepareBreakevenLines(MailingAnalysis& m) {
+void prepareBreakevenLines(MailingAnalysis& m, ScreenState& screen) {
     const BreakevenCountsShown counts =
         breakevenCountsShown(m.breakeven.responsePct, m.quantityMailed, m.paidRatePct);
     m.breakeven.orders = counts.orders;
@@ -58,18 +58,19 @@ void prepareBreakevenLines(MailingAnalysis& m) {
     const BreakevenCase c = breakevenCaseOf(m);
     // The profit lines follow at once, at the response under evaluation.
     if (c == BreakevenCase::PriceNotAboveFulfillment || c == BreakevenCase::Impossible) {
-        evaluateMailing(m);
+        evaluateMailing(m, screen);
     }
 }
 
 Step prepareFromPrice(Session& session) {
+    ScreenState& screen = session.screen;
     MailingAnalysis& m = session.analysis;
     const DefaultValues& d = session.defaults;
     updateMediaCost(m);
     m.fulfillmentCost = fulfillmentCostFromPrice(m.sellingPrice, d);
     updateUnpaidOrderCost(m);
     // The follow-up mailing comes with rates of its own.
-    if (m.optionChoice != MailingOption::UnpaidOrReturnCost && m.returnRatePct == 0 &&
+    if (screen.mailingOption != MailingOption::UnpaidOrReturnCost && m.returnRatePct == 0 &&
         m.unpaidRatePct == 0) {
         m.unpaidRatePct = d.unpaidPct;
         m.returnRatePct = d.returnPct;
@@ -88,17 +89,18 @@ Step recalculate(Session& session) {
     session.recovery = Recovery::General;
     MailingAnalysis& m = session.analysis;
     takeDefaultCardShares(m, session.defaults);
-    solveBreakeven(m, unpaidOrderCostOfSolve(m));
+    solveBreakeven(m, unpaidOrderCostOfSolve(session.screen));
     return Step::RefreshResults;
 }
 
 Step refreshResults(Session& session) {
+    ScreenState& screen = session.screen;
     MailingAnalysis& m = session.analysis;
-    if (!showsFiguresAsEvaluated(m)) {
+    if (!showsFiguresAsEvaluated(session.screen)) {
         chooseResponse(m);
     }
-    if (m.optionChoice == MailingOption::Report) {
-        m.optionChoice = code(MailingOption::None);
+    if (screen.mailingOption == MailingOption::Report) {
+        screen.mailingOption = MailingOption::None;
         return Step::RunReport;
     }
     return refreshResultsChecks(session);
@@ -117,15 +119,17 @@ Step refreshResultsChecks(Session& session) {
 }
 
 Step refreshResultsEvaluate(Session& session) {
+    ScreenState& screen = session.screen;
     MailingAnalysis& m = session.analysis;
-    if (m.optionChoice == MailingOption::CurrentValues) {
-        m.optionChoice = code(MailingOption::None);
+    if (screen.mailingOption == MailingOption::CurrentValues) {
+        screen.mailingOption = MailingOption::None;
     } else {
         session.recovery = Recovery::General;
-        evaluateMailing(m);
+        evaluateMailing(m, screen);
     }
     session.console.clear();
-    return m.optionChoice == MailingOption::CostTotals ? Step::ShowProfitLines : Step::ShowResults;
+    return screen.mailingOption == MailingOption::CostTotals ? Step::ShowProfitLines
+                                                             : Step::ShowResults;
 }
 
 Step searchTargetOrRestore(Session& session, const MailingAnalysis& before) {
@@ -133,11 +137,11 @@ Step searchTargetOrRestore(Session& session, const MailingAnalysis& before) {
     session.recovery = Recovery::General;
     try {
         searchTargetResponse(session.analysis);
-        session.analysis.optionChoice = code(MailingOption::None);
+        session.screen.mailingOption = MailingOption::None;
     } catch (const CalculationFailure&) {
         // A target no response meets must not cost the user the analysis typed in.
         session.analysis = before;
-        session.analysis.optionChoice = code(MailingOption::None);
+        session.screen.mailingOption = MailingOption::None;
         console.printLine(" No response meets that cost per customer with these figures.");
         console.print("       Press any key to continue.");
         console.waitKey();

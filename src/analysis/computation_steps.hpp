@@ -12,11 +12,11 @@ namespace responda {
 // The evaluation at responsePct as the mailing analysis in use makes it (where its
 // orders are raised to one, whether it keeps gross sales of its own); with the
 // target-cost choice pending, the target search instead, which ends the choice.
-void evaluateMailing(MailingAnalysis& m);
+void evaluateMailing(MailingAnalysis& m, ScreenState& screen);
 
 // Brings up to date what the breakeven lines show: the breakeven counts as stated and,
 // where no breakeven can be stated, the evaluation at the response.
-void prepareBreakevenLines(MailingAnalysis& m);
+void prepareBreakevenLines(MailingAnalysis& m, ScreenState& screen);
 
 // Fulfillment cost and, unless brought along, the rates from the defaults; then a solve.
 Step prepareFromPrice(Session& session);

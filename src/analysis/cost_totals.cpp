@@ -71,7 +71,7 @@ Step showCostTotals(Session& session) {
     Console& console = session.console;
     MailingAnalysis& m = session.analysis;
     const CostShares shares = costShares(m);
-    m.optionChoice = code(MailingOption::None);
+    session.screen.mailingOption = MailingOption::None;
     printCostLines(console, m);
     printShares(console, shares);
     console.endLine();

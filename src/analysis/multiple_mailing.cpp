@@ -17,7 +17,7 @@ enum class Stage { Start, Basis, FirstMailing, NextMailing, Closing };
 enum class ClosingAnswer { RunAnalysis, BackToBasis, MainMenu };
 
 // False when F1 asks for the main menu.
-bool askBasis(Console& console, MailingAnalysis& m) {
+bool askBasis(Console& console, EntryBasis& basis) {
     console.clear();
     console.locate(3, 9);
     console.printLine("Press F1 to return to previous question.");
@@ -26,16 +26,15 @@ bool askBasis(Console& console, MailingAnalysis& m) {
     console.endLine();
     console.printLine("    To use a NUMBER OF ORDERS RECEIVED basis, enter 2.");
     const std::string answer = askText(console, "> ");
-    m.entryBasis = answerValue(answer);
+    basis = choiceNamed<EntryBasis>(answerValue(answer));
     return answer != BACK_ANSWER;
 }
 
-ClosingAnswer askClosing(Console& console, MailingAnalysis& m) {
+ClosingAnswer askClosing(Console& console) {
     console.endLine();
     console.printLine("   To run P/L analysis with these figures, enter 1.");
     console.printLine("   To return to Main Menu, enter 2.");
-    m.multiple.mmRunChoice = askNumber(console, "> ");
-    if (m.multiple.mmRunChoice != MultipleMailingRun::MainMenu) {
+    if (askNumber(console, "> ") != MultipleMailingRun::MainMenu) {
         return ClosingAnswer::RunAnalysis;
     }
     console.endLine();
@@ -48,6 +47,7 @@ ClosingAnswer askClosing(Console& console, MailingAnalysis& m) {
 Step multipleMailingEntry(Session& session) {
     Console& console = session.console;
     MailingAnalysis& m = session.analysis;
+    ScreenState& screen = session.screen;
     // The running totals survive every restart below; this says whether they hold a
     // mailing of this visit (a cost per thousand may be left from an earlier analysis).
     // Kept on purpose: docs/behaviour.md, Multiple Mailing.
@@ -61,7 +61,7 @@ Step multipleMailingEntry(Session& session) {
             stage = Stage::Basis;
             break;
         case Stage::Basis:
-            if (!askBasis(console, m)) {
+            if (!askBasis(console, screen.entryBasis)) {
                 return Step::ReturnToMainMenu;
             }
             stage = Stage::FirstMailing;
@@ -70,7 +70,7 @@ Step multipleMailingEntry(Session& session) {
         case Stage::NextMailing: {
             const PiecesQuestion pieces =
                 stage == Stage::FirstMailing ? PiecesQuestion::First : PiecesQuestion::Next;
-            switch (askMailing(console, m, pieces)) {
+            switch (askMailing(console, m, screen.entryBasis, pieces)) {
             case MailingOutcome::BackToBasis:
                 stage = Stage::Basis;
                 break;
@@ -78,7 +78,7 @@ Step multipleMailingEntry(Session& session) {
                 stage = Stage::Closing;
                 break;
             case MailingOutcome::Entered:
-                addMailingToTotals(m);
+                addMailingToTotals(m, screen.entryBasis);
                 mailingEntered = true;
                 showMailingTotals(console, m);
                 stage = Stage::NextMailing;
@@ -87,7 +87,7 @@ Step multipleMailingEntry(Session& session) {
             break;
         }
         case Stage::Closing:
-            switch (askClosing(console, m)) {
+            switch (askClosing(console)) {
             case ClosingAnswer::MainMenu:
                 return Step::ReturnToMainMenu;
             case ClosingAnswer::BackToBasis: // the totals stay
@@ -100,8 +100,10 @@ Step multipleMailingEntry(Session& session) {
                     break;
                 }
                 // The evaluations of the analysis keep the gross sales the totals bring.
-                if (handOffTotals(m, session.defaults) == GrossSales::Kept) {
-                    m.keepGrossSales = 1;
+                if (handOffTotals(m, session.defaults, screen.entryBasis) == GrossSales::Kept) {
+                    screen.keepsGrossSales = true;
+                    // The basis has been acted on.
+                    screen.entryBasis = EntryBasis::None;
                 }
                 console.clear();
                 return Step::Recalculate;

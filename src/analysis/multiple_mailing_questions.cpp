@@ -47,9 +47,9 @@ constexpr AnswerFigure mailingFigure(Figure MultipleMailingFigures::*figure) {
     return {nullptr, figure};
 }
 
-using Follow = Question (*)(MailingAnalysis&);
+using Follow = Question (*)(MailingAnalysis&, EntryBasis);
 
-template <Question To> Question goTo(MailingAnalysis&) {
+template <Question To> Question goTo(MailingAnalysis&, EntryBasis) {
     return To;
 }
 
@@ -79,29 +79,29 @@ void keepSharesOfOrders(MailingAnalysis& m) {
     mm.mmUnpaidPct = shares.unpaidPct;
 }
 
-Question endOrCost(MailingAnalysis& m) {
+Question endOrCost(MailingAnalysis& m, EntryBasis) {
     return m.multiple.mmPieces == 0 ? Question::ListEnded : Question::CostPerThousand;
 }
 
-Question mailingCostThenResponse(MailingAnalysis& m) {
+Question mailingCostThenResponse(MailingAnalysis& m, EntryBasis basis) {
     MultipleMailingFigures& mm = m.multiple;
     mm.mmMailingCost = mediaCostOf(mm.mmPieces, mm.mmCostPerThousand);
-    return isNumberBasis(m) ? Question::Orders : Question::ResponsePct;
+    return isNumberBasis(basis) ? Question::Orders : Question::ResponsePct;
 }
 
-Question ordersFromResponse(MailingAnalysis& m) {
+Question ordersFromResponse(MailingAnalysis& m, EntryBasis) {
     m.ordersReceived = ordersAtResponse(m.multiple.mmResponsePct, m.multiple.mmPieces);
     return Question::ReturnPct;
 }
 
-Question paidFraction(MailingAnalysis& m) {
+Question paidFraction(MailingAnalysis& m, EntryBasis) {
     MultipleMailingFigures& mm = m.multiple;
     mm.mmPaidFraction = paidFractionOfDollars(mm.mmUnpaidPct, mm.mmReturnPct);
     return Question::AmountPaid;
 }
 
 // Every order paid: no returns to ask about.
-Question returnsUnlessAllPaid(MailingAnalysis& m) {
+Question returnsUnlessAllPaid(MailingAnalysis& m, EntryBasis) {
     if (m.paidOrdersEntered != m.ordersReceived) {
         return Question::ReturnedOrders;
     }
@@ -110,13 +110,13 @@ Question returnsUnlessAllPaid(MailingAnalysis& m) {
     return Question::AmountPaid;
 }
 
-Question sharesThenAmount(MailingAnalysis& m) {
+Question sharesThenAmount(MailingAnalysis& m, EntryBasis) {
     keepSharesOfOrders(m);
     return Question::AmountPaid;
 }
 
-Question lastQuestionOfBasis(MailingAnalysis& m) {
-    return isNumberBasis(m) ? Question::PaidOrders : Question::UnpaidPct;
+Question lastQuestionOfBasis(MailingAnalysis&, EntryBasis basis) {
+    return isNumberBasis(basis) ? Question::PaidOrders : Question::UnpaidPct;
 }
 
 constexpr std::string_view PiecesText = "  How many pieces did you mail? ";
@@ -192,14 +192,15 @@ bool ask(Console& console, const QuestionRow& row, MailingAnalysis& m) {
 
 } // namespace
 
-MailingOutcome askMailing(Console& console, MailingAnalysis& m, PiecesQuestion first) {
+MailingOutcome askMailing(Console& console, MailingAnalysis& m, EntryBasis basis,
+                          PiecesQuestion first) {
     Question question = first == PiecesQuestion::First ? FirstPieces : NextPieces;
     for (;;) {
         const QuestionRow& row = rowOf(question);
         if (ask(console, row, m)) {
-            question = row.back(m);
+            question = row.back(m, basis);
         } else {
-            question = row.then(m);
+            question = row.then(m, basis);
         }
         switch (question) {
         case Entered:

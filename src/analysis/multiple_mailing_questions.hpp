@@ -4,6 +4,7 @@
 // question by question.
 
 #include "console/console.hpp"
+#include "model/codes.hpp"
 #include "model/mailing_analysis.hpp"
 
 namespace responda {
@@ -19,6 +20,8 @@ enum class MailingOutcome {
     BackToBasis, // F1 at a pieces question
 };
 
-MailingOutcome askMailing(Console& console, MailingAnalysis& m, PiecesQuestion first);
+// `basis` chooses the questions of the percent or the number basis.
+MailingOutcome askMailing(Console& console, MailingAnalysis& m, EntryBasis basis,
+                          PiecesQuestion first);
 
 } // namespace responda

@@ -5,7 +5,8 @@
 
 namespace responda {
 
-MailingResultsPlan planMailingResults(const MailingAnalysis& m, ResultsShownOn where) {
+MailingResultsPlan planMailingResults(const MailingAnalysis& m, const ScreenState& screen,
+                                      ResultsShownOn where) {
     const BreakevenCase breakeven = breakevenCaseOf(m);
     const bool priceBelowFulfillment = m.priceBelowFulfillment == 1;
     const bool withRates = !noUnpaidsOrReturns(m);
@@ -20,12 +21,11 @@ MailingResultsPlan planMailingResults(const MailingAnalysis& m, ResultsShownOn w
         m.evaluation.returnedOrders < 1 && m.evaluation.unpaidOrders < 1;
     // The cost totals show a breakdown of their own in place of the cost lines.
     const bool costTotalsShown =
-        where == ResultsShownOn::Screen && m.optionChoice == MailingOption::CostTotals;
+        where == ResultsShownOn::Screen && screen.mailingOption == MailingOption::CostTotals;
     return {
         .breakeven = breakeven,
         .rates = ratesInPlay(m.unpaidRatePct, m.returnRatePct),
-        .breakevenTotals =
-            breakeven == BreakevenCase::Reached && m.firstResultsShown != FirstResults::Shown,
+        .breakevenTotals = breakeven == BreakevenCase::Reached && !screen.firstResultsShown,
         .grossSalesLines = grossSalesLines,
         .returnAndUnpaidCosts =
             grossSalesLines && !priceBelowFulfillment && !fewReturnsAndUnpaids && !costTotalsShown,

@@ -8,6 +8,7 @@
 
 #include "analysis/breakeven_lines.hpp"
 #include "model/mailing_analysis.hpp"
+#include "session/screen_state.hpp"
 
 namespace responda {
 
@@ -28,6 +29,7 @@ struct MailingResultsPlan {
     bool grossSalesWorkedOut;
 };
 
-MailingResultsPlan planMailingResults(const MailingAnalysis& m, ResultsShownOn where);
+MailingResultsPlan planMailingResults(const MailingAnalysis& m, const ScreenState& screen,
+                                      ResultsShownOn where);
 
 } // namespace responda

@@ -149,11 +149,11 @@ void printProfitLines(LineSink& sink, const MailingAnalysis& m, const MailingRes
 Step showResults(Session& session) {
     Console& console = session.console;
     MailingAnalysis& m = session.analysis;
-    prepareBreakevenLines(m);
-    const MailingResultsPlan plan = planMailingResults(m, ResultsShownOn::Screen);
+    prepareBreakevenLines(m, session.screen);
+    const MailingResultsPlan plan = planMailingResults(m, session.screen, ResultsShownOn::Screen);
     const bool firstScreen = plan.breakevenTotals;
     if (firstScreen) {
-        m.firstResultsShown = code(FirstResults::Shown);
+        session.screen.firstResultsShown = true;
     }
 
     console.clear();
@@ -173,14 +173,14 @@ Step showResults(Session& session) {
 
 Step showProfitLines(Session& session) {
     MailingAnalysis& m = session.analysis;
-    const MailingResultsPlan plan = planMailingResults(m, ResultsShownOn::Screen);
+    const MailingResultsPlan plan = planMailingResults(m, session.screen, ResultsShownOn::Screen);
     if (plan.grossSalesWorkedOut) {
         m.evaluation.grossSales =
             grossSalesFromPaidRevenue(m.evaluation.paidRevenue, m.paidRatePct);
     }
     printProfitLines(session.console, m, plan);
-    return m.optionChoice == MailingOption::CostTotals ? Step::ShowCostTotals
-                                                       : Step::ResponsePrompt;
+    return session.screen.mailingOption == MailingOption::CostTotals ? Step::ShowCostTotals
+                                                                     : Step::ResponsePrompt;
 }
 
 } // namespace responda

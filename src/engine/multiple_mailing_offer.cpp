@@ -11,12 +11,12 @@ namespace responda {
 namespace {
 
 // The answers in the order the questions take them, with what each question works out.
-void enterMailing(MailingAnalysis& m, const MailingOfTheTotals& mailing) {
+void enterMailing(MailingAnalysis& m, EntryBasis basis, const MailingOfTheTotals& mailing) {
     MultipleMailingFigures& mm = m.multiple;
     mm.mmPieces = mailing.pieces;
     mm.mmCostPerThousand = mailing.costPerThousand;
     mm.mmMailingCost = mediaCostOf(mm.mmPieces, mm.mmCostPerThousand);
-    if (isNumberBasis(m)) {
+    if (isNumberBasis(basis)) {
         m.ordersReceived = mailing.orders;
         m.paidOrdersEntered = mailing.paidOrders;
         m.returnedOrderCount =
@@ -34,7 +34,7 @@ void enterMailing(MailingAnalysis& m, const MailingOfTheTotals& mailing) {
         mm.mmPaidFraction = paidFractionOfDollars(mm.mmUnpaidPct, mm.mmReturnPct);
     }
     m.amountPaid = mailing.amountPaid;
-    addMailingToTotals(m);
+    addMailingToTotals(m, basis);
     carryTotals(m);
 }
 
@@ -55,26 +55,25 @@ std::optional<JudgedOffer> multipleMailingOffer(const DefaultValues& defaults, E
                                                 std::span<const MailingOfTheTotals> mailings) {
     MailingAnalysis m{};
     resetForMainMenu(m, defaults);
-    m.entryBasis = code(basis);
     bool mailingEntered = false;
     for (const MailingOfTheTotals& mailing : mailings) {
         if (mailing.pieces == 0) {
             break;
         }
-        enterMailing(m, mailing);
+        enterMailing(m, basis, mailing);
         mailingEntered = true;
     }
     if (!mailingEntered || m.costPerThousand == 0) {
         return std::nullopt;
     }
-    const bool keepsGrossSales = handOffTotals(m, defaults) == GrossSales::Kept;
+    const bool grossSalesKept = handOffTotals(m, defaults, basis) == GrossSales::Kept;
     takeDefaultCardShares(m, defaults);
     updateUnpaidOrderCost(m);
     updateMediaCost(m);
     updateMarginPerOrder(m);
     const Offer offer = offerOf(m, OfferKind::Mailing);
     JudgedOffer judged{.offer = offer, .responsePct = judgedResponse(m, offer)};
-    if (keepsGrossSales) {
+    if (grossSalesKept) {
         judged.keptGrossSales = m.evaluation.grossSales.value();
     }
     return judged;

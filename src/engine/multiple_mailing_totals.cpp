@@ -49,13 +49,12 @@ void prepareForPercentBasis(MailingAnalysis& m) {
     m.paidOrdersEntered = m.evaluation.paidOrders;
     m.evaluation.grossSales = m.evaluation.initialOrders * m.sellingPrice;
     m.returnedOrderCount = 0;
-    m.entryBasis = code(EntryBasis::None);
 }
 
 } // namespace
 
-bool isNumberBasis(const MailingAnalysis& m) {
-    return m.entryBasis == EntryBasis::NumberOfOrders;
+bool isNumberBasis(EntryBasis basis) {
+    return basis == EntryBasis::NumberOfOrders;
 }
 
 OrderShares sharesOfOrders(Figure returnedOrders, Figure paidOrders, Figure orders) {
@@ -75,12 +74,12 @@ Figure paidFractionOfDollars(Figure unpaidPct, Figure returnPct) {
     return paidPct / 100;
 }
 
-void addMailingToTotals(MailingAnalysis& m) {
+void addMailingToTotals(MailingAnalysis& m, EntryBasis basis) {
     MultipleMailingFigures& mm = m.multiple;
     mm.mmTotalMailingCost = mm.mmMailingCost + mm.mmPrevMailingCost;
     mm.mmPrevMailingCost = mm.mmTotalMailingCost;
 
-    if (isNumberBasis(m)) {
+    if (isNumberBasis(basis)) {
         grossSalesOnNumberBasis(m);
         mm.mmTotalReturnedOrders = m.returnedOrderCount + mm.mmTotalReturnedOrders;
     } else {
@@ -91,7 +90,7 @@ void addMailingToTotals(MailingAnalysis& m) {
     mm.mmReturnedDollars = (mm.mmReturnPct / 100) * m.evaluation.grossSales;
     mm.mmTotalUnpaidDollars = mm.mmUnpaidDollars + mm.mmTotalUnpaidDollars;
     mm.mmTotalReturnedDollars = mm.mmReturnedDollars + mm.mmTotalReturnedDollars;
-    if (!isNumberBasis(m)) {
+    if (!isNumberBasis(basis)) {
         mm.mmPaidShare = mm.mmPaidFraction;
     }
 
@@ -112,7 +111,7 @@ void addMailingToTotals(MailingAnalysis& m) {
 
     // Only a basis of exactly 1 shows the paid dollars in place of the paid orders.
     // Kept on purpose: docs/behaviour.md, Multiple Mailing (basis exactly 1).
-    if (m.entryBasis == EntryBasis::PercentResponse) {
+    if (basis == EntryBasis::PercentResponse) {
         mm.mmPaidOrdersPct = m.paidDollarPct;
     }
 }
@@ -128,7 +127,7 @@ void carryTotals(MailingAnalysis& m) {
     m.paidRatePct = mm.mmPaidOrdersPct * 100;
 }
 
-GrossSales handOffTotals(MailingAnalysis& m, const DefaultValues& defaults) {
+GrossSales handOffTotals(MailingAnalysis& m, const DefaultValues& defaults, EntryBasis basis) {
     MultipleMailingFigures& mm = m.multiple;
     updateMediaCost(m);
     m.ordersReceived = mm.mmTotalOrders;
@@ -163,7 +162,7 @@ GrossSales handOffTotals(MailingAnalysis& m, const DefaultValues& defaults) {
 
     // Only a basis of exactly 1 counts as the percent basis here.
     // Kept on purpose: docs/behaviour.md, Multiple Mailing (basis exactly 1).
-    if (m.entryBasis == EntryBasis::PercentResponse) {
+    if (basis == EntryBasis::PercentResponse) {
         prepareForPercentBasis(m);
         return GrossSales::Kept;
     }

@@ -4,13 +4,14 @@
 // totals, and turning the totals into the figures of one large mailing.
 
 #include "engine/evaluation.hpp"
+#include "model/codes.hpp"
 #include "model/default_values.hpp"
 #include "model/mailing_analysis.hpp"
 
 namespace responda {
 
 // The number of orders basis; any other basis is the percent response.
-bool isNumberBasis(const MailingAnalysis& m);
+bool isNumberBasis(EntryBasis basis);
 
 // A mailing's returned and paid orders as percents of its orders, the rest unpaid.
 struct OrderShares {
@@ -24,7 +25,7 @@ Figure paidFractionOfDollars(Figure unpaidPct, Figure returnPct);
 
 // Adds the mailing just entered to the totals of the earlier ones, and brings up to date
 // the paid share the totals show.
-void addMailingToTotals(MailingAnalysis& m);
+void addMailingToTotals(MailingAnalysis& m, EntryBasis basis);
 
 // The totals so far become the totals of the mailings before the next one; the paid
 // percent is kept as a fraction from here on.
@@ -33,6 +34,6 @@ void carryTotals(MailingAnalysis& m);
 // The totals become the offer and result figures the computation works on. On the
 // percent basis the totals bring gross sales of their own, which the evaluations of
 // the analysis then keep: the answer says whether they do.
-GrossSales handOffTotals(MailingAnalysis& m, const DefaultValues& defaults);
+GrossSales handOffTotals(MailingAnalysis& m, const DefaultValues& defaults, EntryBasis basis);
 
 } // namespace responda

@@ -1,9 +1,9 @@
 #pragma once
 
-// The one home of the codes that steer screens and computation. Each is stored in a
-// figure of MailingAnalysis, like every other number of the program, so each enum
-// comes with `code` to store it and `==` to test a stored figure against it. A menu
-// of its own gets an enum of its own beside these.
+// The one home of the codes that steer screens and computation. An answer is typed as
+// a number, so each enum comes with `code`, the number that chooses it, `==` to test a
+// typed answer against it, and (for the choices the screens keep) `choiceNamed`, the
+// choice a typed answer names. A menu of its own gets an enum of its own beside these.
 
 #include "core/figure.hpp"
 
@@ -11,7 +11,7 @@
 
 namespace responda {
 
-// The main-menu choices, kept in menuChoice.
+// The main-menu choices.
 enum class MainMenuChoice {
     None = 0,
     QuickCheck = 1,
@@ -23,8 +23,7 @@ enum class MainMenuChoice {
     Exit = 7,
 };
 
-// The choices of the mailing options menu, kept in optionChoice until the computation
-// or the screens it steers have acted on them.
+// The choices of the mailing options menu.
 enum class MailingOption {
     None = 0, // Enter alone: the results again
     FulfillmentCost = 1,
@@ -46,36 +45,28 @@ enum class MailingOption {
     TargetCostPerCustomer = 15,
 };
 
-// The answers of the cost sub-menu of options menu choice 8, kept in costChangeChoice;
-// any answer but the return cost changes the collection cost.
+// The answers of the cost sub-menu of options menu choice 8; any answer but the return
+// cost changes the collection cost.
 enum class CostChange {
     CollectionCost = 1,
     ReturnCost = 2,
 };
 
-// How the entered results are counted, kept in entryBasis.
+// How the entered results are counted.
 enum class EntryBasis {
     None = 0,
     PercentResponse = 1, // Multiple Mailing
     NumberOfOrders = 2,  // Multiple Mailing, and always Catalog Cash
 };
 
-// Whether the first results screen of a visit has shown its breakeven totals, kept in
-// firstResultsShown.
-enum class FirstResults {
-    NotShown = 0,
-    Shown = 2,
-};
-
-// The closing answer of Multiple Mailing, kept in mmRunChoice; any answer but the main
-// menu runs the analysis.
+// The closing answer of Multiple Mailing; any answer but the main menu runs the
+// analysis.
 enum class MultipleMailingRun {
     RunAnalysis = 1,
     MainMenu = 2,
 };
 
-// The choices of the space ad options menu, kept in optionChoice. 10 is not on the menu
-// and acts as 9.
+// The choices of the space ad options menu. 10 is not on the menu and acts as 9.
 enum class SpaceAdOption {
     None = 0, // Enter alone: the results again, not evaluated
     FulfillmentCost = 1,
@@ -111,7 +102,7 @@ enum class FirstRunChoice {
 
 template <typename T>
 concept FigureCode = std::same_as<T, MainMenuChoice> || std::same_as<T, MailingOption> ||
-    std::same_as<T, CostChange> || std::same_as<T, EntryBasis> || std::same_as<T, FirstResults> ||
+    std::same_as<T, CostChange> || std::same_as<T, EntryBasis> ||
     std::same_as<T, MultipleMailingRun> || std::same_as<T, FirstRunChoice> ||
     std::same_as<T, SpaceAdOption> || std::same_as<T, AdKind>;
 
@@ -122,6 +113,25 @@ template <FigureCode Code> constexpr Figure code(Code c) {
 
 template <FigureCode Code> constexpr bool operator==(Figure stored, Code c) {
     return stored.value() == code(c).value();
+}
+
+// The choices a screen keeps, numbered from None (0) to their last.
+template <typename Code> constexpr Code LastChoice = Code::None;
+template <> inline constexpr MainMenuChoice LastChoice<MainMenuChoice> = MainMenuChoice::Exit;
+template <>
+inline constexpr MailingOption LastChoice<MailingOption> = MailingOption::TargetCostPerCustomer;
+template <> inline constexpr SpaceAdOption LastChoice<SpaceAdOption> = SpaceAdOption::CardPremium;
+template <> inline constexpr EntryBasis LastChoice<EntryBasis> = EntryBasis::NumberOfOrders;
+
+// The choice a typed answer names; None for any answer that names none (a fraction, a
+// number off the menu), which acts as no choice wherever a choice is tested.
+template <FigureCode Code> constexpr Code choiceNamed(Figure typed) {
+    for (int c = 0; c <= static_cast<int>(LastChoice<Code>); ++c) {
+        if (typed == static_cast<Code>(c)) {
+            return static_cast<Code>(c);
+        }
+    }
+    return Code::None;
 }
 
 } // namespace responda

@@ -31,7 +31,6 @@ void resetForMainMenu(MailingAnalysis& m, const DefaultValues& defaults) {
     m.amountPaid = 0;
     m.paidDollarPct = 0;
     m.evaluation.grossSales = 0;
-    m.entryBasis = code(EntryBasis::None);
     m.restoreUnpaidPct = 0;
     m.restoreReturnPct = 0;
 
@@ -53,10 +52,6 @@ void resetForMainMenu(MailingAnalysis& m, const DefaultValues& defaults) {
     m.evaluation.profitMagnitude = 0;
     m.evaluation.lossPerPaidOrder = 0;
 
-    m.optionChoice = code(MailingOption::None);
-    m.firstResultsShown = code(FirstResults::NotShown);
-    m.keepGrossSales = 0;
-    m.menuChoice = code(MainMenuChoice::None);
     m.multiple = MultipleMailingFigures{};
     resetSpaceAdFigures(m.spaceAd);
 

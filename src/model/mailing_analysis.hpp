@@ -22,7 +22,6 @@ struct MultipleMailingFigures {
     // Returned orders of every mailing of the visit entered on the number basis.
     Figure mmTotalReturnedOrders;
     Figure mmPaidOrdersPct;
-    Figure mmRunChoice;
 };
 
 struct MailingAnalysis {
@@ -54,7 +53,6 @@ struct MailingAnalysis {
     Figure dollarsReturned;
     Figure paidDollarPct;
     Figure grossSales;
-    Figure entryBasis;
     Figure restoreUnpaidPct;
     Figure restoreReturnPct;
 
@@ -71,13 +69,6 @@ struct MailingAnalysis {
     Evaluation evaluation;
     Figure priceBelowFulfillment;
 
-    // Control figures.
-    Figure optionChoice;
-    Figure firstResultsShown;
-    Figure keepGrossSales;
-    Figure costChangeChoice;
-    Figure menuChoice;
-
     MultipleMailingFigures multiple;
     SpaceAdFigures spaceAd;
 };
@@ -87,7 +78,8 @@ bool noUnpaidsOrReturns(const MailingAnalysis& m);
 // A space ad that seeks inquiries instead of sales.
 bool isInquiryAd(const MailingAnalysis& m);
 
-// The reset of every return to the main menu; figures not named keep their values.
+// The reset of every return to the main menu; figures not named keep their values. The
+// screens' own state starts afresh too.
 void resetForMainMenu(MailingAnalysis& m, const DefaultValues& defaults);
 
 } // namespace responda

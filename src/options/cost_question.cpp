@@ -9,8 +9,7 @@ namespace responda {
 bool collectionCostChosen(Console& console, MailingAnalysis& m, std::span<const PageLine> page) {
     console.clear();
     printPage(console, page);
-    m.costChangeChoice = askNumber(console, "> ");
-    if (m.costChangeChoice == CostChange::ReturnCost) {
+    if (askNumber(console, "> ") == CostChange::ReturnCost) {
         m.returnOrderCost =
             askOptionQuestion(console, " Enter new out-of-pocket cost for a returned order: ");
         return false;

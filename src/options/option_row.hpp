@@ -72,11 +72,11 @@ template <typename Choice, std::size_t Count>
 Step takeMenuChoice(Session& session, std::span<const PageLine> page,
                     const OptionRow<Choice> (&rows)[Count], Step redraw) {
     Console& console = session.console;
-    MailingAnalysis& m = session.analysis;
     console.clear();
     printPage(console, page);
-    m.optionChoice = askNumber(console, "> ");
-    const OptionRow<Choice>* row = findOption(rows, m.optionChoice);
+    const Figure typed = askNumber(console, "> ");
+    keepChoice(session.screen, choiceNamed<Choice>(typed));
+    const OptionRow<Choice>* row = findOption(rows, typed);
     return row != nullptr ? takeOption(session, *row) : redraw;
 }
 

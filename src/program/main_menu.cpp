@@ -62,8 +62,9 @@ Step showMainMenu(Session& session) {
     console.assignSoftKeys();
     console.clear();
     printPage(console, titlePage);
-    session.analysis.menuChoice = askNumber(console, "> ");
-    return dispatch(session.analysis.menuChoice);
+    const Figure typed = askNumber(console, "> ");
+    session.screen.menuChoice = choiceNamed<MainMenuChoice>(typed);
+    return dispatch(typed);
 }
 
 } // namespace responda

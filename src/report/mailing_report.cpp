@@ -18,8 +18,9 @@ ResultsShownOn shownOn(ReportDestination destination) {
                                                      : ResultsShownOn::File;
 }
 
-MailingResultsPlan planOf(const MailingAnalysis& m, const ReportSink& sink) {
-    return planMailingResults(m, shownOn(sink.destination()));
+MailingResultsPlan planOf(const MailingAnalysis& m, const ScreenState& screen,
+                          const ReportSink& sink) {
+    return planMailingResults(m, screen, shownOn(sink.destination()));
 }
 
 void writeOfferLines(ReportSink& sink, const MailingAnalysis& m) {
@@ -56,8 +57,8 @@ void writeOfferLines(ReportSink& sink, const MailingAnalysis& m) {
 
 // Returns false for the short statement, which has no initial and net orders lines, and
 // where no breakeven is stated.
-bool writeBreakevenCasement(ReportSink& sink, const MailingAnalysis& m, BreakevenCase c,
-                            RatesInPlay rates) {
+bool writeBreakevenStatement(ReportSink& sink, const MailingAnalysis& m, BreakevenCase c,
+                             RatesInPlay rates) {
     if (c != BreakevenCase::Reached) {
         // As on the results screen: a breakeven the solver never reached is not stated.
         printBreakevenLines(sink, m, c, rates);
@@ -204,18 +205,19 @@ void writeEvaluation(ReportSink& sink, const MailingAnalysis& m, const MailingRe
 
 } // namespace
 
-void prepareMailingReport(MailingAnalysis& m, ReportDestination destination) {
-    const MailingResultsPlan plan = planMailingResults(m, shownOn(destination));
+void prepareMailingReport(MailingAnalysis& m, const ScreenState& screen,
+                          ReportDestination destination) {
+    const MailingResultsPlan plan = planMailingResults(m, screen, shownOn(destination));
     if (!plan.breakevenTotals && plan.grossSalesWorkedOut) {
         m.evaluation.grossSales =
             grossSalesFromPaidRevenue(m.evaluation.paidRevenue, m.paidRatePct);
     }
 }
 
-void writeMailingReport(ReportSink& sink, const MailingAnalysis& m) {
-    const MailingResultsPlan plan = planOf(m, sink);
+void writeMailingReport(ReportSink& sink, const MailingAnalysis& m, const ScreenState& screen) {
+    const MailingResultsPlan plan = planOf(m, screen, sink);
     writeOfferLines(sink, m);
-    if (writeBreakevenCasement(sink, m, plan.breakeven, plan.rates)) {
+    if (writeBreakevenStatement(sink, m, plan.breakeven, plan.rates)) {
         writeBreakevenOrders(sink, m);
     }
     // The evaluation follows once the results screen has shown its breakeven totals, and

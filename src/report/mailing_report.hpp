@@ -5,13 +5,15 @@
 
 #include "model/mailing_analysis.hpp"
 #include "report/report_sink.hpp"
+#include "session/screen_state.hpp"
 
 namespace responda {
 
 // The one figure the report works out itself: the gross sales, as the results
 // screen does at the same point. No paid orders at all is a calculation failure.
-void prepareMailingReport(MailingAnalysis& m, ReportDestination destination);
+void prepareMailingReport(MailingAnalysis& m, const ScreenState& screen,
+                          ReportDestination destination);
 
-void writeMailingReport(ReportSink& sink, const MailingAnalysis& m);
+void writeMailingReport(ReportSink& sink, const MailingAnalysis& m, const ScreenState& screen);
 
 } // namespace responda

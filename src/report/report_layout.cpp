@@ -6,15 +6,15 @@
 
 namespace responda {
 
-void writeWholeReport(ReportSink& sink, MailingAnalysis& m, ReportLayout layout,
-                      std::string_view heading, Figure headingTabColumn) {
+void writeWholeReport(ReportSink& sink, MailingAnalysis& m, const ScreenState& screen,
+                      ReportLayout layout, std::string_view heading, Figure headingTabColumn) {
     writeHeadingBlock(sink, heading, headingTabColumn);
     if (layout == ReportLayout::SpaceAd) {
-        prepareSpaceAdReport(m);
-        writeSpaceAdReport(sink, m);
+        prepareSpaceAdReport(m, screen);
+        writeSpaceAdReport(sink, m, screen);
     } else {
-        prepareMailingReport(m, sink.destination());
-        writeMailingReport(sink, m);
+        prepareMailingReport(m, screen, sink.destination());
+        writeMailingReport(sink, m, screen);
     }
 }
 

@@ -44,15 +44,16 @@ std::optional<ReportDestination> destinationFor(Figure answer) {
     return ReportDestination::Printer;
 }
 
-bool isSpaceAd(const MailingAnalysis& m) {
-    return m.menuChoice == MainMenuChoice::SpaceAd;
+bool isSpaceAd(const Session& session) {
+    return session.screen.menuChoice == MainMenuChoice::SpaceAd;
 }
 
 // The whole report in memory: a calculation failure leaves nothing half-sent.
 std::string writeReport(Session& session, ReportDestination destination) {
     MailingAnalysis& m = session.analysis;
     ReportSink sink(destination);
-    writeWholeReport(sink, m, isSpaceAd(m) ? ReportLayout::SpaceAd : ReportLayout::Mailing,
+    writeWholeReport(sink, m, session.screen,
+                     isSpaceAd(session) ? ReportLayout::SpaceAd : ReportLayout::Mailing,
                      session.report.heading, session.report.headingTabColumn);
     return sink.bytes();
 }
@@ -119,7 +120,7 @@ void send(Session& session, ReportDestination destination, std::string_view repo
 Step backToAnalysis(Session& session) {
     // Back in the analysis, a failure is the general recovery's again.
     session.recovery = Recovery::General;
-    return isSpaceAd(session.analysis) ? Step::ShowSpaceAdResults : Step::RefreshResultsChecks;
+    return isSpaceAd(session) ? Step::ShowSpaceAdResults : Step::RefreshResultsChecks;
 }
 
 } // namespace

@@ -196,14 +196,14 @@ void writeProfitOrLoss(ReportSink& sink, const MailingAnalysis& m, const SpaceAd
 
 } // namespace
 
-void prepareSpaceAdReport(MailingAnalysis& m) {
-    if (planSpaceAdResults(m).breakeven) {
+void prepareSpaceAdReport(MailingAnalysis& m, const ScreenState& screen) {
+    if (planSpaceAdResults(m, screen).breakeven) {
         liftBreakevenToOneOrder(m);
     }
 }
 
-void writeSpaceAdReport(ReportSink& sink, const MailingAnalysis& m) {
-    const SpaceAdResultsPlan plan = planSpaceAdResults(m);
+void writeSpaceAdReport(ReportSink& sink, const MailingAnalysis& m, const ScreenState& screen) {
+    const SpaceAdResultsPlan plan = planSpaceAdResults(m, screen);
     writeOfferLines(sink, m);
     if (plan.breakeven) {
         writeBreakevenSentence(sink, m, *plan.breakeven, plan.rates);

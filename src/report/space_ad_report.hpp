@@ -5,13 +5,14 @@
 
 #include "model/mailing_analysis.hpp"
 #include "report/report_sink.hpp"
+#include "session/screen_state.hpp"
 
 namespace responda {
 
 // The one figure the report changes: a breakeven of a fraction of an order counts as
 // one order, as on the results screen.
-void prepareSpaceAdReport(MailingAnalysis& m);
+void prepareSpaceAdReport(MailingAnalysis& m, const ScreenState& screen);
 
-void writeSpaceAdReport(ReportSink& sink, const MailingAnalysis& m);
+void writeSpaceAdReport(ReportSink& sink, const MailingAnalysis& m, const ScreenState& screen);
 
 } // namespace responda

@@ -8,6 +8,7 @@
 #include "model/default_values.hpp"
 #include "model/mailing_analysis.hpp"
 #include "model/report_values.hpp"
+#include "session/screen_state.hpp"
 
 namespace responda {
 
@@ -24,6 +25,7 @@ struct Session {
     PrinterDevice& printer;
     DefaultValues defaults;
     MailingAnalysis analysis;
+    ScreenState screen;
     ReportValues report{};
     Recovery recovery = Recovery::Load;
     int exitStatus = 0;

@@ -66,8 +66,8 @@ Step followUpMailing(Session& session) {
     }
     // From here on a Quick Check mailing, which keeps the rates and the cost of an unpaid
     // order it is handed.
-    m.menuChoice = code(MainMenuChoice::QuickCheck);
-    m.optionChoice = code(MailingOption::UnpaidOrReturnCost);
+    session.screen.menuChoice = MainMenuChoice::QuickCheck;
+    session.screen.mailingOption = MailingOption::UnpaidOrReturnCost;
     return Step::PrepareFromPrice;
 }
 

@@ -15,7 +15,7 @@ Step reorderAnalysis(Session& session) {
     console.printLine(" Enter Total Reorder Dollars: ");
     m.spaceAd.reorder.reorderDollars = askNumber(console, "> ");
     computeReorder(m, session.defaults);
-    m.optionChoice = code(SpaceAdOption::ReorderAnalysis);
+    session.screen.spaceAdOption = SpaceAdOption::ReorderAnalysis;
     return Step::ShowSpaceAdResults;
 }
 

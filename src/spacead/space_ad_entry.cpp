@@ -39,7 +39,7 @@ Step spaceAdAnalysis(Session& session) {
     MailingAnalysis& m = session.analysis;
     for (;;) {
         console.clear();
-        m.optionChoice = code(SpaceAdOption::None);
+        session.screen.spaceAdOption = SpaceAdOption::None;
         printPage(console, spaceCostNote);
         // A negative cost of space has no meaning: asked again below the answer.
         const std::string cost = askUnlessNegative(console, printSpaceCostQuestion);

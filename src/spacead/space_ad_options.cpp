@@ -76,8 +76,9 @@ void updateCostPerThousandFromSpace(MailingAnalysis& m) {
 }
 
 // The report, once taken, leaves no choice behind it.
-void clearReportChoice(MailingAnalysis& m) {
-    m.optionChoice = code(SpaceAdOption::None);
+Step takeReport(Session& session) {
+    session.screen.spaceAdOption = SpaceAdOption::None;
+    return Step::RunReport;
 }
 
 using Row = OptionRow<SpaceAdOption>;
@@ -99,7 +100,7 @@ constexpr Row optionRows[] = {
      .unit = AnswerUnit::Percent,
      .next = Step::RecomputeSpaceAd,
      .effect = markCardSalesShareSet},
-    {.choice = Report, .next = Step::RunReport, .effect = clearReportChoice},
+    {.choice = Report, .dialogue = takeReport},
     {.choice = MainMenu, .next = Step::ReturnToMainMenu},
     {.choice = FollowUpMailingToo, .next = Step::FollowUpMailing},
     {.choice = FollowUpMailing, .next = Step::FollowUpMailing},

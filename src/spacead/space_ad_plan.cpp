@@ -5,9 +5,9 @@
 
 namespace responda {
 
-SpaceAdResultsPlan planSpaceAdResults(const MailingAnalysis& m) {
+SpaceAdResultsPlan planSpaceAdResults(const MailingAnalysis& m, const ScreenState& screen) {
     // The reorder analysis marks itself in the choice until its results are shown.
-    const bool reorderJustDone = m.optionChoice == SpaceAdOption::ReorderAnalysis;
+    const bool reorderJustDone = screen.spaceAdOption == SpaceAdOption::ReorderAnalysis;
     const bool profit = m.evaluation.netProfit >= 0;
     return {
         .breakeven = reorderJustDone || isInquiryAd(m)

@@ -5,6 +5,7 @@
 
 #include "engine/breakeven_case.hpp"
 #include "model/mailing_analysis.hpp"
+#include "session/screen_state.hpp"
 
 #include <optional>
 
@@ -30,6 +31,6 @@ struct SpaceAdResultsPlan {
     bool reorderLines;
 };
 
-SpaceAdResultsPlan planSpaceAdResults(const MailingAnalysis& m);
+SpaceAdResultsPlan planSpaceAdResults(const MailingAnalysis& m, const ScreenState& screen);
 
 } // namespace responda

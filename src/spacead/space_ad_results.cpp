@@ -166,9 +166,9 @@ void printProfitOrLoss(LineSink& out, const MailingAnalysis& m, const SpaceAdRes
 }
 
 // The display counts, and the breakeven of a fraction of an order lifted to one.
-void prepareForDrawing(MailingAnalysis& m) {
+void prepareForDrawing(MailingAnalysis& m, const ScreenState& screen) {
     roundBreakevenOrdersShown(m);
-    if (planSpaceAdResults(m).breakeven) {
+    if (planSpaceAdResults(m, screen).breakeven) {
         liftBreakevenToOneOrder(m);
     }
     roundInitialOrdersShown(m);
@@ -211,21 +211,21 @@ Step evaluateSpaceAdResults(Session& session) {
 Step showSpaceAdResults(Session& session) {
     Console& console = session.console;
     MailingAnalysis& m = session.analysis;
-    prepareForDrawing(m);
+    prepareForDrawing(m, session.screen);
     console.clear();
     console.locate(3, 2);
-    printSpaceAdResults(console, m);
-    if (!planSpaceAdResults(m).reorderLines) {
+    printSpaceAdResults(console, m, session.screen);
+    if (!planSpaceAdResults(m, session.screen).reorderLines) {
         return Step::AskOrdersReceived;
     }
-    m.optionChoice = code(SpaceAdOption::None);
+    session.screen.spaceAdOption = SpaceAdOption::None;
     console.endLine();
     console.print(" Hit enter to return to previous screen. ");
     askNumber(console, "> ");
     return Step::ShowSpaceAdResults;
 }
 
-void printSpaceAdResults(LineSink& out, const MailingAnalysis& m) {
+void printSpaceAdResults(LineSink& out, const MailingAnalysis& m, const ScreenState& screen) {
     out.print(" Cost of Space: ");
     printTiered(out, spaceCostTiers, m.mediaCost);
     out.printPicture("            Sales per order: $$##,###.##", m.sellingPrice);
@@ -235,7 +235,7 @@ void printSpaceAdResults(LineSink& out, const MailingAnalysis& m) {
     out.printPicture("          Margin per order: $$##,###.##", m.marginPerOrder);
     out.endLine();
     out.endLine();
-    const SpaceAdResultsPlan plan = planSpaceAdResults(m);
+    const SpaceAdResultsPlan plan = planSpaceAdResults(m, screen);
     if (plan.breakeven) {
         printAdBreakevenLines(out, m, *plan.breakeven, plan.rates);
     }

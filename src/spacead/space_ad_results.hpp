@@ -13,6 +13,6 @@ Step evaluateSpaceAdResults(Session& session);
 Step showSpaceAdResults(Session& session);
 
 // The results' lines from row 3, column 2, drawn from the figures as they stand.
-void printSpaceAdResults(LineSink& out, const MailingAnalysis& m);
+void printSpaceAdResults(LineSink& out, const MailingAnalysis& m, const ScreenState& screen);
 
 } // namespace responda

@@ -37,7 +37,6 @@ TEST(CatalogCashEntry, WorksOutTheRatesOrdersAndPriceFromTheDollars) {
     EXPECT_FALSE(h.run());
     const MailingAnalysis& m = h.session.analysis;
     const std::vector<FigureCase> figures = {
-        {"entryBasis", m.entryBasis, code(EntryBasis::NumberOfOrders).value()},
         {"returnRatePct", m.returnRatePct, 5},
         {"unpaidRatePct", m.unpaidRatePct, 10},
         {"restoreUnpaidPct", m.restoreUnpaidPct, 10},
@@ -63,6 +62,7 @@ TEST(CatalogCashEntry, WorksOutTheRatesOrdersAndPriceFromTheDollars) {
     for (const FigureCase& f : figures) {
         EXPECT_FLOAT_EQ(f.figure.value(), f.expected) << f.name;
     }
+    EXPECT_EQ(h.session.screen.entryBasis, EntryBasis::NumberOfOrders);
     EXPECT_TRUE(showsRowPair(h, ResponsePromptLine2, "> "));
 }
 
@@ -111,7 +111,7 @@ TEST(CatalogCashEntry, F1AtTheFirstQuestionReturnsToTheMainMenu) {
     queueAnswers(h.keys, {"2", "F1"});
     EXPECT_FALSE(h.run());
     EXPECT_EQ(h.row(3), ProgramHarness::full(MenuTitle));
-    EXPECT_EQ(h.session.analysis.entryBasis, EntryBasis::None);
+    EXPECT_EQ(h.session.screen.entryBasis, EntryBasis::None);
 }
 
 TEST(CatalogCashEntry, ReturnsBeyondTheOrdersCountNoReturnedOrders) {
@@ -154,8 +154,8 @@ TEST(CatalogCashEntry, AfterTheGeneralErrorTheMainMenuComesBackWithTheFiguresRes
     EXPECT_EQ(m.quantityMailed.value(), 0.0f);
     EXPECT_EQ(m.amountPaid.value(), 0.0f);
     EXPECT_EQ(m.returnRatePct.value(), 0.0f);
-    EXPECT_EQ(m.entryBasis, EntryBasis::None);
-    EXPECT_EQ(m.menuChoice, MainMenuChoice::None);
+    EXPECT_EQ(h.session.screen.entryBasis, EntryBasis::None);
+    EXPECT_EQ(h.session.screen.menuChoice, MainMenuChoice::None);
 }
 
 } // namespace

@@ -194,7 +194,6 @@ template <typename Figures> FigureChecks evaluationChecks(const Figures& e, cons
 
 MailingAnalysis analysisOf(const Case& o) {
     MailingAnalysis m;
-    m.menuChoice = code(o.menuChoice);
     testing::applyOffer(m, o);
     return m;
 }

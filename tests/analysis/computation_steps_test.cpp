@@ -41,7 +41,7 @@ TEST_F(ComputationSteps, PrepareFromPriceKeepsRatesItIsGiven) {
     // A single rate set, or the hand-over with its own cost and rates of 0, keep the rates.
     for (const Case c : {Case{MailingOption::None, 3, 0}, Case{MailingOption::None, 0, 4},
                          Case{MailingOption::UnpaidOrReturnCost, 0, 0}}) {
-        m.optionChoice = code(c.optionChoice);
+        h.session.screen.mailingOption = c.optionChoice;
         m.unpaidRatePct = c.unpaidPct;
         m.returnRatePct = c.returnPct;
         prepareFromPrice(h.session);
@@ -104,9 +104,9 @@ TEST_F(ComputationSteps, RefreshResultsShowsImpossibleCasesWithoutEvaluating) {
 
 TEST_F(ComputationSteps, RefreshResultsRunsTheReportOnceThenChecksAsUsual) {
     solvedExample();
-    m.optionChoice = code(MailingOption::Report);
+    h.session.screen.mailingOption = MailingOption::Report;
     EXPECT_EQ(refreshResults(h.session), Step::RunReport);
-    EXPECT_EQ(m.optionChoice, MailingOption::None);
+    EXPECT_EQ(h.session.screen.mailingOption, MailingOption::None);
     EXPECT_EQ(refreshResults(h.session), Step::RefreshResultsEvaluate);
 }
 
@@ -128,24 +128,24 @@ TEST_F(ComputationSteps, EvaluateStepFollowsTheOptionChoice) {
     m.evaluation.initialOrders = 99;
 
     // Back from the current values: nothing is evaluated, and the choice is done with.
-    m.optionChoice = code(MailingOption::CurrentValues);
+    h.session.screen.mailingOption = MailingOption::CurrentValues;
     EXPECT_EQ(refreshResultsEvaluate(h.session), Step::ShowResults);
     EXPECT_EQ(m.evaluation.initialOrders.value(), 99.0f);
-    EXPECT_EQ(m.optionChoice, MailingOption::None);
+    EXPECT_EQ(h.session.screen.mailingOption, MailingOption::None);
 
     // The cost totals keep their choice for the screens that follow.
-    m.optionChoice = code(MailingOption::CostTotals);
+    h.session.screen.mailingOption = MailingOption::CostTotals;
     EXPECT_EQ(refreshResultsEvaluate(h.session), Step::ShowProfitLines);
     EXPECT_EQ(m.evaluation.initialOrders.value(), 20.0f);
-    EXPECT_EQ(m.optionChoice, MailingOption::CostTotals);
+    EXPECT_EQ(h.session.screen.mailingOption, MailingOption::CostTotals);
 
     // The target search ends its choice and shows the response it found.
-    m.optionChoice = code(MailingOption::TargetCostPerCustomer);
+    h.session.screen.mailingOption = MailingOption::TargetCostPerCustomer;
     m.targetCostPerCustomer = 10;
     m.responsePct = m.breakeven.responsePct;
     EXPECT_EQ(refreshResultsEvaluate(h.session), Step::ShowResults);
     EXPECT_NEAR(m.responsePct.value(), 1.0656, 5e-5);
-    EXPECT_EQ(m.optionChoice, MailingOption::None);
+    EXPECT_EQ(h.session.screen.mailingOption, MailingOption::None);
 }
 
 } // namespace

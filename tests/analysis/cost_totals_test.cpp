@@ -11,8 +11,8 @@ class CostTotals : public ::testing::Test {
     void SetUp() override {
         enterAnalysis(h);
         setWorkedExample(h, 2);
-        h.session.analysis.firstResultsShown = code(FirstResults::Shown);
-        h.session.analysis.optionChoice = code(MailingOption::CostTotals);
+        h.session.screen.firstResultsShown = true;
+        h.session.screen.mailingOption = MailingOption::CostTotals;
     }
     ProgramHarness h;
 };
@@ -35,7 +35,7 @@ TEST_F(CostTotals, WorkedExampleAtTwoPercentBreaksTheCostsDown) {
                         " Hit enter to return to previous screen.",
                         "> ",
                     });
-    EXPECT_EQ(h.session.analysis.optionChoice, MailingOption::None);
+    EXPECT_EQ(h.session.screen.mailingOption, MailingOption::None);
 }
 
 TEST_F(CostTotals, EnterRedrawsTheResultsWithTheReturnsAndUnpaidsCostsAgain) {

@@ -45,7 +45,7 @@ TEST(CurrentValues, AnyKeyRedrawsTheResultsWithoutEvaluatingAgain) {
     h.session.analysis.evaluation.initialOrders = 1234;
     h.keys.press(Key::Kind::Enter);
     EXPECT_FALSE(h.run(Step::ShowCurrentValues));
-    EXPECT_EQ(h.session.analysis.optionChoice, MailingOption::None);
+    EXPECT_EQ(h.session.screen.mailingOption, MailingOption::None);
     expectRows(h, 9, {" An initial response of  2  percent pulls   1,234  orders."});
 }
 

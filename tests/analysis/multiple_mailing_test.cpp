@@ -141,7 +141,6 @@ TEST_F(MultipleMailingEntry, BasisScreenAsksForTheBasis) {
 TEST_F(MultipleMailingEntry, TotalsOfTwoMailingsAreHandedToTheAnalysis) {
     EXPECT_EQ(enter(Answers{"2"} + firstMailing + secondMailing + Answers{"", "1"}),
               Step::Recalculate);
-    EXPECT_EQ(m.multiple.mmRunChoice, MultipleMailingRun::RunAnalysis);
     EXPECT_EQ(m.quantityMailed.value(), 1800.0f);
     // The average of $500 over 1.8 thousand pieces, worked out in extended precision.
     EXPECT_EQ(m.costPerThousand.value(), static_cast<float>(500.0L / (1800.0L / 1000.0L)));
@@ -167,8 +166,8 @@ TEST_F(MultipleMailingEntry, TotalsOfTwoMailingsAreHandedToTheAnalysis) {
     EXPECT_NEAR(m.unpaidRatePct.value(), 100.0f / 7.0f - 200.0f / 90.0f, 1e-4f);
     EXPECT_EQ(m.restoreUnpaidPct.value(), m.unpaidRatePct.value());
     EXPECT_EQ(m.restoreReturnPct.value(), m.returnRatePct.value());
-    EXPECT_EQ(m.keepGrossSales.value(), 0.0f);
-    EXPECT_EQ(m.entryBasis, EntryBasis::NumberOfOrders);
+    EXPECT_FALSE(h.session.screen.keepsGrossSales);
+    EXPECT_EQ(h.session.screen.entryBasis, EntryBasis::NumberOfOrders);
     const MultipleMailingFigures& mm = m.multiple;
     for (Figure total :
          {mm.mmTotalOrders, mm.mmTotalPaidOrders, mm.mmPrevGrossSales, mm.mmTotalAmountPaid,
@@ -273,8 +272,8 @@ TEST_F(MultipleMailingEntry, PercentBasisOneKeepsTheDollarRatesAtTheHandOff) {
     EXPECT_NEAR(m.sellingPrice.value(), 3000.0f / 90.0f, 1e-4f);
     EXPECT_NEAR(m.unpaidRatePct.value(), 1100.0f / 30.0f, 1e-4f);
     EXPECT_NEAR(m.returnRatePct.value(), 100.0f / 30.0f, 1e-4f);
-    EXPECT_EQ(m.keepGrossSales.value(), 1.0f);
-    EXPECT_EQ(m.entryBasis, EntryBasis::None);
+    EXPECT_TRUE(h.session.screen.keepsGrossSales);
+    EXPECT_EQ(h.session.screen.entryBasis, EntryBasis::None);
     EXPECT_EQ(m.returnedOrderCount.value(), 0.0f);
     EXPECT_NEAR(m.evaluation.paidOrders.value(), 450.0f / (3000.0f / 90.0f), 1e-4f);
     EXPECT_EQ(m.paidOrdersEntered.value(), m.evaluation.paidOrders.value());
@@ -288,7 +287,7 @@ TEST_F(MultipleMailingEntry, AnyOtherPercentBasisSplitsTheBadOrdersByTheDefaults
     EXPECT_NEAR(m.unpaidReturnedPct.value(), 40.0f, 1e-4f);
     EXPECT_NEAR(m.unpaidRatePct.value(), 40.0f * 2.5f / 13.5f, 1e-4f);
     EXPECT_NEAR(m.returnRatePct.value(), 40.0f * 11.0f / 13.5f, 1e-4f);
-    EXPECT_EQ(m.keepGrossSales.value(), 0.0f);
+    EXPECT_FALSE(h.session.screen.keepsGrossSales);
     EXPECT_NEAR(m.evaluation.grossSales.value(), 3000.0f, 1e-3f);
 }
 

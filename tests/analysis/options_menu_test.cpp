@@ -70,15 +70,13 @@ TEST(ResponsePrompt, NegativeResponseDrawsThePromptAgain) {
 }
 
 TEST_F(OptionsMenu, ANumberThatIsNoChoiceDrawsTheMenuAgain) {
-    const struct {
-        const char* answer;
-        float choice;
-    } cases[] = {{"16", 16.0f}, {"-1", -1.0f}, {"2.5", 2.5f}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.answer);
-        h.keys.line(c.answer);
+    for (const char* answer : {"16", "-1", "2.5"}) {
+        SCOPED_TRACE(answer);
+        h.session.screen.mailingOption = MailingOption::CostTotals;
+        h.keys.line(answer);
         EXPECT_FALSE(h.run(Step::OptionsMenu));
-        EXPECT_EQ(h.session.analysis.optionChoice, c.choice);
+        // Kept as no choice, which every test of a choice takes as such.
+        EXPECT_EQ(h.session.screen.mailingOption, MailingOption::None);
         expectScreen(h, menuScreen);
     }
 }
@@ -341,7 +339,7 @@ TEST_F(OptionsMenu, TargetedCostPerCustomerSearchesDownFromTheBreakevenResponse)
         "> ",
     };
     expectScreen(h, top);
-    EXPECT_EQ(h.session.analysis.optionChoice, MailingOption::None);
+    EXPECT_EQ(h.session.screen.mailingOption, MailingOption::None);
 }
 
 TEST_F(OptionsMenu, ReturnToMainMenuResetsTheFigures) {
@@ -350,7 +348,7 @@ TEST_F(OptionsMenu, ReturnToMainMenuResetsTheFigures) {
     EXPECT_FALSE(h.run());
     EXPECT_EQ(h.row(3), ProgramHarness::full(MenuTitle));
     EXPECT_EQ(h.session.analysis.sellingPrice, 0);
-    EXPECT_EQ(h.session.analysis.firstResultsShown, FirstResults::NotShown);
+    EXPECT_FALSE(h.session.screen.firstResultsShown);
 }
 
 TEST_F(OptionsMenu, NoPiecesMailedEndsInTheGeneralErrorScreenAndTheReset) {

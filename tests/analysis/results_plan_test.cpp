@@ -18,13 +18,16 @@ MailingAnalysis evaluatedMailing() {
     m.evaluation.unpaidOrders = 50;
     m.evaluation.returnedOrders = 40;
     m.breakeven.responsePct = 1.5f;
-    m.firstResultsShown = code(FirstResults::Shown);
     return m;
+}
+
+ScreenState afterFirstResults() {
+    return {.firstResultsShown = true};
 }
 
 struct PlanCase {
     std::string name;
-    void (*change)(MailingAnalysis&);
+    void (*change)(MailingAnalysis&, ScreenState&);
     ResultsShownOn where;
     bool breakevenTotals, grossSalesLines, returnAndUnpaidCosts, grossSalesWorkedOut;
 };
@@ -32,32 +35,36 @@ struct PlanCase {
 // Where the screen, the printer and the file have always parted ways, and the blocks
 // the figures leave out.
 TEST(MailingResultsPlan, DecidesTheBlocksForEachDestination) {
-    const auto priceBelow = [](MailingAnalysis& m) { m.priceBelowFulfillment = 1; };
-    const auto priceBelowNoRates = [](MailingAnalysis& m) {
+    const auto priceBelow = [](MailingAnalysis& m, ScreenState&) { m.priceBelowFulfillment = 1; };
+    const auto priceBelowNoRates = [](MailingAnalysis& m, ScreenState&) {
         m.priceBelowFulfillment = 1;
         m.unpaidRatePct = 0;
         m.returnRatePct = 0;
     };
     const std::vector<PlanCase> cases = {
-        {"with rates", [](MailingAnalysis&) {}, ResultsShownOn::Screen, false, true, true, true},
-        {"with rates", [](MailingAnalysis&) {}, ResultsShownOn::Printer, false, true, true, true},
-        {"first results", [](MailingAnalysis& m) { m.firstResultsShown = 0; }, ResultsShownOn::File,
-         true, true, true, true},
+        {"with rates", [](MailingAnalysis&, ScreenState&) {}, ResultsShownOn::Screen, false, true,
+         true, true},
+        {"with rates", [](MailingAnalysis&, ScreenState&) {}, ResultsShownOn::Printer, false, true,
+         true, true},
+        {"first results", [](MailingAnalysis&, ScreenState& s) { s.firstResultsShown = false; },
+         ResultsShownOn::File, true, true, true, true},
         {"no rates",
-         [](MailingAnalysis& m) {
+         [](MailingAnalysis& m, ScreenState&) {
              m.unpaidRatePct = 0;
              m.returnRatePct = 0;
          },
          ResultsShownOn::Screen, false, false, false, false},
         {"under one returned and one unpaid order",
-         [](MailingAnalysis& m) {
+         [](MailingAnalysis& m, ScreenState&) {
              m.evaluation.unpaidOrders = 0.5f;
              m.evaluation.returnedOrders = 0.5f;
          },
          ResultsShownOn::File, false, true, false, true},
-        {"the cost totals", [](MailingAnalysis& m) { m.optionChoice = 10; }, ResultsShownOn::Screen,
-         false, true, false, true},
-        {"the cost totals", [](MailingAnalysis& m) { m.optionChoice = 10; },
+        {"the cost totals",
+         [](MailingAnalysis&, ScreenState& s) { s.mailingOption = MailingOption::CostTotals; },
+         ResultsShownOn::Screen, false, true, false, true},
+        {"the cost totals",
+         [](MailingAnalysis&, ScreenState& s) { s.mailingOption = MailingOption::CostTotals; },
          ResultsShownOn::Printer, false, true, true, true},
         {"price below fulfillment", priceBelow, ResultsShownOn::Screen, false, true, false, false},
         {"price below fulfillment", priceBelow, ResultsShownOn::File, false, true, false, false},
@@ -70,8 +77,9 @@ TEST(MailingResultsPlan, DecidesTheBlocksForEachDestination) {
     for (const PlanCase& c : cases) {
         SCOPED_TRACE(c.name + " on destination " + std::to_string(static_cast<int>(c.where)));
         MailingAnalysis m = evaluatedMailing();
-        c.change(m);
-        const MailingResultsPlan plan = planMailingResults(m, c.where);
+        ScreenState screen = afterFirstResults();
+        c.change(m, screen);
+        const MailingResultsPlan plan = planMailingResults(m, screen, c.where);
         EXPECT_EQ(plan.breakevenTotals, c.breakevenTotals);
         EXPECT_EQ(plan.grossSalesLines, c.grossSalesLines);
         EXPECT_EQ(plan.returnAndUnpaidCosts, c.returnAndUnpaidCosts);
@@ -82,9 +90,9 @@ TEST(MailingResultsPlan, DecidesTheBlocksForEachDestination) {
 // No breakeven stated, no totals to show, even on the first results of a visit.
 TEST(MailingResultsPlan, ShowsTheEvaluationWhereNoBreakevenIsStated) {
     MailingAnalysis m = evaluatedMailing();
-    m.firstResultsShown = 0;
+    const ScreenState screen{};
     m.breakeven.impossible = true;
-    const MailingResultsPlan plan = planMailingResults(m, ResultsShownOn::Screen);
+    const MailingResultsPlan plan = planMailingResults(m, screen, ResultsShownOn::Screen);
     EXPECT_EQ(plan.breakeven, BreakevenCase::Impossible);
     EXPECT_FALSE(plan.breakevenTotals);
 }

@@ -44,7 +44,7 @@ TEST(ResultsScreen, QuickCheckFirstScreenShowsBreakevenTotalsThenThePrompt) {
                             ResponsePromptLine2,
                             "> ",
                         }));
-    EXPECT_EQ(h.session.analysis.firstResultsShown, FirstResults::Shown);
+    EXPECT_TRUE(h.session.screen.firstResultsShown);
 }
 
 TEST(ResultsScreen, QuickCheckProfitLinesAtTwoPercent) {
@@ -167,7 +167,7 @@ struct StatementCase {
     std::vector<std::string> rows; // from row 5
 };
 
-TEST_F(ResultsFigures, BreakevenCasementOfEachRateCaseIsFollowedByTheTotals) {
+TEST_F(ResultsFigures, BreakevenStatementOfEachRateCaseIsFollowedByTheTotals) {
     const StatementCase cases[] = {
         {"no unpaids or returns",
          0,
@@ -226,7 +226,7 @@ TEST_F(ResultsFigures, BreakevenCasementOfEachRateCaseIsFollowedByTheTotals) {
         m.paidRatePct = c.paidPct;
         m.breakeven.paidRevenue = 618.02f;
         m.breakeven.totalCosts = 618.02f;
-        m.firstResultsShown = code(FirstResults::NotShown);
+        h.session.screen.firstResultsShown = false;
         EXPECT_FALSE(h.run(Step::ShowResults));
         std::vector<std::string> expected = c.rows;
         expected.push_back("");
@@ -270,7 +270,7 @@ TEST_F(ResultsFigures, FirstScreenOfEnteredResultsSummarisesTheEnteredFigures) {
                         ResponsePromptLine2,
                         "> ",
                     });
-    EXPECT_EQ(m.firstResultsShown, FirstResults::Shown);
+    EXPECT_TRUE(h.session.screen.firstResultsShown);
 }
 
 TEST_F(ResultsFigures, ProfitLinesShowTheCostOfReturnsAndUnpaidsOnlyFromOneOrderOn) {
@@ -371,7 +371,7 @@ TEST_F(ResultsFigures, PriceBelowFulfillmentEvaluatesAndShowsALossWithoutCostLin
                      "> ",
                  });
     // The first screen's totals are still to come once a breakeven can be stated.
-    EXPECT_EQ(m.firstResultsShown, FirstResults::NotShown);
+    EXPECT_FALSE(h.session.screen.firstResultsShown);
 }
 
 TEST_F(ResultsFigures, ImpossibleBreakevenEvaluatesAndShowsTheReturnsAndUnpaidsCosts) {
@@ -408,7 +408,7 @@ TEST_F(ResultsFigures, ImpossibleBreakevenEvaluatesAndShowsTheReturnsAndUnpaidsC
                      ResponsePromptLine2,
                      "> ",
                  });
-    EXPECT_EQ(m.firstResultsShown, FirstResults::NotShown);
+    EXPECT_FALSE(h.session.screen.firstResultsShown);
 }
 
 TEST_F(ResultsFigures, BreakevenBeyondReachPausesThenShowsTheProfitLinesAsEvaluated) {

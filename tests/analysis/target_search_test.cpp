@@ -19,11 +19,8 @@ void typeWorkedExampleAtTwoPercent(ScriptedKeyboard& keys) {
                         "",  "8",   "2",  "3", "",  "7",    "5", "4", "",     "13", "0", "2"});
 }
 
-// Every working figure alike but the options menu's last answer, which the search
-// ends in any case.
-bool sameFigures(MailingAnalysis a, MailingAnalysis b) {
-    a.optionChoice = code(MailingOption::None);
-    b.optionChoice = code(MailingOption::None);
+// Every working figure alike.
+bool sameFigures(const MailingAnalysis& a, const MailingAnalysis& b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 

@@ -28,7 +28,6 @@ struct Totals {
 MailingAnalysis enteredMailing(const MailingCase& c) {
     MailingAnalysis m;
     MultipleMailingFigures& mm = m.multiple;
-    m.entryBasis = c.basis;
     mm.mmPieces = c.pieces;
     mm.mmMailingCost = c.mailingCost;
     m.ordersReceived = c.orders;
@@ -71,7 +70,7 @@ TEST(MultipleMailingTotals, AddsTheMailingToTheEarlierTotals) {
     for (const auto& [mailing, expected] : cases) {
         SCOPED_TRACE(mailing.name);
         MailingAnalysis m = enteredMailing(mailing);
-        addMailingToTotals(m);
+        addMailingToTotals(m, choiceNamed<EntryBasis>(mailing.basis));
         const MultipleMailingFigures& mm = m.multiple;
         EXPECT_FLOAT_EQ(m.evaluation.grossSales.value(), expected.grossSales);
         EXPECT_FLOAT_EQ(m.quantityMailed.value(), expected.quantityMailed);
@@ -103,7 +102,7 @@ TEST(MultipleMailingTotals, AverageCostPerThousandIsWorkedOutInExtendedPrecision
                        800,  300,
                        160,  40};
     MailingAnalysis m = enteredMailing(second);
-    addMailingToTotals(m);
+    addMailingToTotals(m, choiceNamed<EntryBasis>(second.basis));
     // 500 / (1800 / 1000), rounded to float once.
     EXPECT_EQ(m.costPerThousand.value(), static_cast<float>(500.0L / (1800.0L / 1000.0L)));
 }
@@ -120,7 +119,8 @@ TEST(MultipleMailingTotals, MailingWithoutPaidDollarsOrOrdersFails) {
     for (const MailingCase& mailing : cases) {
         SCOPED_TRACE(mailing.name);
         MailingAnalysis m = enteredMailing(mailing);
-        EXPECT_THROW(addMailingToTotals(m), CalculationFailure);
+        EXPECT_THROW(addMailingToTotals(m, choiceNamed<EntryBasis>(mailing.basis)),
+                     CalculationFailure);
     }
 }
 

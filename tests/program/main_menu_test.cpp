@@ -239,7 +239,7 @@ TEST_P(HelpAnswer, LeadsBackToTheMainMenuThroughTheReset) {
     EXPECT_EQ(h.keys.pending(), 0u);
     expectMenuAbove(h);
     EXPECT_EQ(h.row(21), ProgramHarness::full("> "));
-    EXPECT_EQ(h.session.analysis.menuChoice, MainMenuChoice::None) << "6 was reset";
+    EXPECT_EQ(h.session.screen.menuChoice, MainMenuChoice::None) << "6 was reset";
     EXPECT_EQ(h.session.recovery, Recovery::General);
 }
 
@@ -304,7 +304,7 @@ TEST_P(GeneralErrorKey, LeadsToTheMainMenuResettingFiguresKeepingDefaults) {
     analysis.quantityMailed = 100000;
     analysis.sellingPrice = 29.95f;
     analysis.responsePct = 2;
-    analysis.menuChoice = code(MainMenuChoice::QuickCheck);
+    h.session.screen.menuChoice = MainMenuChoice::QuickCheck;
     h.session.recovery = Recovery::Report;
 
     h.keys.key(GetParam());
@@ -315,7 +315,7 @@ TEST_P(GeneralErrorKey, LeadsToTheMainMenuResettingFiguresKeepingDefaults) {
     EXPECT_EQ(analysis.quantityMailed.value(), 0.0f);
     EXPECT_EQ(analysis.sellingPrice.value(), 0.0f);
     EXPECT_EQ(analysis.responsePct.value(), 0.0f);
-    EXPECT_EQ(analysis.menuChoice, MainMenuChoice::None);
+    EXPECT_EQ(h.session.screen.menuChoice, MainMenuChoice::None);
     EXPECT_EQ(h.session.recovery, Recovery::General);
     const DefaultValues& kept = h.session.defaults;
     EXPECT_EQ(kept.averageOrder.value(), loaded.averageOrder.value());

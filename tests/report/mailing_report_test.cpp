@@ -521,7 +521,7 @@ TEST_P(MailingBreakevenBlock, EndsReportWithoutEvaluationLines) {
         ProgramHarness h;
         answer(h, c.answers);
         EXPECT_FALSE(h.run());
-        h.session.analysis.firstResultsShown = 0;
+        h.session.screen.firstResultsShown = false;
         answer(h, {"Spring catalog test", destination});
         EXPECT_FALSE(h.run(Step::RunReport));
         EXPECT_EQ(reportReceived(h, destination), goldenText(c, destination)) << destination;

@@ -156,7 +156,7 @@ TEST(SpaceAdOptions, ChoiceTwelveReportsThenShowsTheResultsAgainUnevaluated) {
     h.runAd({"1250", "50", "100", "", "12", "Spring ad", "2"});
     EXPECT_EQ(h.files.appends, 1);
     h.expectRows(16, {"  Total profit:    $2,250.00"});
-    EXPECT_EQ(h.session.analysis.optionChoice, SpaceAdOption::None);
+    EXPECT_EQ(h.session.screen.spaceAdOption, SpaceAdOption::None);
     EXPECT_EQ(h.session.recovery, Recovery::General);
 }
 

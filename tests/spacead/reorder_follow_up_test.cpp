@@ -127,7 +127,7 @@ TEST(FollowUpMailing, CarriesTheLossOverToAQuickCheckMailing) {
     EXPECT_EQ(m.costPerThousand.value(), 5300.0f);
     EXPECT_EQ(m.mediaCost.value(), 2120.0f);
     EXPECT_EQ(m.spaceAd.carriedProfit.value(), -2000.0f);
-    EXPECT_EQ(m.menuChoice, MainMenuChoice::QuickCheck);
+    EXPECT_EQ(h.session.screen.menuChoice, MainMenuChoice::QuickCheck);
     // The mailing results screen, with the default rates.
     h.expectRows(1, {" Number mailed:   400         In-mail cost per thousand:   $5,300.00",
                      " Total in-mail cost:   $2,120             Sales per order:   $20.00",
@@ -165,7 +165,7 @@ TEST(FollowUpMailing, WithoutOrdersTheFiguresAtBreakevenAreHandedOver) {
     SpaceAdHarness h;
     h.runAd({"7", "50", "", "9", "300", "20"});
     EXPECT_EQ(h.session.analysis.quantityMailed.value(), 1.0f);
-    EXPECT_EQ(h.session.analysis.menuChoice, MainMenuChoice::QuickCheck);
+    EXPECT_EQ(h.session.screen.menuChoice, MainMenuChoice::QuickCheck);
 }
 
 TEST(FollowUpMailing, F1AtThePriceAsksTheCostAgainOnTheSameScreen) {

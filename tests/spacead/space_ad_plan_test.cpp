@@ -13,7 +13,8 @@ namespace {
 struct LinesCase {
     std::string name;
     float unpaidPct, returnPct, breakevenResponsePct;
-    Figure priceBelowFulfillment, noBreakeven, inquiryFlag, optionChoice;
+    Figure priceBelowFulfillment, noBreakeven, inquiryFlag;
+    SpaceAdOption option;
     std::optional<BreakevenCase> breakeven; // none: no breakeven lines
     RatesInPlay rates;
 };
@@ -22,17 +23,19 @@ TEST(SpaceAdResultsPlan, ChoosesTheBreakevenLines) {
     using enum BreakevenCase;
     using Rates = RatesInPlay;
     const Figure inquiry = code(AdKind::Inquiry);
-    const Figure reorder = code(SpaceAdOption::ReorderAnalysis);
+    const SpaceAdOption none = SpaceAdOption::None;
+    const SpaceAdOption reorder = SpaceAdOption::ReorderAnalysis;
     const std::vector<LinesCase> cases = {
-        {"both rates", 5, 4, 1.5f, 0, 0, 0, 0, Reached, Rates::Both},
-        {"returns only", 0, 4, 1.5f, 0, 0, 0, 0, Reached, Rates::ReturnsOnly},
-        {"no rates", 0, 0, 1.5f, 0, 0, 0, 0, Reached, Rates::None},
-        {"unpaids only", 5, 0, 1.5f, 0, 0, 0, 0, Reached, Rates::UnpaidsOnly},
-        {"a rate below 0", -5, 4, 1.5f, 0, 0, 0, 0, Reached, Rates::Negative},
-        {"price below fulfillment", 5, 4, 1.5f, 1, 1, 0, 0, PriceNotAboveFulfillment, Rates::Both},
-        {"impossible", 5, 4, 1.5f, 0, 1, 0, 0, Impossible, Rates::Both},
-        {"beyond reach", 5, 4, 1800, 0, 0, 0, 0, BeyondReach, Rates::Both},
-        {"an inquiry ad", 0, 0, 1.5f, 0, 0, inquiry, 0, std::nullopt, Rates::None},
+        {"both rates", 5, 4, 1.5f, 0, 0, 0, none, Reached, Rates::Both},
+        {"returns only", 0, 4, 1.5f, 0, 0, 0, none, Reached, Rates::ReturnsOnly},
+        {"no rates", 0, 0, 1.5f, 0, 0, 0, none, Reached, Rates::None},
+        {"unpaids only", 5, 0, 1.5f, 0, 0, 0, none, Reached, Rates::UnpaidsOnly},
+        {"a rate below 0", -5, 4, 1.5f, 0, 0, 0, none, Reached, Rates::Negative},
+        {"price below fulfillment", 5, 4, 1.5f, 1, 1, 0, none, PriceNotAboveFulfillment,
+         Rates::Both},
+        {"impossible", 5, 4, 1.5f, 0, 1, 0, none, Impossible, Rates::Both},
+        {"beyond reach", 5, 4, 1800, 0, 0, 0, none, BeyondReach, Rates::Both},
+        {"an inquiry ad", 0, 0, 1.5f, 0, 0, inquiry, none, std::nullopt, Rates::None},
         {"a reorder analysis just made", 5, 4, 1.5f, 0, 0, 0, reorder, std::nullopt, Rates::Both},
     };
     for (const LinesCase& c : cases) {
@@ -44,8 +47,7 @@ TEST(SpaceAdResultsPlan, ChoosesTheBreakevenLines) {
         m.priceBelowFulfillment = c.priceBelowFulfillment;
         m.breakeven.impossible = c.noBreakeven == 1;
         m.spaceAd.inquiryAdFlag = c.inquiryFlag;
-        m.optionChoice = c.optionChoice;
-        const SpaceAdResultsPlan plan = planSpaceAdResults(m);
+        const SpaceAdResultsPlan plan = planSpaceAdResults(m, {.spaceAdOption = c.option});
         EXPECT_EQ(plan.breakeven, c.breakeven);
         EXPECT_EQ(plan.rates, c.rates);
     }
@@ -57,17 +59,17 @@ TEST(SpaceAdResultsPlan, ChoosesTheBlocksBelowTheBreakeven) {
     MailingAnalysis m;
     m.unpaidRatePct = 5;
     m.evaluation.netProfit = -100;
-    m.optionChoice = code(SpaceAdOption::ReorderAnalysis);
-    SpaceAdResultsPlan plan = planSpaceAdResults(m);
+    ScreenState screen{.spaceAdOption = SpaceAdOption::ReorderAnalysis};
+    SpaceAdResultsPlan plan = planSpaceAdResults(m, screen);
     EXPECT_TRUE(plan.reorderLines);
     EXPECT_FALSE(plan.returnedAndUnpaidCounts);
     EXPECT_TRUE(plan.withRates);
     EXPECT_FALSE(plan.profit);
     EXPECT_FALSE(plan.costPerInquiry);
 
-    m.optionChoice = code(SpaceAdOption::None);
+    screen.spaceAdOption = SpaceAdOption::None;
     m.spaceAd.inquiryAdFlag = code(AdKind::Inquiry);
-    plan = planSpaceAdResults(m);
+    plan = planSpaceAdResults(m, screen);
     EXPECT_FALSE(plan.reorderLines);
     EXPECT_TRUE(plan.returnedAndUnpaidCounts);
     EXPECT_TRUE(plan.costPerInquiry);
