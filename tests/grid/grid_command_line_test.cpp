@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -103,6 +105,18 @@ TEST(CommandLine, HelpNamesEveryOptionWithinEightyColumns) {
     std::istringstream lines(help);
     for (std::string line; std::getline(lines, line);) {
         EXPECT_LE(line.size(), 80u) << line;
+    }
+}
+
+TEST(CommandLine, TheManualPageDocumentsEveryOption) {
+    std::ifstream file(RESPONDA_GRID_MANUAL);
+    std::string page((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(page.empty());
+    for (std::size_t at = page.find("\\-"); at != std::string::npos; at = page.find("\\-", at)) {
+        page.erase(at, 1); // groff's \- is a plain hyphen in the text
+    }
+    for (const std::string& option : knownOptions()) {
+        EXPECT_NE(page.find(option), std::string::npos) << option;
     }
 }
 
