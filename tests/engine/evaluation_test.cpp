@@ -9,13 +9,8 @@
 namespace responda {
 namespace {
 
-using testing::applyOffer;
-using testing::expectFailure;
 using testing::expectFigures;
-using testing::Offer;
 using testing::solvedWorkedExample;
-using testing::workedExample;
-using testing::workedExampleOffer;
 
 TEST(ProfitEvaluation, WorkedExampleAtTwoPercent) {
     MailingAnalysis m = solvedWorkedExample();

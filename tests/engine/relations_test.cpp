@@ -10,12 +10,7 @@ namespace responda {
 namespace {
 
 using testing::closedFormBreakeven;
-using testing::expectFailure;
-using testing::expectFigures;
-using testing::Offer;
-using testing::solvedWorkedExample;
 using testing::workedExample;
-using testing::workedExampleOffer;
 
 TEST(DefaultCardShares, AreTakenUntilTheUserSetsThem) {
     DefaultValues defaults;

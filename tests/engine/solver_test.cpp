@@ -11,12 +11,11 @@ namespace responda {
 namespace {
 
 using testing::applyOffer;
-using testing::expectFailure;
+using testing::closedFormBreakeven;
 using testing::expectFigures;
 using testing::Offer;
 using testing::solvedWorkedExample;
 using testing::workedExample;
-using testing::workedExampleOffer;
 
 TEST(BreakevenSolver, WorkedExample) {
     const MailingAnalysis m = solvedWorkedExample();
