@@ -29,9 +29,9 @@ constexpr std::array<StoredField, 11> storedFields{{
     {&DefaultValues::creditCardPremiumPct, 84},
 }};
 
-float fromLittleEndian(const std::vector<std::uint8_t>& bytes) {
-    const std::uint32_t bits = std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 |
-                               std::uint32_t{bytes[2]} << 16 | std::uint32_t{bytes[3]} << 24;
+float fromLittleEndian(const std::vector<std::uint8_t>& image, std::uint64_t offset) {
+    const auto at = [&](std::uint64_t i) { return std::uint32_t{image[offset + i]}; };
+    const std::uint32_t bits = at(0) | at(1) << 8 | at(2) << 16 | at(3) << 24;
     return std::bit_cast<float>(bits);
 }
 
@@ -67,9 +67,12 @@ void loadDefaults(FileSystem& files, DefaultValues& defaults) {
     file->close();
 }
 
+// The image in one read, so that a save another copy makes meanwhile is seen whole or
+// not at all, never as some values old and others new.
 void readDefaults(RandomAccessFile& file, DefaultValues& defaults) {
+    const std::vector<std::uint8_t> image = file.readAt(0, DefaultsFileSize);
     for (const StoredField& stored : storedFields) {
-        defaults.*stored.field = Figure(fromLittleEndian(file.readAt(stored.offset, 4)));
+        defaults.*stored.field = Figure(fromLittleEndian(image, stored.offset));
     }
 }
 

@@ -22,10 +22,10 @@ bool locksUnsupported(int error) {
 
 } // namespace
 
-int lockWithin(LockCall lock, int fd, std::chrono::milliseconds wait) {
+int lockWithin(LockCall lock, int fd, int operation, std::chrono::milliseconds wait) {
     const Clock::time_point deadline = Clock::now() + wait;
     for (;;) {
-        if (lock(fd, LOCK_EX | LOCK_NB) == 0) {
+        if (lock(fd, operation | LOCK_NB) == 0) {
             return 0;
         }
         const int error = errno;

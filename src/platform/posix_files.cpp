@@ -105,7 +105,8 @@ int openLocked(const std::string& name, const WriteCalls& calls, std::chrono::mi
         if (!target.regular()) {
             return 0; // a device or FIFO takes what it takes, and has nothing to undo
         }
-        if (const int error = lockWithin(calls.flock, target.file.get(), lockWait); error != 0) {
+        if (const int error = lockWithin(calls.flock, target.file.get(), LOCK_EX, lockWait);
+            error != 0) {
             return error;
         }
         if (stillNamed(name, target.status) && ::fstat(target.file.get(), &target.status) == 0) {

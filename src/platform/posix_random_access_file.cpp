@@ -26,27 +26,40 @@ PosixRandomAccessFile::~PosixRandomAccessFile() {
 
 std::vector<std::uint8_t> PosixRandomAccessFile::readAt(std::uint64_t offset, std::size_t count) {
     std::vector<std::uint8_t> bytes(count, 0);
+    int error = lockWithin(calls_.flock, fd_, LOCK_SH, lockWait_);
+    if (error == 0) {
+        error = readInto(offset, bytes);
+        unlock(fd_);
+    }
+    throwIfBreakRequested();
+    if (error != 0) {
+        throwFileError(name_, error);
+    }
+    return bytes;
+}
+
+int PosixRandomAccessFile::readInto(std::uint64_t offset, std::span<std::uint8_t> bytes) const {
     std::size_t done = 0;
-    while (done < count) {
-        const ssize_t got =
-            ::pread(fd_, bytes.data() + done, count - done, static_cast<off_t>(offset + done));
+    while (done < bytes.size()) {
+        const ssize_t got = ::pread(fd_, bytes.data() + done, bytes.size() - done,
+                                    static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
         if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throwSystemError(errno);
+            return errno;
         }
         if (got == 0) {
             break; // past the end: the rest stays zero
         }
         done += static_cast<std::size_t>(got);
     }
-    return bytes;
+    return 0;
 }
 
 void PosixRandomAccessFile::writeWhole(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
     requireWritable();
-    int error = lockWithin(calls_.flock, fd_, lockWait_);
+    int error = lockWithin(calls_.flock, fd_, LOCK_EX, lockWait_);
     if (error == 0) {
         const EndingSignalsHeld held;
         error = writeOrPutBack(offset, bytes);
@@ -70,7 +83,10 @@ int PosixRandomAccessFile::writeOrPutBack(std::uint64_t offset,
     if (::fstat(fd_, &before) != 0) {
         return errno;
     }
-    const std::vector<std::uint8_t> oldBytes = readAt(offset, bytes.size());
+    std::vector<std::uint8_t> oldBytes(bytes.size(), 0);
+    if (const int error = readInto(offset, oldBytes); error != 0) {
+        return error;
+    }
     std::size_t written = 0;
     int error = writeAllAt(calls_.pwrite, fd_, offset, bytes, written);
     if (error == 0) {

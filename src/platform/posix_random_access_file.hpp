@@ -18,6 +18,7 @@ class PosixRandomAccessFile : public RandomAccessFile {
     PosixRandomAccessFile(const PosixRandomAccessFile&) = delete;
     PosixRandomAccessFile& operator=(const PosixRandomAccessFile&) = delete;
 
+    // Under a shared lock: never amid another copy's write and its put-back.
     std::vector<std::uint8_t> readAt(std::uint64_t offset, std::size_t count) override;
     // Under the file's lock, so that no other copy writes between this write and its
     // put-back. The signals that end the program wait until the bytes are on the disk
@@ -27,6 +28,8 @@ class PosixRandomAccessFile : public RandomAccessFile {
     void close() override;
 
   private:
+    // The error that stopped the read, or 0; bytes past the end stay as they were.
+    int readInto(std::uint64_t offset, std::span<std::uint8_t> bytes) const;
     // The error that stopped the write, or 0; on an error the file is put back.
     int writeOrPutBack(std::uint64_t offset, std::span<const std::uint8_t> bytes);
     void putBack(std::uint64_t offset, std::span<const std::uint8_t> oldBytes,

@@ -1,13 +1,16 @@
 #include "e2e/program_run.hpp"
 
+#include "platform/file_descriptor.hpp"
 #include "support/disk_files.hpp"
 #include "support/program_harness.hpp"
 
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <ostream>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace responda::e2e {
@@ -238,7 +241,34 @@ struct ReportFileFault {
     std::function<void(const fs::path&)> arrange;
     const char* reason;
     std::function<void(const fs::path&)> check;
+    // Done once the report is on its way, given the program's process id.
+    std::function<void(int, const fs::path&)> whileSaving = nullptr;
 };
+
+// Whether the process has the file open.
+bool holdsOpen(int pid, const fs::path& file) {
+    std::error_code ignored;
+    const fs::path wanted = fs::canonical(file, ignored);
+    for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ignored)) {
+        if (fs::read_symlink(fd.path(), ignored) == wanted) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The only reader of a FIFO in place of the report file, and full, from before the
+// program starts: the program's write waits until this end goes.
+FileDescriptor fifoReader;
+
+void openFullFifo(const fs::path& fifo) {
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+    fifoReader.reset(::open(fifo.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC));
+    ASSERT_TRUE(fifoReader.isOpen());
+    const std::string filling(4096, 'f');
+    while (::write(fifoReader.get(), filling.data(), filling.size()) > 0) {
+    }
+}
 
 void PrintTo(const ReportFileFault& fault, std::ostream* out) {
     *out << fault.name;
@@ -268,6 +298,16 @@ const ReportFileFault reportFileFaults[] = {
     {"ReadOnlyFolder", [](const fs::path& work) { fs::permissions(work, ReadAndEnter); },
      "Permission denied",
      [](const fs::path& work) { EXPECT_FALSE(fs::exists(work / "RS-REPT.TXT")); }},
+    // The signal used to end the program.
+    {"ReaderGoesAway", [](const fs::path& work) { openFullFifo(work / "RS-REPT.TXT"); },
+     "Broken pipe",
+     [](const fs::path& work) {
+         EXPECT_EQ(fs::status(work / "RS-REPT.TXT").type(), fs::file_type::fifo);
+     },
+     [](int pid, const fs::path& work) {
+         ASSERT_TRUE(eventually([&] { return holdsOpen(pid, work / "RS-REPT.TXT"); }));
+         fifoReader.close();
+     }},
     // The program's own terminal: the report used to be written across the screen.
     {"Terminal", [](const fs::path& work) { fs::create_symlink("/dev/tty", work / "RS-REPT.TXT"); },
      "RS-REPT.TXT is a terminal",
@@ -302,6 +342,9 @@ TEST_P(ReportFileFaults, TellTheFailureAskAgainAndLoseNothing) {
         if (answer.enter) {
             pane().press("Enter");
         }
+    }
+    if (fault.whileSaving) {
+        fault.whileSaving(programPid(), work());
     }
     const std::string told = std::string(fault.reason) + "\n       Press any key to continue.";
     ASSERT_TRUE(pane().waitForText(told)) << pane().capture();

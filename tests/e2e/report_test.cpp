@@ -1,17 +1,13 @@
 #include "e2e/process_info.hpp"
 #include "e2e/program_run.hpp"
-#include "platform/file_descriptor.hpp"
 #include "platform/system_printer.hpp"
 #include "support/disk_files.hpp"
 
 #include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace responda::e2e {
 namespace {
@@ -84,48 +80,6 @@ TEST_F(RealReport, TwoSavesAppendTwoCompleteReportsAndTheResultsComeBack) {
     answer("2");
     ASSERT_TRUE(eventually([&] { return fileText(reportFile()).size() == 2 * first.size(); }));
     EXPECT_EQ(fileText(reportFile()), first + first);
-}
-
-// Whether the process has the file open.
-bool holdsOpen(int pid, const std::filesystem::path& file) {
-    std::error_code ignored;
-    const std::filesystem::path wanted = std::filesystem::canonical(file, ignored);
-    for (const auto& fd :
-         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ignored)) {
-        if (std::filesystem::read_symlink(fd.path(), ignored) == wanted) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// A FIFO in place of the report file whose reader goes away while the report is on its
-// way fails the write with "Broken pipe", as any failed write does; the signal used to
-// end the program.
-TEST_F(RealReport, AReportFileWhoseReaderGoesAwayIsABrokenPipe) {
-    ASSERT_EQ(::mkfifo(reportFile().c_str(), 0600), 0);
-    // Its only reader, and full: the program's write waits until this end goes.
-    FileDescriptor reader(::open(reportFile().c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC));
-    ASSERT_TRUE(reader.isOpen());
-    const std::string filling(4096, 'f');
-    while (::write(reader.get(), filling.data(), filling.size()) > 0) {
-    }
-    quickCheckAtTwoPercent();
-    askForReport();
-    answer("2");
-    ASSERT_TRUE(eventually([&] { return holdsOpen(programPid(), reportFile()); }));
-    reader.close();
-    const std::string told = "Broken pipe\n       Press any key to continue.";
-    ASSERT_TRUE(pane().waitForText(told)) << pane().capture();
-    pane().type("x");
-    ASSERT_TRUE(eventually([&] {
-        const std::string screen = pane().capture();
-        return screen.rfind("enter 2 to save to disk.") > screen.find(told);
-    })) << pane().capture();
-    pane().press("C-c");
-    const std::optional<Ending> ending = waitForEnd();
-    ASSERT_TRUE(ending.has_value()) << pane().capture();
-    EXPECT_EQ(ending->status, 130);
 }
 
 TEST_F(RealReport, FaultsOfTheFileAndThePrinterAskTheDestinationAgain) {

@@ -1,7 +1,11 @@
 #include "grid/grid_command_line.hpp"
 
+#include "support/words.hpp"
+
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -10,14 +14,7 @@
 namespace responda {
 namespace {
 
-std::vector<std::string> words(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> split;
-    for (std::string word; in >> word;) {
-        split.push_back(word);
-    }
-    return split;
-}
+using testing::words;
 
 GridRequest requestOf(const std::string& line) {
     const CommandLineOutcome outcome = readGridCommandLine(words(line));
@@ -108,6 +105,18 @@ TEST(CommandLine, HelpNamesEveryOptionWithinEightyColumns) {
     std::istringstream lines(help);
     for (std::string line; std::getline(lines, line);) {
         EXPECT_LE(line.size(), 80u) << line;
+    }
+}
+
+TEST(CommandLine, TheManualPageDocumentsEveryOption) {
+    std::ifstream file(RESPONDA_GRID_MANUAL);
+    std::string page((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(page.empty());
+    for (std::size_t at = page.find("\\-"); at != std::string::npos; at = page.find("\\-", at)) {
+        page.erase(at, 1); // groff's \- is a plain hyphen in the text
+    }
+    for (const std::string& option : knownOptions()) {
+        EXPECT_NE(page.find(option), std::string::npos) << option;
     }
 }
 

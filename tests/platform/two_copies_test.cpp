@@ -31,6 +31,8 @@ using Bytes = std::vector<std::uint8_t>;
 // Every wait of the test and of its copies is bounded, so that nothing hangs.
 constexpr int WaitMilliseconds = 20'000;
 constexpr unsigned CopyLifeSeconds = 40;
+// A second copy that must outwait the first, however loaded the machine.
+constexpr std::chrono::milliseconds PatientWait = 30s;
 
 // In a copy: where it tells the test what it reached, and where it hears "go".
 int toldFd = -1;
@@ -52,26 +54,25 @@ void awaitGo() {
 
 // The first write puts down half of its bytes and is held there; the next finds the
 // disk full, so the write is undone.
-ssize_t heldWrite(int fd, const void* data, std::size_t count) {
+template <typename... Offset>
+ssize_t holdHalf(ssize_t (*write)(int, const void*, std::size_t, Offset...), int fd,
+                 const void* data, std::size_t count, Offset... offset) {
     if (writesSeen++ > 0) {
         errno = ENOSPC;
         return -1;
     }
-    const ssize_t put = ::write(fd, data, count / 2);
+    const ssize_t put = write(fd, data, count / 2, offset...);
     tell('h');
     awaitGo();
     return put;
 }
 
+ssize_t heldWrite(int fd, const void* data, std::size_t count) {
+    return holdHalf(::write, fd, data, count);
+}
+
 ssize_t heldWriteAt(int fd, const void* data, std::size_t count, off_t offset) {
-    if (writesSeen++ > 0) {
-        errno = ENOSPC;
-        return -1;
-    }
-    const ssize_t put = ::pwrite(fd, data, count / 2, offset);
-    tell('h');
-    awaitGo();
-    return put;
+    return holdHalf(::pwrite, fd, data, count, offset);
 }
 
 int watchedLock(int fd, int operation) {
@@ -238,7 +239,7 @@ class TwoCopies : public ::testing::TestWithParam<SharedFile> {
 TEST_P(TwoCopies, NeverUndoEachOthersWrites) {
     Copy first(writing(First), HeldInsideItsWrite, LockWait);
     ASSERT_EQ(first.heard(), 'h');
-    Copy second(writing(Second), ToldOfItsWait, LockWait);
+    Copy second(writing(Second), ToldOfItsWait, PatientWait);
     // Waiting for the lock, or (without one) done already.
     const std::optional<char> secondHeard = second.heard();
     first.letGo();
@@ -259,6 +260,30 @@ TEST_P(TwoCopies, AWaitTooLongFindsTheFileBusy) {
     first.letGo();
     EXPECT_EQ(first.outcome(), Failed);
     EXPECT_EQ(held(), GetParam().before);
+}
+
+// A copy that loads the defaults while another saves them waits for the save and its
+// put-back, and reads the file whole, never some values new and others old.
+TEST(TwoCopiesOfTheDefaults, AReadWaitsForTheWriteAndItsUndo) {
+    const fs::path directory = testing::freshFolder("responda-copies");
+    const std::string path = (directory / "RSP.INI").string();
+    testing::writeFileBytes(path, EarlierDefaults);
+    Copy saving([&](PosixFileSystem& files) { saveDefaults(files, path, First); },
+                HeldInsideItsWrite, LockWait);
+    ASSERT_EQ(saving.heard(), 'h');
+    Copy loading(
+        [&](PosixFileSystem& files) {
+            if (files.openRandomAccess(path)->readAt(0, 100) != EarlierDefaults) {
+                throw PlatformError("misread");
+            }
+        },
+        ToldOfItsWait, PatientWait);
+    const std::optional<char> loadingHeard = loading.heard();
+    saving.letGo();
+    EXPECT_EQ(saving.outcome(), Failed);
+    EXPECT_EQ(loading.outcome(), Written) << "it read the file amid the save";
+    EXPECT_EQ(loadingHeard, 'w');
+    fs::remove_all(directory);
 }
 
 INSTANTIATE_TEST_SUITE_P(OneFolder, TwoCopies, ::testing::ValuesIn(sharedFiles),
