@@ -1,7 +1,7 @@
 #include "grid/grid_command_line.hpp"
 
 #include "grid/grid_chart.hpp"
-#include "offer_cli/parse_arguments.hpp"
+#include "offer_cli/command_parse.hpp"
 #include "offer_cli/unknown_options.hpp"
 
 #include <CLI/CLI.hpp>
@@ -250,12 +250,9 @@ CommandLineOutcome readGridCommandLine(const std::vector<std::string>& arguments
     if (std::none_of(arguments.begin(), arguments.end(), asksForHelpOrVersion)) {
         requireKnownOptions(app, arguments);
     }
-    const ParsedArguments parsed = parseArguments(app, arguments);
-    if (parsed.kind == ParsedArguments::Kind::Help) {
-        return {CommandLineOutcome::Kind::Help, {}, HelpText};
-    }
-    if (parsed.kind == ParsedArguments::Kind::Version) {
-        return {CommandLineOutcome::Kind::Version, {}, parsed.version};
+    const ParsedCommandLine parsed = parseCommandLine(app, arguments, HelpText);
+    if (parsed.kind != CommandLineKind::Run) {
+        return {parsed.kind, {}, parsed.text};
     }
     const OfferAnalysis analysis =
         app.get_subcommand("quick")->parsed() ? OfferAnalysis::QuickCheck : OfferAnalysis::SpaceAd;
@@ -266,15 +263,7 @@ std::vector<std::string> knownOptions() {
     CLI::App app("", ProgramName);
     Typed typed;
     describe(app, typed);
-    std::vector<std::string> names;
-    // Every subcommand, not only the parsed ones that get_subcommands() gives alone.
-    for (const CLI::App* command : app.get_subcommands([](CLI::App*) { return true; })) {
-        const std::vector<std::string> ours = longOptionsOf(*command);
-        names.insert(names.end(), ours.begin(), ours.end());
-    }
-    std::sort(names.begin(), names.end());
-    names.erase(std::unique(names.begin(), names.end()), names.end());
-    return names;
+    return longOptionsOfEveryCommand(app);
 }
 
 } // namespace responda

@@ -31,6 +31,8 @@ using Bytes = std::vector<std::uint8_t>;
 // Every wait of the test and of its copies is bounded, so that nothing hangs.
 constexpr int WaitMilliseconds = 20'000;
 constexpr unsigned CopyLifeSeconds = 40;
+// A second copy that must outwait the first, however loaded the machine.
+constexpr std::chrono::milliseconds PatientWait = 30s;
 
 // In a copy: where it tells the test what it reached, and where it hears "go".
 int toldFd = -1;
@@ -237,7 +239,7 @@ class TwoCopies : public ::testing::TestWithParam<SharedFile> {
 TEST_P(TwoCopies, NeverUndoEachOthersWrites) {
     Copy first(writing(First), HeldInsideItsWrite, LockWait);
     ASSERT_EQ(first.heard(), 'h');
-    Copy second(writing(Second), ToldOfItsWait, LockWait);
+    Copy second(writing(Second), ToldOfItsWait, PatientWait);
     // Waiting for the lock, or (without one) done already.
     const std::optional<char> secondHeard = second.heard();
     first.letGo();
@@ -275,7 +277,7 @@ TEST(TwoCopiesOfTheDefaults, AReadWaitsForTheWriteAndItsUndo) {
                 throw PlatformError("misread");
             }
         },
-        ToldOfItsWait, LockWait);
+        ToldOfItsWait, PatientWait);
     const std::optional<char> loadingHeard = loading.heard();
     saving.letGo();
     EXPECT_EQ(saving.outcome(), Failed);

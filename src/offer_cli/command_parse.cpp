@@ -1,4 +1,4 @@
-#include "offer_cli/parse_arguments.hpp"
+#include "offer_cli/command_parse.hpp"
 
 #include "offer_cli/value_list.hpp"
 
@@ -19,15 +19,16 @@ std::string reworded(std::string message) {
 
 } // namespace
 
-ParsedArguments parseArguments(CLI::App& app, const std::vector<std::string>& arguments) {
+ParsedCommandLine parseCommandLine(CLI::App& app, const std::vector<std::string>& arguments,
+                                   std::string_view help) {
     // CLI11 takes the arguments last first.
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     try {
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {
-        return {ParsedArguments::Kind::Help, {}};
+        return {CommandLineKind::Help, std::string(help)};
     } catch (const CLI::CallForVersion& version) {
-        return {ParsedArguments::Kind::Version, std::string(version.what()) + "\n"};
+        return {CommandLineKind::Version, std::string(version.what()) + "\n"};
     } catch (const CLI::ExtrasError&) {
         std::string extras;
         for (const std::string& extra : app.remaining(true)) {
