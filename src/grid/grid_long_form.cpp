@@ -28,26 +28,8 @@ std::string_view analysisName(OfferAnalysis analysis) {
 }
 
 std::string_view stateName(BreakevenCase state) {
-    switch (state) {
-    case BreakevenCase::Reached:
-        break;
-    case BreakevenCase::PriceNotAboveFulfillment:
-        return "never";
-    case BreakevenCase::Impossible:
-        return "impossible";
-    case BreakevenCase::BeyondReach:
-        return "no hope";
-    case BreakevenCase::Failed:
-        return "error";
-    }
-    return "reached";
+    return state == BreakevenCase::Reached ? "reached" : breakevenWord(state);
 }
-
-// One record's fields, in the order of the tidy header.
-struct CellRecord {
-    std::string cost, price, response, orders;
-    std::optional<CellFigures> figures;
-};
 
 struct FieldText {
     const char* name;

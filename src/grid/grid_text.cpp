@@ -111,8 +111,8 @@ std::string shownHeading(OfferAnalysis analysis, GridColumns across, float value
     return fittedPicture(spaceCost ? "$$###,###,###" : "$$###,###.##", value);
 }
 
-std::string shownBreakeven(OfferAnalysis analysis, const ColumnBreakeven& breakeven) {
-    switch (breakeven.state) {
+std::string_view breakevenWord(BreakevenCase state) {
+    switch (state) {
     case BreakevenCase::Reached:
         break;
     case BreakevenCase::PriceNotAboveFulfillment:
@@ -123,6 +123,13 @@ std::string shownBreakeven(OfferAnalysis analysis, const ColumnBreakeven& breake
         return "no hope";
     case BreakevenCase::Failed:
         return "error";
+    }
+    return {};
+}
+
+std::string shownBreakeven(OfferAnalysis analysis, const ColumnBreakeven& breakeven) {
+    if (breakeven.state != BreakevenCase::Reached) {
+        return std::string(breakevenWord(breakeven.state));
     }
     if (analysis == OfferAnalysis::QuickCheck) {
         return fittedPicture("###.####", breakeven.value);
