@@ -28,9 +28,6 @@ std::string shownHeading(OfferAnalysis analysis, GridColumns across, float value
 // The breakeven for people: the response in percent or the orders, or a short word
 // that the notes under the table explain.
 std::string shownBreakeven(OfferAnalysis analysis, const ColumnBreakeven& breakeven);
-// The word for a breakeven not reached ("never", "impossible", "no hope", "error");
-// empty for Reached.
-std::string_view breakevenWord(BreakevenCase state);
 // What a word of shownBreakeven means, for the notes; empty for a figure.
 std::string breakevenNote(OfferAnalysis analysis, BreakevenCase state);
 
