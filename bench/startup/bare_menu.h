@@ -1,7 +1,7 @@
 /* What the bare programs that scripts/measure-startup holds the program's start-up
  * against do once they have read RSP.INI, in C and C++ alike: start curses in white on
- * blue with the user's character set, draw the main menu as the program does (from
- * row 3), wait for Enter. Their exit status. */
+ * blue with the user's character set, draw the main menu as the program does (the
+ * same page, rows and colours, so that curses sends the same bytes), wait for Enter. Their exit status. */
 
 #include <locale.h>
 #include <stddef.h>
@@ -13,6 +13,10 @@ static const char* const menuLines[] = {
     "                                R E S P O N D A",
     "                         The direct marketer's profit calculator",
     "                                 Version 4.30",
+    "",
+    "                    Breakeven, profit and R.O.I. for every offer",
+    "                   Made by a small software house for mail-order people",
+    "",
     "",
     "                      Enter selection from  menu below:",
     "",
@@ -38,8 +42,11 @@ static int showMenu(void) {
     noecho();
     keypad(stdscr, TRUE);
     start_color();
-    init_pair(1, COLOR_WHITE, COLOR_BLUE);
-    wbkgd(stdscr, COLOR_PAIR(1) | A_BOLD | ' ');
+    /* Bright white as the program shows it: a colour of its own where there are 16. */
+    const int bright = COLORS >= 16;
+    init_pair(1, bright ? COLOR_WHITE + 8 : COLOR_WHITE, COLOR_BLUE);
+    wbkgd(stdscr, COLOR_PAIR(1) | (bright ? A_NORMAL : A_BOLD) | ' ');
+    curs_set(1);
     int row = 2;
     for (size_t line = 0; line < sizeof menuLines / sizeof menuLines[0]; ++line) {
         mvwaddstr(stdscr, row++, 0, menuLines[line]);
