@@ -114,10 +114,6 @@ void ScreenModel::eraseToEndOfRow() {
     }
 }
 
-const Cell& ScreenModel::cell(int row, int column) const {
-    return cells_[row - 1][column - 1];
-}
-
 std::string ScreenModel::rowText(int row) const {
     std::string text;
     text.reserve(Columns);

@@ -51,7 +51,8 @@ class ScreenModel {
     int column() const { return column_; }
     std::uint64_t scrollCount() const { return scrolls_; }
 
-    const Cell& cell(int row, int column) const;
+    // Inline: the terminal reads every cell of every screen it draws.
+    const Cell& cell(int row, int column) const { return cells_[row - 1][column - 1]; }
     // The row's characters in the locale's encoding, each once however wide.
     std::string rowText(int row) const;
     std::vector<std::string> rowTexts() const;

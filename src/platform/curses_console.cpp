@@ -71,8 +71,9 @@ bool tooSmall() {
 }
 
 // A terminal that cannot move its cursor (such as "dumb") cannot hold a screen.
+// Read straight from the description curses has loaded, not searched for by name.
 bool movesCursor() {
-    const char* cursorAddress = tigetstr(const_cast<char*>("cup"));
+    const char* cursorAddress = cursor_address;
     return cursorAddress != nullptr && cursorAddress != reinterpret_cast<const char*>(-1);
 }
 

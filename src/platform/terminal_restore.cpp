@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <curses.h>
+#include <term.h>
 
 namespace responda {
 
@@ -128,8 +129,7 @@ void onCrashSignal(int signal) {
 }
 
 // A terminfo string without its padding ("$<5>"), which only tputs understands.
-void appendCapability(const char* name) {
-    const char* value = tigetstr(name);
+void appendCapability(const char* value) {
     if (value == nullptr || value == reinterpret_cast<const char*>(-1)) {
         return;
     }
@@ -173,8 +173,10 @@ void saveTerminalSettings() {
 
 void armTerminalRestore() {
     leaveLength = 0;
-    for (const char* name : {"sgr0", "op", "cnorm", "rmkx", "rmcup"}) {
-        appendCapability(name);
+    // Read straight from the loaded description: a search by name costs more.
+    for (const char* value :
+         {exit_attribute_mode, orig_pair, cursor_normal, keypad_local, exit_ca_mode}) {
+        appendCapability(value);
     }
     for (std::size_t i = 0; i < handledSignals.size(); ++i) {
         const HandledSignal& handled = handledSignals[i];

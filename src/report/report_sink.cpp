@@ -35,8 +35,10 @@ void ReportSink::endLine() {
 }
 
 void ReportSink::tabTo(Figure column) {
-    // nearbyint rounds halfway to even in the default rounding mode.
-    long double target = std::nearbyint(static_cast<long double>(column.value())) - 1;
+    // rint rounds halfway to even in the default rounding mode, as nearbyint does (they
+    // differ only in a floating-point flag nothing reads), and is inlined where
+    // nearbyint is a library function, bound at every start of the program.
+    long double target = std::rint(static_cast<long double>(column.value())) - 1;
     if (target < 0) {
         target = 0;
     }
