@@ -11,6 +11,8 @@
 #include "grid/grid_table.hpp"
 #include "grid/grid_title.hpp"
 
+#include "fuzz_arguments.hpp"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -41,16 +43,6 @@ void checkList(std::string_view list) {
         }
     } catch (const UsageError&) {
     }
-}
-
-std::vector<std::string> argumentsOf(std::string_view input) {
-    std::vector<std::string> arguments;
-    for (std::size_t start = 0; start <= input.size() && arguments.size() < 64;) {
-        const std::size_t end = std::min(input.find('\n', start), input.size());
-        arguments.emplace_back(input.substr(start, end - start));
-        start = end + 1;
-    }
-    return arguments;
 }
 
 void drawEveryForm(GridRequest request) {

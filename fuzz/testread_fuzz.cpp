@@ -6,6 +6,8 @@
 #include "testread/test_command_line.hpp"
 #include "testread/test_output.hpp"
 
+#include "fuzz_arguments.hpp"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -24,16 +26,6 @@ void require(bool condition) {
     if (!condition) {
         std::abort();
     }
-}
-
-std::vector<std::string> argumentsOf(std::string_view input) {
-    std::vector<std::string> arguments;
-    for (std::size_t start = 0; start <= input.size() && arguments.size() < 64;) {
-        const std::size_t end = std::min(input.find('\n', start), input.size());
-        arguments.emplace_back(input.substr(start, end - start));
-        start = end + 1;
-    }
-    return arguments;
 }
 
 void workOut(TestRequest request) {

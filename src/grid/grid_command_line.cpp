@@ -1,6 +1,7 @@
 #include "grid/grid_command_line.hpp"
 
 #include "grid/grid_chart.hpp"
+#include "offer_cli/command_parse.hpp"
 #include "offer_cli/unknown_options.hpp"
 
 #include <CLI/CLI.hpp>
@@ -239,17 +240,6 @@ void requireKnownOptions(CLI::App& app, const std::vector<std::string>& argument
     refuseUnknownOptions(command, given, ProgramName);
 }
 
-// The parser's word for an option given twice, in the words of the other messages.
-std::string reworded(std::string message) {
-    static constexpr std::string_view parserWords = "At Most 1 required but received ";
-    const std::size_t at = message.find(parserWords);
-    if (at == std::string::npos) {
-        return message;
-    }
-    const std::string times = message.substr(at + parserWords.size());
-    return message.substr(0, at) + "given " + times + " times; give it once";
-}
-
 } // namespace
 
 CommandLineOutcome readGridCommandLine(const std::vector<std::string>& arguments) {
@@ -260,23 +250,9 @@ CommandLineOutcome readGridCommandLine(const std::vector<std::string>& arguments
     if (std::none_of(arguments.begin(), arguments.end(), asksForHelpOrVersion)) {
         requireKnownOptions(app, arguments);
     }
-    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
-    try {
-        app.parse(reversed);
-    } catch (const CLI::CallForHelp&) {
-        return {CommandLineOutcome::Kind::Help, {}, HelpText};
-    } catch (const CLI::CallForVersion& version) {
-        return {CommandLineOutcome::Kind::Version, {}, std::string(version.what()) + "\n"};
-    } catch (const CLI::ExtrasError&) {
-        std::string extras;
-        for (const std::string& extra : app.remaining(true)) {
-            extras += " " + extra;
-        }
-        throw UsageError("not expected:" + extras);
-    } catch (const CLI::ArgumentMismatch& error) {
-        throw UsageError(reworded(error.what()));
-    } catch (const CLI::ParseError& error) {
-        throw UsageError(error.what());
+    const ParsedCommandLine parsed = parseCommandLine(app, arguments, HelpText);
+    if (parsed.kind != CommandLineKind::Run) {
+        return {parsed.kind, {}, parsed.text};
     }
     const OfferAnalysis analysis =
         app.get_subcommand("quick")->parsed() ? OfferAnalysis::QuickCheck : OfferAnalysis::SpaceAd;
@@ -287,15 +263,7 @@ std::vector<std::string> knownOptions() {
     CLI::App app("", ProgramName);
     Typed typed;
     describe(app, typed);
-    std::vector<std::string> names;
-    // Every subcommand, not only the parsed ones that get_subcommands() gives alone.
-    for (const CLI::App* command : app.get_subcommands([](CLI::App*) { return true; })) {
-        const std::vector<std::string> ours = longOptionsOf(*command);
-        names.insert(names.end(), ours.begin(), ours.end());
-    }
-    std::sort(names.begin(), names.end());
-    names.erase(std::unique(names.begin(), names.end()), names.end());
-    return names;
+    return longOptionsOfEveryCommand(app);
 }
 
 } // namespace responda

@@ -4,6 +4,7 @@
 // help, the version or the error line.
 
 #include "grid/grid_request.hpp"
+#include "offer_cli/command_parse.hpp"
 
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@
 namespace responda {
 
 struct CommandLineOutcome {
-    enum class Kind { Run, Help, Version };
+    using Kind = CommandLineKind;
     Kind kind = Kind::Run;
     GridRequest request; // with Run
     std::string text;    // the help or version text, ending in a line feed

@@ -52,6 +52,18 @@ std::vector<std::string> longOptionsOf(const CLI::App& command) {
     return names;
 }
 
+std::vector<std::string> longOptionsOfEveryCommand(const CLI::App& program) {
+    std::vector<std::string> names;
+    // Every subcommand, not only the parsed ones that get_subcommands() gives alone.
+    for (const CLI::App* command : program.get_subcommands([](const CLI::App*) { return true; })) {
+        const std::vector<std::string> ours = longOptionsOf(*command);
+        names.insert(names.end(), ours.begin(), ours.end());
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
 void refuseUnknownOptions(const CLI::App& command, const std::vector<std::string>& arguments,
                           std::string_view program) {
     const std::vector<std::string> known = longOptionsOf(command);

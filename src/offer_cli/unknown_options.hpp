@@ -18,6 +18,8 @@ std::optional<std::string> nearestWord(std::string_view typed,
 
 // Every long option of the command, as "--name".
 std::vector<std::string> longOptionsOf(const CLI::App& command);
+// Every long option of every subcommand of the program, sorted, each once.
+std::vector<std::string> longOptionsOfEveryCommand(const CLI::App& program);
 
 // Throws UsageError naming the first "--name" among `arguments` that `command` does not
 // know: "unknown option --cmp; did you mean --cpm?", else "unknown option --x (see

@@ -10,6 +10,7 @@
 #include "platform/keyboard_bytes.hpp"
 
 #include <cstdio>
+#include <optional>
 
 struct screen; // curses' own terminal record
 
@@ -57,6 +58,9 @@ class CursesConsole : public Terminal, public Keyboard {
     Key keyAfterEscape();
 
     ScreenModel shown_; // what the terminal mirrors, kept for repainting after a resize
+    // What curses' window holds, when known: a row the same in shown_ is not drawn
+    // again, so a refresh costs only the rows that changed.
+    std::optional<ScreenModel> drawn_;
     ColourPairs colours_;
     KeyboardBytes bytes_;
     ::screen* terminal_ = nullptr;

@@ -25,7 +25,7 @@ struct Session {
     PrinterDevice& printer;
     DefaultValues defaults;
     MailingAnalysis analysis;
-    ScreenState screen;
+    ScreenState screen{};
     ReportValues report{};
     Recovery recovery = Recovery::Load;
     int exitStatus = 0;

@@ -2,8 +2,10 @@
 
 #include "testread/test_text.hpp"
 
+#include "offer_cli/offer_assumptions.hpp"
+
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 
 namespace responda {
 
@@ -11,21 +13,11 @@ namespace {
 
 constexpr std::size_t ValueColumn = 24;
 
-std::string quotedJson(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-            quoted += escape;
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + "\"";
+// The shortest decimal that reads back as the same float.
+std::string shortest(float value) {
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed).ptr;
+    return std::string(text, end);
 }
 
 } // namespace
@@ -37,50 +29,36 @@ FigureLines& FigureLines::line(std::string_view name, const std::string& value) 
     return *this;
 }
 
-JsonObject& JsonObject::number(std::string_view key, std::string decimal) {
-    members_.push_back({std::string(key), std::move(decimal)});
-    return *this;
-}
-
-JsonObject& JsonObject::text(std::string_view key, std::string_view value) {
-    return number(key, quotedJson(value));
-}
-
-JsonObject& JsonObject::null(std::string_view key) {
-    return number(key, "null");
-}
-
-JsonObject& JsonObject::numbers(std::string_view key, const std::vector<std::string>& decimals) {
-    std::string list = "[";
-    for (const std::string& decimal : decimals) {
-        list += (list.size() > 1 ? ", " : "") + decimal;
+Json jsonNumber(const std::string& decimal) {
+    if (decimal.find('.') == std::string::npos && decimal.size() < 16) {
+        return std::stoll(decimal);
     }
-    return number(key, list + "]");
+    return std::stod(decimal);
 }
 
-JsonObject& JsonObject::object(std::string_view key, const JsonObject& value) {
-    members_.push_back({std::string(key), {}, objects_.size()});
-    objects_.push_back(value);
-    return *this;
-}
-
-JsonObject& JsonObject::breakeven(const Breakeven& breakeven) {
-    text("breakeven_state", breakevenState(breakeven.outcome));
+void addBreakeven(Json& json, const Breakeven& breakeven) {
+    json["breakeven_state"] = breakevenStateName(breakeven.outcome);
     const std::string response = breakevenPlain(breakeven);
-    return response.empty() ? null("breakeven_response_pct")
-                            : number("breakeven_response_pct", response);
+    json["breakeven_response_pct"] = response.empty() ? Json() : jsonNumber(response);
 }
 
-std::string JsonObject::str(int level) const {
-    const std::string inner(2 * static_cast<std::size_t>(level + 1), ' ');
-    std::string text = "{";
-    for (std::size_t at = 0; at < members_.size(); ++at) {
-        const Member& member = members_[at];
-        text += (at > 0 ? ",\n" : "\n") + inner + quotedJson(member.key) + ": " +
-                (member.written.empty() ? objects_[member.object].str(level + 1) : member.written);
+Json offerJson(const TestOffer& offer) {
+    Json json = Json::object();
+    json["cpm"] = jsonNumber(shortest(offer.costPerThousand));
+    json["price"] = jsonNumber(shortest(offer.sellingPrice));
+    const std::optional<float>& held = offer.reading.heldFulfillmentCost;
+    json["held_fulfillment"] = held ? jsonNumber(shortest(*held)) : Json();
+    Json defaults = Json::object();
+    for (const DefaultInUse& used : defaultsInUse(offer.defaults)) {
+        defaults[used.name] = {{"value", jsonNumber(shortest(used.value))},
+                               {"source", used.source}};
     }
-    text += "\n" + std::string(2 * static_cast<std::size_t>(level), ' ') + "}";
-    return level == 0 ? text + "\n" : text;
+    json["defaults"] = defaults;
+    return json;
+}
+
+std::string dumped(const Json& json) {
+    return json.dump(2) + "\n";
 }
 
 std::string csvRecord(const std::vector<std::pair<std::string, std::string>>& fields) {
@@ -91,22 +69,6 @@ std::string csvRecord(const std::vector<std::pair<std::string, std::string>>& fi
         values += comma + fields[at].second;
     }
     return names + "\n" + values + "\n";
-}
-
-std::string_view breakevenState(BreakevenCase outcome) {
-    switch (outcome) {
-    case BreakevenCase::Reached:
-        return "reached";
-    case BreakevenCase::PriceNotAboveFulfillment:
-        return "never";
-    case BreakevenCase::Impossible:
-        return "impossible";
-    case BreakevenCase::BeyondReach:
-        return "no hope";
-    case BreakevenCase::Failed: // the solve throws instead
-        break;
-    }
-    return {};
 }
 
 std::string_view noBreakevenReason(BreakevenCase outcome) {

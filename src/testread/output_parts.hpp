@@ -1,9 +1,12 @@
 #pragma once
 
 // The pieces every output of responda-test is made of: the figure lines for people,
-// a JSON object, a CSV record, and the words for an offer's breakeven.
+// JSON, a CSV record, and the words for an offer's breakeven.
 
-#include "engine/offer.hpp"
+#include "offer_cli/breakeven_state.hpp"
+#include "testread/test_offer.hpp"
+
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <string_view>
@@ -22,35 +25,22 @@ class FigureLines {
     std::string text_;
 };
 
-// A JSON object written member by member, in the order given.
-class JsonObject {
-  public:
-    // A number already written as a plain decimal ("17003.21").
-    JsonObject& number(std::string_view key, std::string decimal);
-    JsonObject& text(std::string_view key, std::string_view value);
-    JsonObject& null(std::string_view key);
-    JsonObject& numbers(std::string_view key, const std::vector<std::string>& decimals);
-    JsonObject& object(std::string_view key, const JsonObject& value);
-    // "breakeven_state" and "breakeven_response_pct" (null without a breakeven).
-    JsonObject& breakeven(const Breakeven& breakeven);
-    // Indented by two blanks a level, ending in a line feed at the top level.
-    std::string str(int level = 0) const;
+// JSON documents keep their members in the order written.
+using Json = nlohmann::ordered_json;
 
-  private:
-    struct Member {
-        std::string key;
-        std::string written; // the value as written, or empty for a nested object
-        std::size_t object = 0;
-    };
-    std::vector<Member> members_;
-    std::vector<JsonObject> objects_;
-};
+// A plain decimal ("17003.21", "95") as a JSON number; whole numbers stay integers.
+Json jsonNumber(const std::string& decimal);
+// "breakeven_state" and "breakeven_response_pct" (null without a breakeven).
+void addBreakeven(Json& json, const Breakeven& breakeven);
+// The offer as it was worked out: its cost, price, any fulfillment cost held, and each
+// of the eleven defaults with where it came from.
+Json offerJson(const TestOffer& offer);
+// The document, indented by two blanks, ending in a line feed.
+std::string dumped(const Json& json);
 
 // A header row and one row of values, each field as it is (none holds a comma).
 std::string csvRecord(const std::vector<std::pair<std::string, std::string>>& fields);
 
-// "reached", "never", "impossible" or "no hope", as the grid's output words them.
-std::string_view breakevenState(BreakevenCase outcome);
 // The breakeven response to four decimals; empty without a breakeven.
 std::string breakevenPlain(const Breakeven& breakeven);
 // "1.4514 percent", or "none: " and the reason.

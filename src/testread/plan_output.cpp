@@ -67,7 +67,7 @@ std::string_view goalName(PlanGoal goal) {
 std::string asCsv(const TestRequest& request, const TestOffer& offer, const PlanFigures& f) {
     return csvRecord({
         {"goal", std::string(goalName(request.plan.goal))},
-        {"breakeven_state", std::string(breakevenState(offer.breakeven.outcome))},
+        {"breakeven_state", std::string(breakevenStateName(offer.breakeven.outcome))},
         {"breakeven_response_pct", breakevenPlain(offer.breakeven)},
         {"pieces", std::to_string(f.pieces)},
         {"expected_orders", ordersPlain(f.expectedOrders)},
@@ -78,23 +78,25 @@ std::string asCsv(const TestRequest& request, const TestOffer& offer, const Plan
 
 std::string asJson(const TestRequest& request, const TestOffer& offer, const PlanFigures& f) {
     const PlanRequest& plan = request.plan;
-    JsonObject json;
-    json.text("goal", goalName(plan.goal)).number("expected_response_pct", plan.expected.text);
+    Json json = Json::object();
+    json["goal"] = goalName(plan.goal);
+    json["expected_response_pct"] = jsonNumber(plan.expected.text);
     if (plan.goal == PlanGoal::Precision) {
-        json.number("precision_points", plan.margin.text);
+        json["precision_points"] = jsonNumber(plan.margin.text);
     } else if (plan.goal == PlanGoal::Versus) {
-        json.number("versus_response_pct", plan.other.text);
+        json["versus_response_pct"] = jsonNumber(plan.other.text);
     }
-    json.number("confidence_pct", plan.confidence.text);
+    json["confidence_pct"] = jsonNumber(plan.confidence.text);
     if (plan.goal != PlanGoal::Precision) {
-        json.number("power_pct", plan.power.text);
+        json["power_pct"] = jsonNumber(plan.power.text);
     }
-    return json.breakeven(offer.breakeven)
-        .number("pieces", std::to_string(f.pieces))
-        .number("expected_orders", ordersPlain(f.expectedOrders))
-        .number("test_cost", centsPlain(f.testCost))
-        .number("expected_profit", centsPlain(f.expectedProfit))
-        .str();
+    addBreakeven(json, offer.breakeven);
+    json["pieces"] = f.pieces;
+    json["expected_orders"] = jsonNumber(ordersPlain(f.expectedOrders));
+    json["test_cost"] = jsonNumber(centsPlain(f.testCost));
+    json["expected_profit"] = jsonNumber(centsPlain(f.expectedProfit));
+    json["offer"] = offerJson(offer);
+    return dumped(json);
 }
 
 } // namespace

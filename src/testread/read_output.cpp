@@ -66,7 +66,7 @@ std::string asCsv(const TestOffer& offer, const ReadFigures& f) {
         {"observed_response_pct", fourDecimals(f.observedPct)},
         {"interval_low_pct", fourDecimals(f.intervalPct.low)},
         {"interval_high_pct", fourDecimals(f.intervalPct.high)},
-        {"breakeven_state", std::string(breakevenState(offer.breakeven.outcome))},
+        {"breakeven_state", std::string(breakevenStateName(offer.breakeven.outcome))},
         {"breakeven_response_pct", breakevenPlain(offer.breakeven)},
         {"probability_above_breakeven", fourDecimals(f.probabilityAboveBreakeven)},
     };
@@ -82,26 +82,25 @@ std::string asCsv(const TestOffer& offer, const ReadFigures& f) {
 
 std::string asJson(const TestRequest& request, const TestOffer& offer, const ReadFigures& f) {
     const ReadRequest& read = request.read;
-    JsonObject json;
-    json.number("mailed", std::to_string(read.mailed))
-        .number("orders", std::to_string(read.orders))
-        .number("confidence_pct", read.confidence.text)
-        .number("falloff_pct", read.falloff.text)
-        .number("observed_response_pct", fourDecimals(f.observedPct))
-        .numbers("interval_pct",
-                 {fourDecimals(f.intervalPct.low), fourDecimals(f.intervalPct.high)})
-        .breakeven(offer.breakeven)
-        .number("probability_above_breakeven", fourDecimals(f.probabilityAboveBreakeven));
+    Json json = Json::object();
+    json["mailed"] = read.mailed;
+    json["orders"] = read.orders;
+    json["confidence_pct"] = jsonNumber(read.confidence.text);
+    json["falloff_pct"] = jsonNumber(read.falloff.text);
+    json["observed_response_pct"] = jsonNumber(fourDecimals(f.observedPct));
+    json["interval_pct"] = {jsonNumber(fourDecimals(f.intervalPct.low)),
+                            jsonNumber(fourDecimals(f.intervalPct.high))};
+    addBreakeven(json, offer.breakeven);
+    json["probability_above_breakeven"] = jsonNumber(fourDecimals(f.probabilityAboveBreakeven));
     if (const auto& r = f.rollout) {
-        JsonObject rollout;
-        rollout.number("pieces", std::to_string(r->pieces))
-            .number("expected_profit", centsPlain(r->expectedProfit))
-            .number("profit_low", centsPlain(r->profitLow))
-            .number("profit_high", centsPlain(r->profitHigh))
-            .number("probability_of_loss", fourDecimals(r->probabilityOfLoss));
-        json.object("rollout", rollout);
+        json["rollout"] = {{"pieces", r->pieces},
+                           {"expected_profit", jsonNumber(centsPlain(r->expectedProfit))},
+                           {"profit_low", jsonNumber(centsPlain(r->profitLow))},
+                           {"profit_high", jsonNumber(centsPlain(r->profitHigh))},
+                           {"probability_of_loss", jsonNumber(fourDecimals(r->probabilityOfLoss))}};
     }
-    return json.str();
+    json["offer"] = offerJson(offer);
+    return dumped(json);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "testread/test_command_line.hpp"
 
+#include "offer_cli/command_parse.hpp"
+#include "offer_cli/unknown_options.hpp"
+
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -216,20 +219,6 @@ void addOutputOptions(CLI::App& command, Typed& typed, bool json) {
     }
 }
 
-// The words after the command that it did not take.
-std::string extrasOf(const CLI::App& app) {
-    std::string extras;
-    for (const CLI::App* command : app.get_subcommands()) {
-        for (const std::string& extra : command->remaining()) {
-            extras += " " + extra;
-        }
-    }
-    for (const std::string& extra : app.remaining()) {
-        extras += " " + extra;
-    }
-    return extras;
-}
-
 void describe(CLI::App& app, Typed& typed) {
     app.set_version_flag("--version", std::string(ProgramName) + " " + RESPONDA_VERSION);
     app.set_help_flag("-h,--help");
@@ -261,70 +250,54 @@ void describe(CLI::App& app, Typed& typed) {
     addOutputOptions(table, typed, false);
 }
 
+const std::vector<std::string> Commands{"read", "plan", "table"};
+
 bool isCommand(const std::string& word) {
-    return word == "read" || word == "plan" || word == "table";
+    return std::find(Commands.begin(), Commands.end(), word) != Commands.end();
+}
+
+bool asksForHelpOrVersion(const std::string& argument) {
+    return argument == "-h" || argument == "--help" || argument == "--version";
+}
+
+std::string seeHelp() {
+    return " (see " + std::string(ProgramName) + " --help)";
 }
 
 // CLI11 would only say that a subcommand is required.
 void requireCommandFirst(const std::vector<std::string>& arguments) {
     if (arguments.empty()) {
-        throw UsageError("say read, plan or table, then the options (see " +
-                         std::string(ProgramName) + " --help)");
+        throw UsageError("say read, plan or table, then the options" + seeHelp());
     }
     const std::string& first = arguments.front();
-    if (!isCommand(first) && !first.starts_with('-')) {
-        throw UsageError("\"" + first + "\" is not a command: say read, plan or table (see " +
-                         std::string(ProgramName) + " --help)");
+    if (isCommand(first) || asksForHelpOrVersion(first)) {
+        return;
     }
-}
-
-const std::string& seeHelp() {
-    static const std::string see = " (see " + std::string(ProgramName) + " --help)";
-    return see;
-}
-
-std::vector<std::string> longNamesOf(const CLI::App& command) {
-    std::vector<std::string> names;
-    for (const CLI::Option* option : command.get_options()) {
-        for (const std::string& name : option->get_lnames()) {
-            names.push_back("--" + name);
-        }
+    if (first.starts_with('-')) {
+        throw UsageError("unknown option " + first.substr(0, first.find('=')) +
+                         "; say read, plan or table first" + seeHelp());
     }
-    return names;
+    const std::optional<std::string> meant = nearestWord(first, Commands);
+    throw UsageError("\"" + first + "\" is not a command: " +
+                     (meant ? "did you mean " + *meant + "?" : "say read, plan or table") +
+                     seeHelp());
 }
 
-bool holds(const std::vector<std::string>& names, const std::string& name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-// An option the command does not know is named before the parser says what is missing.
-void requireKnownOptions(const CLI::App& app, const std::vector<std::string>& arguments) {
-    const CLI::App* command = app.get_subcommand(arguments.front());
-    const std::vector<std::string> own = longNamesOf(*command);
-    for (const std::string& argument : arguments) {
-        if (!argument.starts_with("--") || argument == "--") {
-            continue;
-        }
+// An option of another command is named as such, any other unknown one with the nearest
+// known name, before the parser says what is missing.
+void requireKnownOptions(CLI::App& app, const std::vector<std::string>& arguments) {
+    const CLI::App& command = *app.get_subcommand(arguments.front());
+    const std::vector<std::string> ours = longOptionsOf(command);
+    const std::vector<std::string> all = knownTestOptions();
+    const std::vector<std::string> given(arguments.begin() + 1, arguments.end());
+    for (const std::string& argument : given) {
         const std::string name = argument.substr(0, argument.find('='));
-        if (holds(own, name)) {
-            continue;
+        if (argument.starts_with("--") && std::find(ours.begin(), ours.end(), name) == ours.end() &&
+            std::find(all.begin(), all.end(), name) != all.end()) {
+            throw UsageError(name + " is not an option of " + command.get_name() + seeHelp());
         }
-        if (holds(knownTestOptions(), name)) {
-            throw UsageError(name + " is not an option of " + command->get_name() + seeHelp());
-        }
-        throw UsageError("unknown option " + name + seeHelp());
     }
-}
-
-// The parser's word for an option given twice, in the words of the other messages.
-std::string reworded(std::string message) {
-    static constexpr std::string_view parserWords = "At Most 1 required but received ";
-    const std::size_t at = message.find(parserWords);
-    if (at == std::string::npos) {
-        return message;
-    }
-    const std::string times = message.substr(at + parserWords.size());
-    return message.substr(0, at) + "given " + times + " times; give it once";
+    refuseUnknownOptions(command, given, ProgramName);
 }
 
 TestCommand commandOf(const CLI::App& app) {
@@ -362,39 +335,21 @@ TestCommandLine readTestCommandLine(const std::vector<std::string>& arguments) {
     CLI::App app("", ProgramName);
     Typed typed;
     describe(app, typed);
-    if (isCommand(arguments.front())) {
+    if (std::none_of(arguments.begin(), arguments.end(), asksForHelpOrVersion)) {
         requireKnownOptions(app, arguments);
     }
-    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
-    try {
-        app.parse(reversed);
-    } catch (const CLI::CallForHelp&) {
-        return {TestCommandLine::Kind::Help, {}, HelpText};
-    } catch (const CLI::CallForVersion& version) {
-        return {TestCommandLine::Kind::Version, {}, std::string(version.what()) + "\n"};
-    } catch (const CLI::ExtrasError&) {
-        throw UsageError("not expected:" + extrasOf(app) + seeHelp());
-    } catch (const CLI::ArgumentMismatch& error) {
-        throw UsageError(reworded(error.what()));
-    } catch (const CLI::ParseError& error) {
-        throw UsageError(error.what());
+    const ParsedCommandLine parsed = parseCommandLine(app, arguments, HelpText);
+    if (parsed.kind != CommandLineKind::Run) {
+        return {parsed.kind, {}, parsed.text};
     }
-    return {TestCommandLine::Kind::Run, requestOf(typed, commandOf(app)), {}};
+    return {CommandLineKind::Run, requestOf(typed, commandOf(app)), {}};
 }
 
 std::vector<std::string> knownTestOptions() {
     CLI::App app("", ProgramName);
     Typed typed;
     describe(app, typed);
-    std::vector<std::string> names;
-    // Without a filter CLI11 lists only the commands parsed.
-    for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; })) {
-        const std::vector<std::string> own = longNamesOf(*command);
-        names.insert(names.end(), own.begin(), own.end());
-    }
-    std::sort(names.begin(), names.end());
-    names.erase(std::unique(names.begin(), names.end()), names.end());
-    return names;
+    return longOptionsOfEveryCommand(app);
 }
 
 } // namespace responda

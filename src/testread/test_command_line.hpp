@@ -3,6 +3,7 @@
 // The command line of responda-test, read with CLI11. No I/O: the caller prints the
 // help, the version or the error line.
 
+#include "offer_cli/command_parse.hpp"
 #include "testread/test_request.hpp"
 
 #include <string>
@@ -11,7 +12,7 @@
 namespace responda {
 
 struct TestCommandLine {
-    enum class Kind { Run, Help, Version };
+    using Kind = CommandLineKind;
     Kind kind = Kind::Run;
     TestRequest request; // with Run
     std::string text;    // the help or version text, ending in a line feed

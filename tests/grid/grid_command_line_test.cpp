@@ -1,5 +1,7 @@
 #include "grid/grid_command_line.hpp"
 
+#include "support/words.hpp"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,14 +14,7 @@
 namespace responda {
 namespace {
 
-std::vector<std::string> words(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> split;
-    for (std::string word; in >> word;) {
-        split.push_back(word);
-    }
-    return split;
-}
+using testing::words;
 
 GridRequest requestOf(const std::string& line) {
     const CommandLineOutcome outcome = readGridCommandLine(words(line));

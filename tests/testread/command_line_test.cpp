@@ -3,6 +3,8 @@
 
 #include "testread/test_command_line.hpp"
 
+#include "support/words.hpp"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -11,14 +13,7 @@
 namespace responda {
 namespace {
 
-std::vector<std::string> words(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> out;
-    for (std::string word; in >> word;) {
-        out.push_back(word);
-    }
-    return out;
-}
+using testing::words;
 
 TestRequest requestOf(const std::string& line) {
     const TestCommandLine outcome = readTestCommandLine(words(line));
@@ -161,12 +156,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "--falloff: -1 is outside 0 to 99 percent"},
         BadLine{"MissingOrders", "read --cpm 450 --price 50 --mailed 100", "--orders is required"},
         BadLine{"MissingPrice", "plan --cpm 450 --expect 2", "--price is required"},
-        BadLine{"UnknownOption", "read --cpm 450 --price 50 --mailed 100 --orders 2 --cmp 3",
-                "unknown option --cmp (see responda-test --help)"},
         BadLine{"UnknownBeforeMissing", "read --cpm 450 --cmp 3",
-                "unknown option --cmp (see responda-test --help)"},
+                "unknown option --cmp; did you mean --cpm?"},
+        BadLine{"UnknownFarFromAny", "read --cpm 450 --price 50 --mailed 100 --orders 2 --fast",
+                "unknown option --fast (see responda-test --help)"},
+        BadLine{"CommandMistyped", "raed --cpm 1",
+                "\"raed\" is not a command: did you mean read? (see responda-test --help)"},
         BadLine{"AWordLeftOver", "read --cpm 450 --price 50 --mailed 100 --orders 2 extra",
-                "not expected: extra (see responda-test --help)"},
+                "not expected: extra"},
         BadLine{"OptionOfAnotherCommand",
                 "read --cpm 450 --price 50 --mailed 100 --orders 2 --expect 3",
                 "--expect is not an option of read (see responda-test --help)"},

@@ -5,6 +5,7 @@
 #include "testread/test_text.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sstream>
 
@@ -21,16 +22,27 @@ std::string outputOf(std::vector<std::string> arguments, int width = 80) {
     return answerTo(request, offer, {"ASSUMPTIONS\n", width});
 }
 
+// The document without the offer it was worked out on, which has a test of its own.
+std::string withoutTheOffer(const std::string& document) {
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(document);
+    EXPECT_TRUE(json.contains("offer"));
+    json.erase("offer");
+    return json.dump(2) + "\n";
+}
+
 TEST(TestOutput, ReadAsJsonHasTheKeysOfTheIssue) {
-    EXPECT_EQ(outputOf({"read", "--cpm", "450", "--price", "50", "--mailed", "5000", "--orders",
-                        "100", "--rollout", "200000", "--json"}),
+    EXPECT_EQ(withoutTheOffer(outputOf({"read", "--cpm", "450", "--price", "50", "--mailed", "5000",
+                                        "--orders", "100", "--rollout", "200000", "--json"})),
               R"({
   "mailed": 5000,
   "orders": 100,
   "confidence_pct": 95,
   "falloff_pct": 0,
-  "observed_response_pct": 2.0000,
-  "interval_pct": [1.6472, 2.4265],
+  "observed_response_pct": 2.0,
+  "interval_pct": [
+    1.6472,
+    2.4265
+  ],
   "breakeven_state": "reached",
   "breakeven_response_pct": 1.4514,
   "probability_above_breakeven": 0.9991,
@@ -46,7 +58,8 @@ TEST(TestOutput, ReadAsJsonHasTheKeysOfTheIssue) {
 }
 
 TEST(TestOutput, PlanAsJsonAndCsv) {
-    EXPECT_EQ(outputOf({"plan", "--cpm", "450", "--price", "50", "--expect", "2", "--json"}),
+    EXPECT_EQ(withoutTheOffer(
+                  outputOf({"plan", "--cpm", "450", "--price", "50", "--expect", "2", "--json"})),
               R"({
   "goal": "beat breakeven",
   "expected_response_pct": 2,
@@ -65,6 +78,21 @@ TEST(TestOutput, PlanAsJsonAndCsv) {
               "goal,breakeven_state,breakeven_response_pct,pieces,expected_orders,test_cost,"
               "expected_profit\n"
               "precision,reached,1.4514,25226,378.39,11351.70,379.72\n");
+}
+
+// A program reading the JSON knows what offer, and which defaults, it was worked on.
+TEST(TestOutput, JsonStatesTheOfferItWasWorkedOutOn) {
+    const auto offer = nlohmann::json::parse(
+        outputOf({"plan", "--cpm", "450", "--price", "49.95", "--expect", "2", "--json",
+                  "--hold-fulfillment", "12.5", "--return-pct", "6"}))["offer"];
+    EXPECT_EQ(offer["cpm"], 450);
+    EXPECT_EQ(offer["price"], 49.95);
+    EXPECT_EQ(offer["held_fulfillment"], 12.5);
+    EXPECT_EQ(offer["defaults"]["return_pct"]["value"], 6);
+    EXPECT_EQ(offer["defaults"]["return_pct"]["source"], "override");
+    EXPECT_EQ(offer["defaults"]["unpaid_pct"]["value"], 2.5);
+    EXPECT_EQ(offer["defaults"]["unpaid_pct"]["source"], "built-in");
+    EXPECT_EQ(offer["defaults"].size(), 11u);
 }
 
 // Without a rollout the CSV has no rollout fields; a loss has a minus sign.
@@ -114,10 +142,10 @@ TEST(TestOutput, ReadWithoutABreakevenSaysWhy) {
     std::vector<std::string> json = line;
     json.push_back("--json");
     const std::string document = outputOf(json);
-    EXPECT_NE(document.find("  \"breakeven_state\": \"no hope\",\n  "
-                            "\"breakeven_response_pct\": null,\n"
-                            "  \"probability_above_breakeven\": 0.0000\n"),
-              std::string::npos);
+    const auto parsed = nlohmann::json::parse(document);
+    EXPECT_EQ(parsed["breakeven_state"], "no hope");
+    EXPECT_TRUE(parsed["breakeven_response_pct"].is_null());
+    EXPECT_EQ(parsed["probability_above_breakeven"], 0.0);
 }
 
 TEST(TestOutput, TableForPeopleIsSplitIntoBlocksThatFitTheWidth) {

@@ -1,0 +1,46 @@
+#include "offer_cli/command_parse.hpp"
+
+#include "offer_cli/value_list.hpp"
+
+namespace responda {
+
+namespace {
+
+// The parser's word for an option given twice, in the words of the other messages.
+std::string reworded(std::string message) {
+    static constexpr std::string_view parserWords = "At Most 1 required but received ";
+    const std::size_t at = message.find(parserWords);
+    if (at == std::string::npos) {
+        return message;
+    }
+    const std::string times = message.substr(at + parserWords.size());
+    return message.substr(0, at) + "given " + times + " times; give it once";
+}
+
+} // namespace
+
+ParsedCommandLine parseCommandLine(CLI::App& app, const std::vector<std::string>& arguments,
+                                   std::string_view help) {
+    // CLI11 takes the arguments last first.
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        return {CommandLineKind::Help, std::string(help)};
+    } catch (const CLI::CallForVersion& version) {
+        return {CommandLineKind::Version, std::string(version.what()) + "\n"};
+    } catch (const CLI::ExtrasError&) {
+        std::string extras;
+        for (const std::string& extra : app.remaining(true)) {
+            extras += " " + extra;
+        }
+        throw UsageError("not expected:" + extras);
+    } catch (const CLI::ArgumentMismatch& error) {
+        throw UsageError(reworded(error.what()));
+    } catch (const CLI::ParseError& error) {
+        throw UsageError(error.what());
+    }
+    return {};
+}
+
+} // namespace responda

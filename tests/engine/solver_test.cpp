@@ -1,0 +1,170 @@
+#include "engine/relations.hpp"
+#include "engine/solver.hpp"
+#include "engine/worked_example.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace responda {
+namespace {
+
+using testing::applyOffer;
+using testing::closedFormBreakeven;
+using testing::expectFigures;
+using testing::Offer;
+using testing::solvedWorkedExample;
+using testing::workedExample;
+
+TEST(BreakevenSolver, WorkedExample) {
+    const MailingAnalysis m = solvedWorkedExample();
+    expectFigures({
+        {"mediaCost", m.mediaCost, 450, 0},
+        {"unpaidOrderCost", m.unpaidOrderCost, 17.5, 0},
+        {"marginPerOrder", m.marginPerOrder, 37.5, 0},
+        {"paidRatePct", m.paidRatePct, 91, 0},
+        {"breakevenOrders", m.breakeven.orders, 13.5829, 5e-5},
+        {"breakevenResponsePct", m.breakeven.responsePct, 1.3583, 5e-5},
+        {"breakevenPaidOrders", m.breakeven.paidOrders, 12.3604, 5e-5},
+        {"breakevenPaidRevenue", m.breakeven.paidRevenue, 618.02, 5e-3},
+        {"solverProfit", m.breakeven.profit, 0, 4},
+        {"cardSalesShare", m.cardSalesShare, 0, 0},
+        {"solverPass", m.breakeven.firstPass, 30, 0},
+        {"refinePass", m.breakeven.refinePass, 150, 0},
+    });
+    EXPECT_FALSE(m.breakeven.impossible);
+    EXPECT_EQ(m.priceBelowFulfillment.value(), 0.0f);
+}
+
+TEST(BreakevenSolver, AgreesWithMediaCostOverTheNetOfOneOrder) {
+    const std::vector<Offer> offers = {
+        {1000, 450, 50, 12.5f, 5, 3, 5, 4, 0, 0},
+        {100000, 450, 48, 11.52f, 2.6f, 5, 2.5f, 11, 0.55f, 0.04f},
+        {100000, 30, 19.95f, 4.79f, 2.6f, 5, 0, 0, 0.55f, 0.04f},
+        {2500000, 612.5f, 129, 41.3f, 7, 12, 8, 6, 0.9f, 0.035f},
+        {40000000, 380, 2450, 900, 25, 60, 3, 9.5f, 1, 0.05f},
+        {100000, 450, 35, 8, 2, 4, 0, 7, 0.3f, 0.02f},
+        {250, 1200, 310, 70, 4, 9, 12, 0, 0.6f, 0.06f},
+    };
+    for (const Offer& o : offers) {
+        MailingAnalysis m;
+        applyOffer(m, o);
+        solveBreakeven(m, UnpaidOrderCost::Update);
+        const double expected = static_cast<double>(closedFormBreakeven(o));
+        const std::string offer =
+            "price " + std::to_string(o.price) + " quantity " + std::to_string(o.quantity);
+        EXPECT_NEAR(m.breakeven.orders.value(), expected, expected * 2e-6) << offer;
+        EXPECT_NEAR(m.breakeven.responsePct.value(), expected / o.quantity * 100,
+                    expected / o.quantity * 100 * 2e-6)
+            << offer;
+        EXPECT_GT(m.breakeven.profit.value(), -4.0f) << offer;
+        EXPECT_LT(m.breakeven.profit.value(), 4.0f) << offer;
+        EXPECT_FALSE(m.breakeven.impossible) << offer;
+    }
+}
+
+TEST(BreakevenSolver, PriceNotAboveFulfillmentStopsAtOnce) {
+    MailingAnalysis m = workedExample();
+    m.fulfillmentCost = 50;
+    m.breakeven.orders = 7;
+    m.breakeven.responsePct = 0.7f;
+    m.cardSalesPctSet = 0;
+    DefaultValues defaults;
+    defaults.creditCardSalesPct = 0.55f;
+    takeDefaultCardShares(m, defaults);
+    solveBreakeven(m, UnpaidOrderCost::Update);
+    EXPECT_EQ(m.priceBelowFulfillment.value(), 1.0f);
+    EXPECT_EQ(m.breakeven.orders.value(), 7.0f);
+    EXPECT_EQ(m.breakeven.responsePct.value(), 0.7f);
+    EXPECT_EQ(m.breakeven.unpaidFraction.value(), 0.0f);
+    EXPECT_EQ(m.cardSalesShare.value(), 0.0f);
+}
+
+TEST(BreakevenSolver, ACardPremiumCountsInAnImpossibleBreakeven) {
+    // The worked example's unpaids and returns cost 0.995 of each initial order's 34.125
+    // of paid margin; a card premium of 74 percent of the price alone leaves some margin,
+    // with them none.
+    const struct {
+        const char* name;
+        Offer offer;
+    } cases[] = {
+        {"a card premium of the whole price", {1000, 450, 50, 12.5f, 5, 3, 5, 4, 1, 1}},
+        {"a card premium exactly the margin", {1000, 450, 50, 12.5f, 5, 3, 0, 0, 1, 0.75f}},
+        {"a card premium with returns and unpaids", {1000, 450, 50, 12.5f, 5, 3, 5, 4, 1, 0.74f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MailingAnalysis m = workedExample();
+        applyOffer(m, c.offer);
+        m.breakeven.refinePass = 0;
+        solveBreakeven(m, UnpaidOrderCost::Update);
+        EXPECT_TRUE(m.breakeven.impossible);
+        EXPECT_EQ(m.breakeven.firstPass.value(), 30.0f);
+        EXPECT_EQ(m.breakeven.refinePass.value(), 0.0f);
+    }
+    // The premium alone leaves a breakeven.
+    MailingAnalysis m = workedExample();
+    applyOffer(m, {1000, 450, 50, 12.5f, 5, 3, 0, 0, 1, 0.74f});
+    solveBreakeven(m, UnpaidOrderCost::Update);
+    EXPECT_FALSE(m.breakeven.impossible);
+    // Half a dollar of margin an order: single-precision rounding shows, within 0.5 percent.
+    EXPECT_NEAR(m.breakeven.orders.value(), 450.0 / (37.5 - 50 * 0.74), 4.5);
+}
+
+TEST(BreakevenSolver, HeavyReturnsAndUnpaidsMakeBreakevenImpossible) {
+    MailingAnalysis m = workedExample();
+    m.quantityMailed = 100;
+    m.unpaidRatePct = 50;
+    m.returnRatePct = 45;
+    m.breakeven.refinePass = 0;
+    solveBreakeven(m, UnpaidOrderCost::Update);
+    EXPECT_TRUE(m.breakeven.impossible);
+    EXPECT_EQ(m.breakeven.firstPass.value(), 30.0f);
+    EXPECT_EQ(m.breakeven.refinePass.value(), 0.0f);
+    // The estimate ran away during the 30 passes; the response is capped.
+    EXPECT_EQ(m.breakeven.responsePct.value(), 1800.0f);
+    EXPECT_GT(m.breakeven.orders.value(), 18.0f * 100.0f);
+}
+
+TEST(BreakevenSolver, CompletedSolveClearsTheImpossibleFlag) {
+    MailingAnalysis m = workedExample();
+    m.breakeven.impossible = true;
+    solveBreakeven(m, UnpaidOrderCost::Update);
+    EXPECT_FALSE(m.breakeven.impossible);
+}
+
+TEST(BreakevenSolver, CapsAFarBreakevenAt1800Percent) {
+    MailingAnalysis m = workedExample();
+    m.costPerThousand = 1000000; // media cost a million for 1000 pieces
+    solveBreakeven(m, UnpaidOrderCost::Update);
+    EXPECT_FALSE(m.breakeven.impossible);
+    EXPECT_GT(m.breakeven.orders.value(), 18.0f * 1000.0f);
+    EXPECT_EQ(m.breakeven.responsePct.value(), 1800.0f);
+}
+
+TEST(BreakevenSolver, NoMediaCostBreaksEvenAtNothing) {
+    // Even where each order loses money: no orders, nothing lost.
+    MailingAnalysis eaten = workedExample();
+    eaten.costPerThousand = 0;
+    eaten.cardSalesShare = 1;
+    eaten.cardPremiumShare = 1;
+    solveBreakeven(eaten, UnpaidOrderCost::Update);
+    EXPECT_FALSE(eaten.breakeven.impossible);
+    EXPECT_EQ(eaten.breakeven.orders.value(), 0.0f);
+
+    MailingAnalysis m = workedExample();
+    m.costPerThousand = 0;
+    solveBreakeven(m, UnpaidOrderCost::Update);
+    EXPECT_EQ(m.breakeven.orders.value(), 0.0f);
+    EXPECT_EQ(m.breakeven.responsePct.value(), 0.0f);
+
+    m.responsePct = m.breakeven.responsePct;
+    evaluateAtResponse(m, {});
+    EXPECT_EQ(m.evaluation.initialOrders.value(), 1.0f);
+    EXPECT_EQ(m.evaluation.unpaidOrders.value(), 0.0f);
+    EXPECT_FLOAT_EQ(m.evaluation.returnedOrders.value(), 0.04f);
+}
+
+} // namespace
+} // namespace responda
