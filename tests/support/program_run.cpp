@@ -3,6 +3,7 @@
 #include "support/disk_files.hpp"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,7 +25,12 @@ std::vector<char*> argvOf(const std::string& program, const std::vector<std::str
 // In the child, which allocates nothing: the folder, the three standard streams, then
 // the program.
 [[noreturn]] void becomeProgram(const std::vector<char*>& argv, const fs::path& folder,
-                                const fs::path& out, const fs::path& err) {
+                                const fs::path& out, const fs::path& err,
+                                std::size_t addressSpaceKb) {
+    if (addressSpaceKb > 0) {
+        const rlimit limit{addressSpaceKb * 1024, addressSpaceKb * 1024};
+        ::setrlimit(RLIMIT_AS, &limit);
+    }
     const int in = ::open("/dev/null", O_RDONLY);
     const int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -40,7 +46,8 @@ std::vector<char*> argvOf(const std::string& program, const std::vector<std::str
 } // namespace
 
 ProgramOutcome runProgram(const std::string& program, const std::vector<std::string>& arguments,
-                          const fs::path& folder, const fs::path& output) {
+                          const fs::path& folder, const RunLimits& limits) {
+    const fs::path& output = limits.output;
     // Kept beside the folder, so that the folder holds only what the test put there.
     const fs::path kept = folder.string() + ".out";
     const fs::path err = folder.string() + ".err";
@@ -48,7 +55,7 @@ ProgramOutcome runProgram(const std::string& program, const std::vector<std::str
     const std::vector<char*> argv = argvOf(program, arguments);
     const pid_t child = ::fork();
     if (child == 0) {
-        becomeProgram(argv, folder, out, err);
+        becomeProgram(argv, folder, out, err, limits.addressSpaceKb);
     }
     int status = 0;
     ProgramOutcome outcome;

@@ -14,10 +14,13 @@ struct ProgramOutcome {
     std::string out, err;
 };
 
-// Standard output goes to `output` when one is named (a device such as /dev/full),
-// else it is kept; standard input is /dev/null.
+struct RunLimits {
+    std::filesystem::path output;   // a device such as /dev/full; empty: the output is kept
+    std::size_t addressSpaceKb = 0; // the memory the program may map; 0: no limit
+};
+
+// Standard input is /dev/null.
 ProgramOutcome runProgram(const std::string& program, const std::vector<std::string>& arguments,
-                          const std::filesystem::path& folder,
-                          const std::filesystem::path& output = {});
+                          const std::filesystem::path& folder, const RunLimits& limits = {});
 
 } // namespace responda::testing
