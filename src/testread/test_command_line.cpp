@@ -86,8 +86,8 @@ averages; never written), as responda-grid takes them:
   --version           print the version
 
 Exit status: 0 done; 1 the defaults file cannot be read, the offer's figures
-cannot be worked out, or the output cannot be written; 2 a problem with the
-command line.
+cannot be worked out, the memory runs out or the output cannot be written; 2 a
+problem with the command line, or a plan no test can serve.
 )";
 
 [[noreturn]] void fail(std::string_view option, const std::string& problem) {
