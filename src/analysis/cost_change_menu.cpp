@@ -1,5 +1,6 @@
 #include "analysis/cost_change_menu.hpp"
 
+#include "engine/relations.hpp"
 #include "options/cost_question.hpp"
 
 namespace responda {
@@ -23,9 +24,10 @@ Step changeUnpaidOrReturnCost(Session& session) {
     if (collectionCostChosen(console, m, costChangePage)) {
         // The unpaid order's cost swaps the old collection cost for the new one; the solver
         // keeps it as set here, since the option taken is 8.
-        m.unpaidOrderCost = Ext(m.unpaidOrderCost) - m.collectionCost;
+        const Figure oldCollectionCost = m.collectionCost;
         m.collectionCost = askCollectionCost(console);
-        m.unpaidOrderCost = Ext(m.collectionCost) + m.unpaidOrderCost;
+        m.unpaidOrderCost =
+            unpaidOrderCostWithCollection(m.unpaidOrderCost, oldCollectionCost, m.collectionCost);
     }
     return Step::Recalculate;
 }

@@ -1,6 +1,7 @@
 #include "analysis/cost_totals.hpp"
 
 #include "console/answers.hpp"
+#include "engine/cost_shares.hpp"
 #include "model/codes.hpp"
 
 namespace responda {
@@ -37,26 +38,9 @@ void printCostLines(LineSink& sink, const MailingAnalysis& m) {
     sink.endLine();
 }
 
-// The display figures of the breakdown, worked out before it is printed.
-struct CostShares {
-    Figure totalsCardSharePct;
-    Figure totalsPremiumPct;
-    Figure marketingCostPct;
-};
-
-CostShares costShares(const MailingAnalysis& m) {
-    CostShares shares;
-    shares.totalsCardSharePct = Ext(m.cardSalesShare) * 100;
-    shares.totalsPremiumPct = Ext(m.cardPremiumShare) * 100;
-    const Figure marketingCostPerPaidOrder = Ext(m.mediaCost) / m.evaluation.paidOrders;
-    const Figure marketingCostShare = Ext(marketingCostPerPaidOrder) / m.sellingPrice;
-    shares.marketingCostPct = Ext(marketingCostShare) * 100;
-    return shares;
-}
-
 void printShares(LineSink& sink, const CostShares& shares) {
-    sink.printPicture("  You pay a premium of #.### percent", shares.totalsPremiumPct);
-    sink.printPicture(" on the ##.## percent", shares.totalsCardSharePct);
+    sink.printPicture("  You pay a premium of #.### percent", shares.cardPremiumPct);
+    sink.printPicture(" on the ##.## percent", shares.cardSalesPct);
     sink.endLine();
     sink.printLine("  of your sales that are paid with credit cards.");
     sink.endLine();
@@ -70,7 +54,8 @@ void printShares(LineSink& sink, const CostShares& shares) {
 Step showCostTotals(Session& session) {
     Console& console = session.console;
     MailingAnalysis& m = session.analysis;
-    const CostShares shares = costShares(m);
+    const CostShares shares = costShares(m.cardSalesShare, m.cardPremiumShare, m.mediaCost,
+                                         m.evaluation.paidOrders, m.sellingPrice);
     session.screen.mailingOption = MailingOption::None;
     printCostLines(console, m);
     printShares(console, shares);

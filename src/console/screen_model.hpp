@@ -17,6 +17,8 @@ struct Cell {
     std::uint8_t background = 0;
     // The second column of a character two columns wide, which the cell before holds.
     bool rightHalf = false;
+
+    friend bool operator==(const Cell&, const Cell&) = default;
 };
 
 class ScreenModel {

@@ -72,11 +72,11 @@ std::optional<JudgedOffer> multipleMailingOffer(const DefaultValues& defaults, E
     updateMediaCost(m);
     updateMarginPerOrder(m);
     const Offer offer = offerOf(m, OfferKind::Mailing);
-    JudgedOffer judged{.offer = offer, .responsePct = judgedResponse(m, offer)};
-    if (grossSalesKept) {
-        judged.keptGrossSales = m.evaluation.grossSales.value();
-    }
-    return judged;
+    return JudgedOffer{.offer = offer,
+                       .responsePct = judgedResponse(m, offer),
+                       .keptGrossSales = grossSalesKept
+                                             ? std::optional(m.evaluation.grossSales.value())
+                                             : std::nullopt};
 }
 
 } // namespace responda

@@ -11,10 +11,16 @@ namespace responda {
 
 namespace {
 
-// The defaults' card share and premium where a solve would take them in.
+// The defaults' card share and premium where a solve would take them in: each share
+// still 0, when a breakeven is solved.
 void takeDefaultCardShares(Offer& o, const DefaultValues& defaults) {
-    if (breakevenCanExist(o)) {
+    if (!breakevenCanExist(o)) {
+        return;
+    }
+    if (o.cardSalesShare == 0) {
         o.cardSalesShare = defaults.creditCardSalesPct;
+    }
+    if (o.cardPremiumShare == 0) {
         o.cardPremiumShare = defaults.creditCardPremiumPct;
     }
 }
@@ -68,15 +74,8 @@ Offer withHeldFulfillmentCost(const Offer& entered, const DefaultValues& default
     Offer o = entered;
     o.fulfillmentCost = fulfillmentCost;
     o.unpaidOrderCost = Ext(o.fulfillmentCost) + defaults.collectCostPerUnpaid;
-    // As the solve after the change does: a share still 0 takes the default.
-    if (breakevenCanExist(o)) {
-        if (o.cardSalesShare == 0) {
-            o.cardSalesShare = defaults.creditCardSalesPct;
-        }
-        if (o.cardPremiumShare == 0) {
-            o.cardPremiumShare = defaults.creditCardPremiumPct;
-        }
-    }
+    // As the solve after the change does.
+    takeDefaultCardShares(o, defaults);
     return o;
 }
 

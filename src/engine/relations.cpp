@@ -25,6 +25,12 @@ Figure mediaCostOf(Figure pieces, Figure costPerThousand) {
     return (pieces / 1000) * costPerThousand;
 }
 
+Figure unpaidOrderCostWithCollection(Figure unpaidOrderCost, Figure oldCollectionCost,
+                                     Figure newCollectionCost) {
+    const Figure withoutCollection = Ext(unpaidOrderCost) - oldCollectionCost;
+    return Ext(newCollectionCost) + withoutCollection;
+}
+
 void updateMediaCost(MailingAnalysis& m) {
     m.mediaCost = mediaCostOf(m.quantityMailed, m.costPerThousand);
 }

@@ -24,6 +24,10 @@ BreakevenCountsShown breakevenCountsShown(Figure breakevenResponsePct, Figure qu
 
 // pieces / 1000 × costPerThousand
 Figure mediaCostOf(Figure pieces, Figure costPerThousand);
+// The unpaid order's cost with one collection cost swapped for another, each step
+// stored as it is worked out: the old one taken off, then the new one added.
+Figure unpaidOrderCostWithCollection(Figure unpaidOrderCost, Figure oldCollectionCost,
+                                     Figure newCollectionCost);
 // mediaCost = quantityMailed / 1000 × costPerThousand
 void updateMediaCost(MailingAnalysis& m);
 // marginPerOrder = sellingPrice − fulfillmentCost

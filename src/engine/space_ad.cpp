@@ -12,6 +12,10 @@ constexpr float InquiryPlaceholderPrice = 0.0000005f;
 constexpr float InquiryPlaceholderFulfillment = 0.0000002f;
 } // namespace
 
+Figure costPerThousandOfSpace(Figure spaceCost) {
+    return Ext(spaceCost) / 100;
+}
+
 void setUpPricedAdFigures(MailingAnalysis& m, const DefaultValues& defaults) {
     m.fulfillmentCost = fulfillmentCostFromPrice(m.sellingPrice, defaults);
     m.unpaidRatePct = 0;

@@ -12,6 +12,9 @@ namespace responda {
 // The ad's evaluation: its orders raised to one before the returned orders are taken.
 inline constexpr EvaluationOptions spaceAdEvaluation{.kind = OfferKind::SpaceAd};
 
+// The cost of space as a cost per thousand of the ad's pieces.
+Figure costPerThousandOfSpace(Figure spaceCost);
+
 // A priced ad as entered: the fulfillment cost from the defaults, no unpaids or returns.
 void setUpPricedAdFigures(MailingAnalysis& m, const DefaultValues& defaults);
 // An ad that seeks inquiries: tiny stand-ins for price and fulfillment keep the margin

@@ -1,6 +1,7 @@
 #include "grid/grid_long_form.hpp"
 
 #include "grid/grid_text.hpp"
+#include "offer_cli/breakeven_state.hpp"
 #include "offer_cli/offer_assumptions.hpp"
 
 #include <nlohmann/json.hpp>
@@ -26,28 +27,6 @@ std::string shortest(float value) {
 std::string_view analysisName(OfferAnalysis analysis) {
     return analysis == OfferAnalysis::QuickCheck ? "quick" : "space";
 }
-
-std::string_view stateName(BreakevenCase state) {
-    switch (state) {
-    case BreakevenCase::Reached:
-        break;
-    case BreakevenCase::PriceNotAboveFulfillment:
-        return "never";
-    case BreakevenCase::Impossible:
-        return "impossible";
-    case BreakevenCase::BeyondReach:
-        return "no hope";
-    case BreakevenCase::Failed:
-        return "error";
-    }
-    return "reached";
-}
-
-// One record's fields, in the order of the tidy header.
-struct CellRecord {
-    std::string cost, price, response, orders;
-    std::optional<CellFigures> figures;
-};
 
 struct FieldText {
     const char* name;
@@ -82,7 +61,7 @@ std::vector<FieldText> breakevenFields(OfferAnalysis analysis, const ColumnBreak
     const bool reached = b.state == BreakevenCase::Reached;
     return {
         {"breakeven", reached ? csvBreakeven(analysis, b) : ""},
-        {"breakeven_state", std::string(stateName(b.state))},
+        {"breakeven_state", std::string(breakevenStateName(b.state))},
         {"breakeven_solved", reached ? shortest(b.solved) : ""},
     };
 }

@@ -2,6 +2,7 @@
 
 #include "core/decimal_digits.hpp"
 #include "core/picture.hpp"
+#include "offer_cli/breakeven_state.hpp"
 
 #include <cmath>
 #include <string_view>
@@ -112,17 +113,8 @@ std::string shownHeading(OfferAnalysis analysis, GridColumns across, float value
 }
 
 std::string shownBreakeven(OfferAnalysis analysis, const ColumnBreakeven& breakeven) {
-    switch (breakeven.state) {
-    case BreakevenCase::Reached:
-        break;
-    case BreakevenCase::PriceNotAboveFulfillment:
-        return "never";
-    case BreakevenCase::Impossible:
-        return "impossible";
-    case BreakevenCase::BeyondReach:
-        return "no hope";
-    case BreakevenCase::Failed:
-        return "error";
+    if (breakeven.state != BreakevenCase::Reached) {
+        return std::string(breakevenStateName(breakeven.state));
     }
     if (analysis == OfferAnalysis::QuickCheck) {
         return fittedPicture("###.####", breakeven.value);

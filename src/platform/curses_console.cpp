@@ -30,6 +30,42 @@ constexpr std::uint8_t PageBackground = 1;  // blue
 constexpr int EscapeDelayMs = 25;
 constexpr int Escape = 27;
 
+struct ColumnSpan {
+    int first;
+    int last;
+};
+
+// The columns of a row that differ between what the window holds and what is to be
+// shown, widened so that no character two columns wide is cut; nothing when the row
+// is the same.
+std::optional<ColumnSpan> changedColumns(const ScreenModel& drawn, const ScreenModel& shown,
+                                         int row) {
+    const auto same = [&](int column) {
+        return drawn.cell(row, column) == shown.cell(row, column);
+    };
+    int first = 1;
+    while (first <= ScreenModel::Columns && same(first)) {
+        ++first;
+    }
+    if (first > ScreenModel::Columns) {
+        return std::nullopt;
+    }
+    int last = ScreenModel::Columns;
+    while (same(last)) {
+        --last;
+    }
+    const auto halfOfWide = [&](int column) {
+        return drawn.cell(row, column).rightHalf || shown.cell(row, column).rightHalf;
+    };
+    while (first > 1 && halfOfWide(first)) {
+        --first;
+    }
+    while (last < ScreenModel::Columns && halfOfWide(last + 1)) {
+        ++last;
+    }
+    return ColumnSpan{first, last};
+}
+
 bool tooSmall() {
     return LINES < ScreenModel::Rows || COLS < ScreenModel::Columns;
 }
@@ -99,6 +135,10 @@ void CursesConsole::start(const TerminalDevice& device) {
     set_escdelay(EscapeDelayMs);
     colours_.start();
     wbkgd(stdscr, colours_.attributes(PageForeground, PageBackground) | ' ');
+    // The window is now blank in the page's colours, as a cleared page is.
+    drawn_.emplace();
+    drawn_->setColours(PageForeground, PageBackground);
+    drawn_->clear();
     curs_set(1);
 }
 
@@ -177,6 +217,7 @@ void CursesConsole::present() {
 void CursesConsole::repaint(const ScreenModel& screen) {
     shown_ = screen;
     wclear(stdscr);
+    drawn_.reset();
     present();
 }
 
@@ -187,7 +228,12 @@ void CursesConsole::draw() {
     for (int row = 1; row <= ScreenModel::Rows; ++row) {
         int characters = 0;
         const Cell* previous = nullptr;
-        for (int column = 1; column <= ScreenModel::Columns; ++column) {
+        const std::optional<ColumnSpan> span =
+            drawn_ ? changedColumns(*drawn_, shown_, row) : ColumnSpan{1, ScreenModel::Columns};
+        if (!span) {
+            continue;
+        }
+        for (int column = span->first; column <= span->last; ++column) {
             const Cell& cell = shown_.cell(row, column);
             if (cell.rightHalf) {
                 continue;
@@ -205,8 +251,9 @@ void CursesConsole::draw() {
             previous = &cell;
             ++characters;
         }
-        mvwadd_wchnstr(stdscr, row - 1, 0, line.data(), characters);
+        mvwadd_wchnstr(stdscr, row - 1, span->first - 1, line.data(), characters);
     }
+    drawn_ = shown_;
     // Right after column 80 the cursor waits past the edge; it shows on column 80.
     wmove(stdscr, shown_.row() - 1, std::min(shown_.column(), ScreenModel::Columns) - 1);
 }
@@ -220,6 +267,7 @@ void CursesConsole::waitForRoom() {
         (void)nextInput();
     }
     wclear(stdscr);
+    drawn_.reset();
 }
 
 void CursesConsole::drawSizeNotice() {
@@ -242,6 +290,7 @@ void CursesConsole::followWindowSize() {
     if (ioctl(fileno(display_), TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
         (size.ws_row != LINES || size.ws_col != COLS)) {
         resizeterm(size.ws_row, size.ws_col);
+        drawn_.reset();
     }
 }
 

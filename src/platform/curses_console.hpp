@@ -9,6 +9,7 @@
 #include "platform/curses_keys.hpp"
 
 #include <cstdio>
+#include <optional>
 
 struct screen; // curses' own terminal record
 
@@ -55,6 +56,9 @@ class CursesConsole : public Terminal, public Keyboard {
     Key keyAfterEscape();
 
     ScreenModel shown_; // what the terminal mirrors, kept for repainting after a resize
+    // What curses' window holds, when known: a row the same in shown_ is not drawn
+    // again, so a refresh costs only the rows that changed.
+    std::optional<ScreenModel> drawn_;
     ColourPairs colours_;
     ::screen* terminal_ = nullptr;
     std::FILE* display_ = nullptr;

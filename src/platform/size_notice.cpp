@@ -2,7 +2,8 @@
 
 #include "console/screen_model.hpp"
 
-#include <sstream>
+#include <algorithm>
+#include <string_view>
 
 namespace responda {
 
@@ -18,10 +19,22 @@ constexpr const char* HowToGetRoom[] = {
     "Ctrl+C ends RESPONDA.",
 };
 
+// The paragraph's words, as the blanks between them part them.
+std::vector<std::string> wordsOf(std::string_view paragraph) {
+    constexpr std::string_view Blanks = " \t\n";
+    std::vector<std::string> words;
+    for (std::size_t start = paragraph.find_first_not_of(Blanks); start != std::string_view::npos;
+         start = paragraph.find_first_not_of(Blanks, start)) {
+        const std::size_t end = std::min(paragraph.find_first_of(Blanks, start), paragraph.size());
+        words.emplace_back(paragraph.substr(start, end - start));
+        start = end;
+    }
+    return words;
+}
+
 void wrapInto(std::vector<std::string>& lines, const std::string& paragraph, std::size_t width) {
-    std::istringstream words(paragraph);
     std::string line;
-    for (std::string word; words >> word;) {
+    for (std::string word : wordsOf(paragraph)) {
         if (!line.empty() && line.size() + 1 + word.size() > width) {
             lines.push_back(line);
             line.clear();

@@ -48,7 +48,7 @@ Step spaceAdAnalysis(Session& session) {
             return Step::ShowMainMenu;
         }
         m.quantityMailed = AdPieces;
-        m.costPerThousand = Ext(m.spaceAd.spaceCostAnswerValue) / 100;
+        m.costPerThousand = costPerThousandOfSpace(m.spaceAd.spaceCostAnswerValue);
         m.mediaCost = m.spaceAd.spaceCostAnswerValue;
 
         console.endLine();

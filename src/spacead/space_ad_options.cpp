@@ -3,6 +3,7 @@
 #include "console/answers.hpp"
 #include "console/screen_page.hpp"
 #include "engine/relations.hpp"
+#include "engine/space_ad.hpp"
 #include "model/codes.hpp"
 #include "options/cost_question.hpp"
 #include "options/option_row.hpp"
@@ -72,7 +73,7 @@ Step changeAdUnpaidOrReturnCost(Session& session) {
 }
 
 void updateCostPerThousandFromSpace(MailingAnalysis& m) {
-    m.costPerThousand = Ext(m.mediaCost) / 100;
+    m.costPerThousand = costPerThousandOfSpace(m.mediaCost);
 }
 
 // The report, once taken, leaves no choice behind it.

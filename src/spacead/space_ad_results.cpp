@@ -197,7 +197,7 @@ Step askOrdersReceived(Session& session) {
     if (m.responsePct == 0) {
         return Step::SpaceAdOptionsMenu;
     }
-    m.responsePct = Ext(m.responsePct) / OrdersPerResponsePoint;
+    m.responsePct = spaceAdResponseForOrders(m.responsePct.value());
     m.spaceAd.enteredResponsePct = m.responsePct;
     return Step::EvaluateSpaceAdResults;
 }

@@ -37,7 +37,7 @@ Json jsonNumber(const std::string& decimal) {
 }
 
 void addBreakeven(Json& json, const Breakeven& breakeven) {
-    json["breakeven_state"] = breakevenState(breakeven.outcome);
+    json["breakeven_state"] = breakevenStateName(breakeven.outcome);
     const std::string response = breakevenPlain(breakeven);
     json["breakeven_response_pct"] = response.empty() ? Json() : jsonNumber(response);
 }
@@ -69,22 +69,6 @@ std::string csvRecord(const std::vector<std::pair<std::string, std::string>>& fi
         values += comma + fields[at].second;
     }
     return names + "\n" + values + "\n";
-}
-
-std::string_view breakevenState(BreakevenCase outcome) {
-    switch (outcome) {
-    case BreakevenCase::Reached:
-        return "reached";
-    case BreakevenCase::PriceNotAboveFulfillment:
-        return "never";
-    case BreakevenCase::Impossible:
-        return "impossible";
-    case BreakevenCase::BeyondReach:
-        return "no hope";
-    case BreakevenCase::Failed: // the solve throws instead
-        break;
-    }
-    return {};
 }
 
 std::string_view noBreakevenReason(BreakevenCase outcome) {

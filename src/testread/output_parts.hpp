@@ -3,6 +3,7 @@
 // The pieces every output of responda-test is made of: the figure lines for people,
 // JSON, a CSV record, and the words for an offer's breakeven.
 
+#include "offer_cli/breakeven_state.hpp"
 #include "testread/test_offer.hpp"
 
 #include <nlohmann/json.hpp>
@@ -40,8 +41,6 @@ std::string dumped(const Json& json);
 // A header row and one row of values, each field as it is (none holds a comma).
 std::string csvRecord(const std::vector<std::pair<std::string, std::string>>& fields);
 
-// "reached", "never", "impossible" or "no hope", as the grid's output words them.
-std::string_view breakevenState(BreakevenCase outcome);
 // The breakeven response to four decimals; empty without a breakeven.
 std::string breakevenPlain(const Breakeven& breakeven);
 // "1.4514 percent", or "none: " and the reason.

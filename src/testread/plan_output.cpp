@@ -67,7 +67,7 @@ std::string_view goalName(PlanGoal goal) {
 std::string asCsv(const TestRequest& request, const TestOffer& offer, const PlanFigures& f) {
     return csvRecord({
         {"goal", std::string(goalName(request.plan.goal))},
-        {"breakeven_state", std::string(breakevenState(offer.breakeven.outcome))},
+        {"breakeven_state", std::string(breakevenStateName(offer.breakeven.outcome))},
         {"breakeven_response_pct", breakevenPlain(offer.breakeven)},
         {"pieces", std::to_string(f.pieces)},
         {"expected_orders", ordersPlain(f.expectedOrders)},

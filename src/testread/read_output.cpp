@@ -66,7 +66,7 @@ std::string asCsv(const TestOffer& offer, const ReadFigures& f) {
         {"observed_response_pct", fourDecimals(f.observedPct)},
         {"interval_low_pct", fourDecimals(f.intervalPct.low)},
         {"interval_high_pct", fourDecimals(f.intervalPct.high)},
-        {"breakeven_state", std::string(breakevenState(offer.breakeven.outcome))},
+        {"breakeven_state", std::string(breakevenStateName(offer.breakeven.outcome))},
         {"breakeven_response_pct", breakevenPlain(offer.breakeven)},
         {"probability_above_breakeven", fourDecimals(f.probabilityAboveBreakeven)},
     };

@@ -3,10 +3,9 @@
 
 #include "defaults/defaults_layout.hpp"
 #include "support/disk_files.hpp"
+#include "support/program_run.hpp"
 
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -22,48 +21,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string quotedForShell(const std::string& word) {
-    std::string quoted = "'";
-    for (char c : word) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
-
 class GridProcess : public ::testing::Test {
   protected:
     void SetUp() override { folder_ = freshFolder("responda-grid"); }
     void TearDown() override { fs::remove_all(folder_); }
 
-    // The program with these arguments in the test's folder; its output is kept
-    // outside it, so the folder holds only what the test put there.
-    Outcome run(const std::vector<std::string>& arguments, const std::string& redirect = "",
-                const std::string& before = "") {
-        const fs::path outFile = folder_.string() + ".out";
-        const fs::path errFile = folder_.string() + ".err";
-        std::string command = "cd " + quotedForShell(folder_) + " && " + before +
-                              quotedForShell(RESPONDA_GRID_BINARY);
-        for (const std::string& argument : arguments) {
-            command += " " + quotedForShell(argument);
-        }
-        command += (redirect.empty() ? " >" + quotedForShell(outFile) : redirect) + " 2>" +
-                   quotedForShell(errFile);
-        const int status = std::system(command.c_str());
-        Outcome result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, fileText(outFile),
-                       fileText(errFile)};
-        fs::remove(outFile);
-        fs::remove(errFile);
-        return result;
+    // The program with these arguments in the test's folder, its standard output kept
+    // unless `output` names a device for it.
+    ProgramOutcome run(const std::vector<std::string>& arguments, const fs::path& output = {}) {
+        return runProgram(RESPONDA_GRID_BINARY, arguments, folder_, output);
     }
 
-    // The same under a limit of `kilobytes` of address space.
-    Outcome runLimited(const std::vector<std::string>& arguments, int kilobytes) {
-        return run(arguments, " >/dev/null", "ulimit -v " + std::to_string(kilobytes) + " && ");
+    // The same under a limit of address space, its output thrown away.
+    ProgramOutcome runLimited(const std::vector<std::string>& arguments, std::size_t bytes) {
+        return runProgram(RESPONDA_GRID_BINARY, arguments, folder_, "/dev/null", bytes);
     }
 
     std::set<std::string> folderContents() const {
@@ -96,8 +67,8 @@ std::string golden(const std::string& name) {
 }
 
 TEST_F(GridProcess, GoldenCsv) {
-    const Outcome r = run({"quick", "--cpm", "450", "--price", "40:60:5", "--response", "0.5:3:0.5",
-                           "--builtin", "--csv"});
+    const ProgramOutcome r = run({"quick", "--cpm", "450", "--price", "40:60:5", "--response",
+                                  "0.5:3:0.5", "--builtin", "--csv"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out, golden("quick.csv"));
@@ -105,9 +76,9 @@ TEST_F(GridProcess, GoldenCsv) {
 
 // Two blocks of columns, the ad's own rates and one default from the command line.
 TEST_F(GridProcess, GoldenTable) {
-    const Outcome r = run({"space", "--space-cost", "1250", "--price", "20,30:90:10", "--orders",
-                           "25,50,100,200,400", "--unpaid-pct", "5", "--return-pct", "8",
-                           "--builtin", "--fulfillment-pct", "30"});
+    const ProgramOutcome r = run({"space", "--space-cost", "1250", "--price", "20,30:90:10",
+                                  "--orders", "25,50,100,200,400", "--unpaid-pct", "5",
+                                  "--return-pct", "8", "--builtin", "--fulfillment-pct", "30"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out, golden("space-table.txt"));
@@ -120,13 +91,13 @@ TEST_F(GridProcess, TakesTheDefaultsInTheCurrentFolderAndWritesNothing) {
     fs::permissions(folder_ / "RSP.INI", fs::perms::owner_read);
     const std::vector<std::string> quick = {"quick", "--cpm",      "450", "--price",
                                             "50",    "--response", "2",   "--csv"};
-    const Outcome fromFile = run(quick);
+    const ProgramOutcome fromFile = run(quick);
     EXPECT_EQ(fromFile.status, 0) << fromFile.err;
     EXPECT_EQ(fromFile.out, "response %,price 50\n2,11667.00\nbreakeven,1.5882\n");
-    const Outcome table = run({"quick", "--cpm", "450", "--price", "50"});
+    const ProgramOutcome table = run({"quick", "--cpm", "450", "--price", "50"});
     EXPECT_NE(table.out.find("30 percent of the selling price   RSP.INI"), std::string::npos)
         << table.out;
-    const Outcome builtIn =
+    const ProgramOutcome builtIn =
         run({"quick", "--cpm", "450", "--price", "50", "--response", "2", "--csv", "--builtin"});
     EXPECT_EQ(builtIn.out, "response %,price 50\n2,17007.00\nbreakeven,1.4514\n");
     EXPECT_EQ(folderContents(), std::set<std::string>{"RSP.INI"});
@@ -135,12 +106,12 @@ TEST_F(GridProcess, TakesTheDefaultsInTheCurrentFolderAndWritesNothing) {
 
 TEST_F(GridProcess, WithoutRspIniOrWithAnEmptyOneTakesTheBuiltInAverages) {
     const std::vector<std::string> quick = {"quick", "--cpm", "450", "--price", "50"};
-    const Outcome none = run(quick);
+    const ProgramOutcome none = run(quick);
     EXPECT_EQ(none.status, 0);
     EXPECT_NE(oneLine(none.out).find("since there is no RSP.INI"), std::string::npos);
     EXPECT_TRUE(folderContents().empty()) << "no RSP.INI is created";
     writeFileBytes(folder_ / "RSP.INI", std::vector<std::uint8_t>(88, 0));
-    const Outcome empty = run(quick);
+    const ProgramOutcome empty = run(quick);
     EXPECT_NE(oneLine(empty.out).find("since RSP.INI in the current folder holds no values"),
               std::string::npos);
     EXPECT_EQ(empty.out.substr(empty.out.find("response %")),
@@ -169,7 +140,7 @@ TEST_P(GridRefusals, SayWhyInOneLineWithNoStandardOutput) {
     }());
     writeFileBytes(folder_ / "zero.ini", std::vector<std::uint8_t>(88, 0));
     fs::create_directory(folder_ / "folder.ini");
-    const Outcome r = run(c.arguments);
+    const ProgramOutcome r = run(c.arguments);
     EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, std::string("responda-grid: ") + c.line + "\n");
@@ -214,16 +185,16 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(GridProcess, HelpAndVersionOnStandardOutput) {
-    const Outcome help = run({"--help"});
+    const ProgramOutcome help = run({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.starts_with("Usage:\n  responda-grid quick --cpm DOLLARS")) << help.out;
-    const Outcome version = run({"--version"});
+    const ProgramOutcome version = run({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "responda-grid 4.30\n");
 }
 
 TEST_F(GridProcess, AnOutputThatCannotBeWrittenFails) {
-    const Outcome r = run({"quick", "--cpm", "450", "--price", "50"}, " >/dev/full");
+    const ProgramOutcome r = run({"quick", "--cpm", "450", "--price", "50"}, "/dev/full");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "responda-grid: cannot write the output: No space left on device\n");
 }
@@ -251,7 +222,7 @@ TEST_F(GridProcess, WarnsOfADefaultsFileItsQuestionsCouldNotHaveWritten) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeFileBytes(folder_ / "RSP.INI", c.bytes);
-        const Outcome r = run({"quick", "--cpm", "450", "--price", "50", "--csv"});
+        const ProgramOutcome r = run({"quick", "--cpm", "450", "--price", "50", "--csv"});
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.err, "responda-grid: warning: " + c.warning + "\n");
         EXPECT_TRUE(r.out.starts_with("response %,price 50\n")) << r.out;
@@ -261,17 +232,17 @@ TEST_F(GridProcess, WarnsOfADefaultsFileItsQuestionsCouldNotHaveWritten) {
 // A price test: the product's cost held in dollars while the price moves, for another
 // quantity than the nominal one, as one row per cell.
 TEST_F(GridProcess, GoldenTidyPriceTest) {
-    const Outcome r = run({"quick", "--cpm", "450", "--price", "30,45", "--response", "1,2.5",
-                           "--pieces", "20000", "--hold-fulfillment", "12.5", "--builtin",
-                           "--card-sales-pct", "40", "--tidy"});
+    const ProgramOutcome r = run({"quick", "--cpm", "450", "--price", "30,45", "--response",
+                                  "1,2.5", "--pieces", "20000", "--hold-fulfillment", "12.5",
+                                  "--builtin", "--card-sales-pct", "40", "--tidy"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out, golden("price-test-tidy.csv"));
 }
 
 TEST_F(GridProcess, GoldenJson) {
-    const Outcome r = run({"space", "--space-cost", "1250", "--price", "20,50", "--orders",
-                           "40,80,300", "--unpaid-pct", "5", "--builtin", "--json"});
+    const ProgramOutcome r = run({"space", "--space-cost", "1250", "--price", "20,50", "--orders",
+                                  "40,80,300", "--unpaid-pct", "5", "--builtin", "--json"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out, golden("space.json"));
@@ -288,14 +259,14 @@ TEST_F(GridProcess, TheWidthOfAPipeComesFromColumnsOrTheCommandLine) {
         return most;
     };
     const std::vector<std::string> grid = {"quick", "--cpm", "450", "--price", "20:60:5"};
-    const Outcome standard = run(grid);
+    const ProgramOutcome standard = run(grid);
     EXPECT_GT(widest(standard.out), 60u);
     EXPECT_LE(widest(standard.out), 80u);
     ::setenv("COLUMNS", "40", 1);
-    const Outcome narrow = run(grid);
+    const ProgramOutcome narrow = run(grid);
     std::vector<std::string> wide = grid;
     wide.insert(wide.end(), {"--width", "120"});
-    const Outcome asked = run(wide);
+    const ProgramOutcome asked = run(wide);
     ::unsetenv("COLUMNS");
     EXPECT_LE(widest(narrow.out), 40u) << narrow.out;
     EXPECT_GT(widest(asked.out), 80u) << asked.out;
@@ -306,13 +277,10 @@ TEST_F(GridProcess, OutOfMemoryIsOneLineAndStatusOne) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer reserves more memory than the limit";
 #else
-    const Outcome r = run(
-        {"quick", "--cpm", "450", "--price", "1:1000:1", "--response", "0.1:100:0.1", "--builtin"},
-        "");
-    EXPECT_EQ(r.status, 0) << "without a limit the grid is drawn";
-    const Outcome limited = runLimited(
-        {"quick", "--cpm", "450", "--price", "1:1000:1", "--response", "0.1:100:0.1", "--builtin"},
-        100000);
+    const std::vector<std::string> million = {"quick",    "--cpm",      "450",         "--price",
+                                              "1:1000:1", "--response", "0.1:100:0.1", "--builtin"};
+    EXPECT_EQ(run(million, "/dev/null").status, 0) << "without a limit the grid is drawn";
+    const ProgramOutcome limited = runLimited(million, 100000 * 1024);
     EXPECT_EQ(limited.status, 1);
     EXPECT_EQ(limited.err, "responda-grid: out of memory: ask for fewer rows or columns\n");
 #endif

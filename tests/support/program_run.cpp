@@ -26,10 +26,12 @@ std::vector<char*> argvOf(const std::string& program, const std::vector<std::str
 // the program.
 [[noreturn]] void becomeProgram(const std::vector<char*>& argv, const fs::path& folder,
                                 const fs::path& out, const fs::path& err,
-                                std::size_t addressSpaceKb) {
-    if (addressSpaceKb > 0) {
-        const rlimit limit{addressSpaceKb * 1024, addressSpaceKb * 1024};
-        ::setrlimit(RLIMIT_AS, &limit);
+                                std::size_t addressSpaceBytes) {
+    if (addressSpaceBytes > 0) {
+        const rlimit limit{addressSpaceBytes, addressSpaceBytes};
+        if (::setrlimit(RLIMIT_AS, &limit) != 0) {
+            ::_exit(127);
+        }
     }
     const int in = ::open("/dev/null", O_RDONLY);
     const int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -46,8 +48,8 @@ std::vector<char*> argvOf(const std::string& program, const std::vector<std::str
 } // namespace
 
 ProgramOutcome runProgram(const std::string& program, const std::vector<std::string>& arguments,
-                          const fs::path& folder, const RunLimits& limits) {
-    const fs::path& output = limits.output;
+                          const fs::path& folder, const fs::path& output,
+                          std::size_t addressSpaceBytes) {
     // Kept beside the folder, so that the folder holds only what the test put there.
     const fs::path kept = folder.string() + ".out";
     const fs::path err = folder.string() + ".err";
@@ -55,7 +57,7 @@ ProgramOutcome runProgram(const std::string& program, const std::vector<std::str
     const std::vector<char*> argv = argvOf(program, arguments);
     const pid_t child = ::fork();
     if (child == 0) {
-        becomeProgram(argv, folder, out, err, limits.addressSpaceKb);
+        becomeProgram(argv, folder, out, err, addressSpaceBytes);
     }
     int status = 0;
     ProgramOutcome outcome;

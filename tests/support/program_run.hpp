@@ -3,6 +3,7 @@
 // A companion program run as a whole process in a folder of the test's choosing, with
 // no shell between: its exit status and everything it wrote.
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,13 +15,12 @@ struct ProgramOutcome {
     std::string out, err;
 };
 
-struct RunLimits {
-    std::filesystem::path output;   // a device such as /dev/full; empty: the output is kept
-    std::size_t addressSpaceKb = 0; // the memory the program may map; 0: no limit
-};
-
-// Standard input is /dev/null.
+// Standard output goes to `output` when one is named (a device such as /dev/full),
+// else it is kept; standard input is /dev/null. With `addressSpaceBytes` the program
+// runs under that limit of address space (setrlimit's RLIMIT_AS).
 ProgramOutcome runProgram(const std::string& program, const std::vector<std::string>& arguments,
-                          const std::filesystem::path& folder, const RunLimits& limits = {});
+                          const std::filesystem::path& folder,
+                          const std::filesystem::path& output = {},
+                          std::size_t addressSpaceBytes = 0);
 
 } // namespace responda::testing

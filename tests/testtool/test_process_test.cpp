@@ -20,8 +20,9 @@ class TestProcess : public ::testing::Test {
     void SetUp() override { folder_ = freshFolder("responda-test"); }
     void TearDown() override { fs::remove_all(folder_); }
 
-    ProgramOutcome run(const std::vector<std::string>& arguments, const RunLimits& limits = {}) {
-        return runProgram(RESPONDA_TEST_BINARY, arguments, folder_, limits);
+    ProgramOutcome run(const std::vector<std::string>& arguments, const fs::path& output = {},
+                       std::size_t addressSpaceBytes = 0) {
+        return runProgram(RESPONDA_TEST_BINARY, arguments, folder_, output, addressSpaceBytes);
     }
 
     std::set<std::string> folderContents() const {
@@ -117,7 +118,7 @@ TEST_F(TestProcess, HelpAndVersionGoToStandardOutput) {
 
 TEST_F(TestProcess, AnOutputThatCannotBeWrittenIsStatusOne) {
     const ProgramOutcome r =
-        run({"plan", "--cpm", "450", "--price", "50", "--expect", "2"}, {.output = "/dev/full"});
+        run({"plan", "--cpm", "450", "--price", "50", "--expect", "2"}, "/dev/full");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "responda-test: cannot write the output: No space left on device\n");
 }
@@ -131,8 +132,8 @@ TEST_F(TestProcess, OutOfMemoryIsOneLineAndStatusOne) {
     const std::vector<std::string> table = {"table",       "--cpm",    "450",      "--price",
                                             "50",          "--mailed", "1:1000:1", "--response",
                                             "0.1:100:0.1", "--builtin"};
-    EXPECT_EQ(run(table, {.output = "/dev/null"}).status, 0) << "without a limit it is drawn";
-    const ProgramOutcome limited = run(table, {.output = "/dev/null", .addressSpaceKb = 20000});
+    EXPECT_EQ(run(table, "/dev/null").status, 0) << "without a limit it is drawn";
+    const ProgramOutcome limited = run(table, "/dev/null", 20000 * 1024);
     EXPECT_EQ(limited.status, 1);
     EXPECT_EQ(limited.err, "responda-test: out of memory\n");
 #endif
