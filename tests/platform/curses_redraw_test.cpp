@@ -1,16 +1,11 @@
 #include "console/screen_model.hpp"
 #include "platform/curses_console.hpp"
+#include "support/pseudo_terminal.hpp"
 #include "support/utf8_locale.hpp"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <pty.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,42 +13,6 @@
 
 namespace responda {
 namespace {
-
-// A pseudo-terminal of 80x25 for a console of its own, its output drained unread.
-class Pty {
-  public:
-    Pty() {
-        winsize size{};
-        size.ws_row = ScreenModel::Rows;
-        size.ws_col = ScreenModel::Columns;
-        int slave = -1;
-        if (openpty(&master_, &slave, nullptr, nullptr, &size) != 0) {
-            throw std::runtime_error("no pseudo-terminal");
-        }
-        fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
-        display_ = fdopen(slave, "w");
-        keyboard_ = fdopen(dup(slave), "r");
-    }
-    ~Pty() {
-        std::fclose(display_);
-        std::fclose(keyboard_);
-        close(master_);
-    }
-    Pty(const Pty&) = delete;
-    Pty& operator=(const Pty&) = delete;
-
-    TerminalDevice device() const { return {"xterm-256color", display_, keyboard_}; }
-    void drain() const {
-        char buffer[4096];
-        while (read(master_, buffer, sizeof buffer) > 0) {
-        }
-    }
-
-  private:
-    int master_ = -1;
-    std::FILE* display_ = nullptr;
-    std::FILE* keyboard_ = nullptr;
-};
 
 using Page = std::function<void(ScreenModel&)>;
 
@@ -85,11 +44,11 @@ std::vector<std::wstring> windowCells() {
 
 // What the window holds once each of `shown` has been drawn, in turn.
 std::vector<std::wstring> windowAfter(const std::vector<ScreenModel>& shown) {
-    Pty pty;
+    testing::PseudoTerminal pty;
     CursesConsole console(pty.device());
     for (const ScreenModel& screen : shown) {
         console.show(screen);
-        pty.drain();
+        pty.take();
     }
     return windowCells();
 }
