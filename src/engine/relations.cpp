@@ -2,6 +2,14 @@
 
 namespace responda {
 
+Figure fractionOfPercent(Figure percent) {
+    return Ext(percent) / 100;
+}
+
+Figure percentOfFraction(Figure fraction) {
+    return Ext(fraction) * 100;
+}
+
 Figure fulfillmentCostFromPrice(Figure sellingPrice, const DefaultValues& defaults) {
     return Ext(sellingPrice) * defaults.fulfillmentPctOfPrice;
 }

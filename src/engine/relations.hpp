@@ -8,6 +8,11 @@
 
 namespace responda {
 
+// A percent as typed as the fraction the figures keep, and a fraction as the percent
+// shown.
+Figure fractionOfPercent(Figure percent);
+Figure percentOfFraction(Figure fraction);
+
 // The fulfillment cost as the default share of the price.
 Figure fulfillmentCostFromPrice(Figure sellingPrice, const DefaultValues& defaults);
 // Gross sales worked back from the paid revenue and the paid rate.
