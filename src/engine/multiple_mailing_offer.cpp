@@ -68,9 +68,9 @@ std::optional<JudgedOffer> multipleMailingOffer(const DefaultValues& defaults, E
     }
     const bool grossSalesKept = handOffTotals(m, defaults, basis) == GrossSales::Kept;
     takeDefaultCardShares(m, defaults);
-    updateUnpaidOrderCost(m);
-    updateMediaCost(m);
-    updateMarginPerOrder(m);
+    m.unpaidOrderCost = unpaidOrderCostOf(m.fulfillmentCost, m.collectionCost);
+    m.mediaCost = mediaCostOf(m.quantityMailed, m.costPerThousand);
+    m.marginPerOrder = marginPerOrderOf(m.sellingPrice, m.fulfillmentCost);
     const Offer offer = offerOf(m, OfferKind::Mailing);
     return JudgedOffer{.offer = offer,
                        .responsePct = judgedResponse(m, offer),

@@ -28,7 +28,7 @@ void splitByDefaultShares(MailingAnalysis& m, const DefaultValues& d) {
     m.restoreReturnPct = (m.unpaidReturnedPct * d.returnShareOver100) * 100;
     m.unpaidRatePct = m.restoreUnpaidPct;
     m.returnRatePct = m.restoreReturnPct;
-    updateMarginPerOrder(m);
+    m.marginPerOrder = marginPerOrderOf(m.sellingPrice, m.fulfillmentCost);
 }
 
 // The returned orders set the return rate; the rest of the bad orders are unpaid.
@@ -44,7 +44,7 @@ void splitByReturnedOrders(MailingAnalysis& m) {
 // analysis then leave grossSales alone.
 // Kept on purpose: docs/behaviour.md, Multiple Mailing.
 void prepareForPercentBasis(MailingAnalysis& m) {
-    updateMarginPerOrder(m);
+    m.marginPerOrder = marginPerOrderOf(m.sellingPrice, m.fulfillmentCost);
     m.evaluation.paidOrders = m.evaluation.paidRevenue / m.sellingPrice;
     m.paidOrdersEntered = m.evaluation.paidOrders;
     m.evaluation.grossSales = m.evaluation.initialOrders * m.sellingPrice;
@@ -129,7 +129,7 @@ void carryTotals(MailingAnalysis& m) {
 
 GrossSales handOffTotals(MailingAnalysis& m, const DefaultValues& defaults, EntryBasis basis) {
     MultipleMailingFigures& mm = m.multiple;
-    updateMediaCost(m);
+    m.mediaCost = mediaCostOf(m.quantityMailed, m.costPerThousand);
     m.ordersReceived = mm.mmTotalOrders;
     m.paidOrdersEntered = mm.mmTotalPaidOrders;
     m.amountPaid = mm.mmTotalAmountPaid;
@@ -156,9 +156,9 @@ GrossSales handOffTotals(MailingAnalysis& m, const DefaultValues& defaults, Entr
     m.restoreReturnPct = m.returnRatePct;
 
     m.fulfillmentCost = fulfillmentCostFromPrice(m.sellingPrice, defaults);
-    updateUnpaidOrderCost(m);
-    updateMediaCost(m);
-    updateMarginPerOrder(m);
+    m.unpaidOrderCost = unpaidOrderCostOf(m.fulfillmentCost, m.collectionCost);
+    m.mediaCost = mediaCostOf(m.quantityMailed, m.costPerThousand);
+    m.marginPerOrder = marginPerOrderOf(m.sellingPrice, m.fulfillmentCost);
 
     // Only a basis of exactly 1 counts as the percent basis here.
     // Kept on purpose: docs/behaviour.md, Multiple Mailing (basis exactly 1).

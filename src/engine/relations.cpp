@@ -39,20 +39,12 @@ Figure unpaidOrderCostWithCollection(Figure unpaidOrderCost, Figure oldCollectio
     return Ext(newCollectionCost) + withoutCollection;
 }
 
-void updateMediaCost(MailingAnalysis& m) {
-    m.mediaCost = mediaCostOf(m.quantityMailed, m.costPerThousand);
+Figure marginPerOrderOf(Figure sellingPrice, Figure fulfillmentCost) {
+    return sellingPrice - fulfillmentCost;
 }
 
-void updateMarginPerOrder(MailingAnalysis& m) {
-    m.marginPerOrder = m.sellingPrice - m.fulfillmentCost;
-}
-
-void updateUnpaidOrderCost(MailingAnalysis& m) {
-    m.unpaidOrderCost = m.fulfillmentCost + m.collectionCost;
-}
-
-void updatePaidRatePct(MailingAnalysis& m) {
-    m.paidRatePct = 100 - (m.unpaidRatePct + m.returnRatePct);
+Figure unpaidOrderCostOf(Figure fulfillmentCost, Figure collectionCost) {
+    return fulfillmentCost + collectionCost;
 }
 
 void takeDefaultCardShares(MailingAnalysis& m, const DefaultValues& defaults) {
