@@ -34,8 +34,11 @@ void enterMailing(MailingAnalysis& m, EntryBasis basis, const MailingOfTheTotals
         mm.mmPaidFraction = paidFractionOfDollars(mm.mmUnpaidPct, mm.mmReturnPct);
     }
     m.amountPaid = mailing.amountPaid;
-    addMailingToTotals(m, basis);
-    carryTotals(m);
+    keepMailingTotals(m, addMailingToTotals(m, basis));
+    const CarriedTotals carried =
+        carryTotals(m.multiple, m.quantityMailed, m.evaluation.grossSales);
+    m.multiple = carried.multiple;
+    m.paidRatePct = carried.paidRatePct;
 }
 
 // The response the results are evaluated at: the last rule that applies wins.
