@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <optional>
 
 int main(int argc, char** argv) {
@@ -30,9 +31,10 @@ int main(int argc, char** argv) {
     // A report file or printer whose reader has gone fails the write with "Broken
     // pipe", as any failed write does, instead of ending the program.
     const IgnoredSignal brokenPipes(SIGPIPE);
-    std::optional<CursesConsole> terminal;
+    // On the heap: a std::optional would zero all of its storage first.
+    std::unique_ptr<CursesConsole> terminal;
     try {
-        terminal.emplace();
+        terminal = std::make_unique<CursesConsole>();
     } catch (const UnusableTerminal& problem) {
         std::fprintf(stderr, "responda: %s\n", problem.what());
         return 2;

@@ -137,9 +137,9 @@ void CursesConsole::start(const TerminalDevice& device) {
     colours_.start();
     wbkgd(stdscr, colours_.attributes(PageForeground, PageBackground) | ' ');
     // The window is now blank in the page's colours, as a cleared page is.
-    drawn_.emplace();
-    drawn_->setColours(PageForeground, PageBackground);
-    drawn_->clear();
+    drawn_.setColours(PageForeground, PageBackground);
+    drawn_.clear();
+    drawnKnown_ = true;
     curs_set(1);
 }
 
@@ -218,7 +218,7 @@ void CursesConsole::present() {
 void CursesConsole::repaint(const ScreenModel& screen) {
     shown_ = screen;
     wclear(stdscr);
-    drawn_.reset();
+    drawnKnown_ = false;
     present();
 }
 
@@ -230,7 +230,7 @@ void CursesConsole::draw() {
         int characters = 0;
         const Cell* previous = nullptr;
         const std::optional<ColumnSpan> span =
-            drawn_ ? changedColumns(*drawn_, shown_, row) : ColumnSpan{1, ScreenModel::Columns};
+            drawnKnown_ ? changedColumns(drawn_, shown_, row) : ColumnSpan{1, ScreenModel::Columns};
         if (!span) {
             continue;
         }
@@ -255,6 +255,7 @@ void CursesConsole::draw() {
         mvwadd_wchnstr(stdscr, row - 1, span->first - 1, line.data(), characters);
     }
     drawn_ = shown_;
+    drawnKnown_ = true;
     // Right after column 80 the cursor waits past the edge; it shows on column 80.
     wmove(stdscr, shown_.row() - 1, std::min(shown_.column(), ScreenModel::Columns) - 1);
 }
@@ -268,7 +269,7 @@ void CursesConsole::waitForRoom() {
         (void)nextInput();
     }
     wclear(stdscr);
-    drawn_.reset();
+    drawnKnown_ = false;
 }
 
 void CursesConsole::drawSizeNotice() {
@@ -291,7 +292,7 @@ void CursesConsole::followWindowSize() {
     if (ioctl(fileno(display_), TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
         (size.ws_row != LINES || size.ws_col != COLS)) {
         resizeterm(size.ws_row, size.ws_col);
-        drawn_.reset();
+        drawnKnown_ = false;
     }
 }
 

@@ -59,8 +59,10 @@ class CursesConsole : public Terminal, public Keyboard {
 
     ScreenModel shown_; // what the terminal mirrors, kept for repainting after a resize
     // What curses' window holds, when known: a row the same in shown_ is not drawn
-    // again, so a refresh costs only the rows that changed.
-    std::optional<ScreenModel> drawn_;
+    // again, so a refresh costs only the rows that changed. Not a std::optional, which
+    // zeroes all its storage whenever it is made.
+    ScreenModel drawn_;
+    bool drawnKnown_ = false;
     ColourPairs colours_;
     KeyboardBytes bytes_;
     ::screen* terminal_ = nullptr;
