@@ -38,7 +38,7 @@ bool askQuestions(Console& console, MailingAnalysis& m) {
         const std::string answer = askText(console, "> ");
         m.*question.answer = answerValue(answer);
         if (question.answer == &MailingAnalysis::costPerThousand) {
-            updateMediaCost(m);
+            m.mediaCost = mediaCostOf(m.quantityMailed, m.costPerThousand);
         }
         if (answer != BACK_ANSWER) {
             ++next;

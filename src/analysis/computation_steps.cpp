@@ -66,16 +66,16 @@ Step prepareFromPrice(Session& session) {
     ScreenState& screen = session.screen;
     MailingAnalysis& m = session.analysis;
     const DefaultValues& d = session.defaults;
-    updateMediaCost(m);
+    m.mediaCost = mediaCostOf(m.quantityMailed, m.costPerThousand);
     m.fulfillmentCost = fulfillmentCostFromPrice(m.sellingPrice, d);
-    updateUnpaidOrderCost(m);
+    m.unpaidOrderCost = unpaidOrderCostOf(m.fulfillmentCost, m.collectionCost);
     // The follow-up mailing comes with rates of its own.
     if (screen.mailingOption != MailingOption::UnpaidOrReturnCost && m.returnRatePct == 0 &&
         m.unpaidRatePct == 0) {
         m.unpaidRatePct = d.unpaidPct;
         m.returnRatePct = d.returnPct;
     }
-    updateMarginPerOrder(m);
+    m.marginPerOrder = marginPerOrderOf(m.sellingPrice, m.fulfillmentCost);
     return Step::Recalculate;
 }
 

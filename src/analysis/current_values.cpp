@@ -1,4 +1,5 @@
 #include "analysis/current_values.hpp"
+#include "engine/relations.hpp"
 
 #include <array>
 #include <cstddef>
@@ -25,10 +26,10 @@ void returnCostInUse(MailingAnalysis& m, const DefaultValues& defaults) {
 }
 
 ValueLines valueLines(const MailingAnalysis& m, const DefaultValues& defaults) {
-    const Figure shownPremiumPct = Ext(m.cardPremiumShare) * 100;
-    const Figure shownCardSharePct = Ext(m.cardSalesShare) * 100;
-    const Figure shownMarginPct = Ext(defaults.profitMarginPct) * 100;
-    const Figure shownFulfillmentPct = Ext(defaults.fulfillmentPctOfPrice) * 100;
+    const Figure shownPremiumPct = percentOfFraction(m.cardPremiumShare);
+    const Figure shownCardSharePct = percentOfFraction(m.cardSalesShare);
+    const Figure shownMarginPct = percentOfFraction(defaults.profitMarginPct);
+    const Figure shownFulfillmentPct = percentOfFraction(defaults.fulfillmentPctOfPrice);
     return {{
         {"  Percent Premium Paid on Credit Card Sales:   #.##", shownPremiumPct},
         {"   Percent of Sales Paid by Credit Card:  ###.##", shownCardSharePct},

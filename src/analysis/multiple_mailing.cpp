@@ -78,7 +78,7 @@ Step multipleMailingEntry(Session& session) {
                 stage = Stage::Closing;
                 break;
             case MailingOutcome::Entered:
-                addMailingToTotals(m, screen.entryBasis);
+                keepMailingTotals(m, addMailingToTotals(m, screen.entryBasis));
                 mailingEntered = true;
                 showMailingTotals(console, m);
                 stage = Stage::NextMailing;

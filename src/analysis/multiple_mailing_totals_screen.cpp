@@ -70,7 +70,10 @@ void showMailingTotals(Console& console, MailingAnalysis& m) {
     console.clear();
     console.locate(4, 2);
     printMailingTotals(console, m);
-    carryTotals(m);
+    const CarriedTotals carried =
+        carryTotals(m.multiple, m.quantityMailed, m.evaluation.grossSales);
+    m.multiple = carried.multiple;
+    m.paidRatePct = carried.paidRatePct;
 }
 
 } // namespace responda

@@ -102,6 +102,15 @@ Step searchForTargetCost(Session& session) {
     return searchTargetOrRestore(session, before);
 }
 
+// The figures an answer changes, kept up to date from it.
+void keepUnpaidOrderCost(MailingAnalysis& m) {
+    m.unpaidOrderCost = unpaidOrderCostOf(m.fulfillmentCost, m.collectionCost);
+}
+
+void keepMediaCost(MailingAnalysis& m) {
+    m.mediaCost = mediaCostOf(m.quantityMailed, m.costPerThousand);
+}
+
 // The third text does not fit after the first two and starts the next row whole.
 // Kept on purpose: docs/behaviour.md, Catalog Cash.
 void printResponseQuestion(Console& console) {
@@ -123,18 +132,18 @@ constexpr Row optionRows[] = {
      .question = "  Enter new cost of fulfillment ",
      .figure = &M::fulfillmentCost,
      .next = Step::Recalculate,
-     .effect = updateUnpaidOrderCost},
+     .effect = keepUnpaidOrderCost},
     {.choice = SellingPrice, .dialogue = changeSellingPrice},
     {.choice = CostPerThousand,
      .question = "  Cost per thousand to mail is? ",
      .figure = &M::costPerThousand,
      .next = Step::Recalculate,
-     .effect = updateMediaCost},
+     .effect = keepMediaCost},
     {.choice = QuantityMailed,
      .question = "  How many pieces did you mail? ",
      .figure = &M::quantityMailed,
      .next = Step::RefreshResults,
-     .effect = updateMediaCost},
+     .effect = keepMediaCost},
     {.choice = UnpaidRate,
      .question = " What is the new unpaid percentage? ",
      .figure = &M::unpaidRatePct,

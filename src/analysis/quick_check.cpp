@@ -24,7 +24,7 @@ Step quickCheckEntry(Session& session) {
         console.printLine("  Cost per thousand to mail is? ");
         const std::string cost = askText(console, "> ");
         m.costPerThousand = answerValue(cost);
-        updateMediaCost(m);
+        m.mediaCost = mediaCostOf(m.quantityMailed, m.costPerThousand);
         if (cost == BACK_ANSWER) {
             return Step::ReturnToMainMenu;
         }

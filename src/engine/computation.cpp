@@ -39,14 +39,14 @@ Offer offerOf(const MailingAnalysis& m, OfferKind kind) {
 
 void solveBreakeven(MailingAnalysis& m, UnpaidOrderCost unpaidCost) {
     if (unpaidCost == UnpaidOrderCost::Update) {
-        updateUnpaidOrderCost(m);
+        m.unpaidOrderCost = unpaidOrderCostOf(m.fulfillmentCost, m.collectionCost);
     }
-    updateMediaCost(m);
+    m.mediaCost = mediaCostOf(m.quantityMailed, m.costPerThousand);
     solveBreakevenAsIs(m);
 }
 
 void solveBreakevenAsIs(MailingAnalysis& m) {
-    updateMarginPerOrder(m);
+    m.marginPerOrder = marginPerOrderOf(m.sellingPrice, m.fulfillmentCost);
     // The kind plays no part in a solve.
     const Offer offer = offerOf(m, OfferKind::Mailing);
     if (!breakevenCanExist(offer)) {

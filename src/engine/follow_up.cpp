@@ -4,14 +4,16 @@
 
 namespace responda {
 
-bool followUpEvaluatesAtBreakeven(MailingAnalysis& m) {
-    if (isInquiryAd(m)) {
-        return false;
+FollowUpResponse followUpResponse(bool inquiryAd, Figure responsePct, Figure initialOrders,
+                                  Figure breakevenOrders) {
+    if (inquiryAd) {
+        return {.responsePct = responsePct, .evaluatesAtBreakeven = false};
     }
-    if (m.evaluation.initialOrders == 0) {
-        m.responsePct = Ext(m.breakeven.orders) / OrdersPerResponsePoint;
+    const Figure atBreakeven = Ext(breakevenOrders) / OrdersPerResponsePoint;
+    if (initialOrders == 0) {
+        responsePct = atBreakeven;
     }
-    return m.responsePct == Figure(Ext(m.breakeven.orders) / OrdersPerResponsePoint);
+    return {.responsePct = responsePct, .evaluatesAtBreakeven = responsePct == atBreakeven};
 }
 
 bool setUpFollowUpFigures(MailingAnalysis& m, const DefaultValues& defaults) {

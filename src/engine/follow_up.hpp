@@ -8,10 +8,16 @@
 
 namespace responda {
 
-// The figures handed over are those at breakeven when no orders were entered: sets the
-// breakeven response where no orders were evaluated and says whether the figures are
-// to be evaluated at it. Never for an ad that seeks inquiries.
-bool followUpEvaluatesAtBreakeven(MailingAnalysis& m);
+// The figures handed over are those at breakeven when no orders were entered: the
+// response becomes the breakeven response where no orders were evaluated, and the
+// figures are evaluated at it when it is the breakeven response. Never for an ad that
+// seeks inquiries, whose response stays.
+struct FollowUpResponse {
+    Figure responsePct;
+    bool evaluatesAtBreakeven;
+};
+FollowUpResponse followUpResponse(bool inquiryAd, Figure responsePct, Figure initialOrders,
+                                  Figure breakevenOrders);
 
 // Each name mailed carries its share of the ad's loss; a profitable ad carries
 // nothing. False when there is no one to mail, and nothing is carried.

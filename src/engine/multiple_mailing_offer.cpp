@@ -34,8 +34,11 @@ void enterMailing(MailingAnalysis& m, EntryBasis basis, const MailingOfTheTotals
         mm.mmPaidFraction = paidFractionOfDollars(mm.mmUnpaidPct, mm.mmReturnPct);
     }
     m.amountPaid = mailing.amountPaid;
-    addMailingToTotals(m, basis);
-    carryTotals(m);
+    keepMailingTotals(m, addMailingToTotals(m, basis));
+    const CarriedTotals carried =
+        carryTotals(m.multiple, m.quantityMailed, m.evaluation.grossSales);
+    m.multiple = carried.multiple;
+    m.paidRatePct = carried.paidRatePct;
 }
 
 // The response the results are evaluated at: the last rule that applies wins.
@@ -68,9 +71,9 @@ std::optional<JudgedOffer> multipleMailingOffer(const DefaultValues& defaults, E
     }
     const bool grossSalesKept = handOffTotals(m, defaults, basis) == GrossSales::Kept;
     takeDefaultCardShares(m, defaults);
-    updateUnpaidOrderCost(m);
-    updateMediaCost(m);
-    updateMarginPerOrder(m);
+    m.unpaidOrderCost = unpaidOrderCostOf(m.fulfillmentCost, m.collectionCost);
+    m.mediaCost = mediaCostOf(m.quantityMailed, m.costPerThousand);
+    m.marginPerOrder = marginPerOrderOf(m.sellingPrice, m.fulfillmentCost);
     const Offer offer = offerOf(m, OfferKind::Mailing);
     return JudgedOffer{.offer = offer,
                        .responsePct = judgedResponse(m, offer),

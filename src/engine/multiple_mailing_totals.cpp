@@ -8,17 +8,17 @@ namespace responda {
 namespace {
 
 // The orders on the percent basis follow from the dollars and the average order.
-void grossSalesOnPercentBasis(MailingAnalysis& m) {
-    MultipleMailingFigures& mm = m.multiple;
-    m.evaluation.grossSales = m.amountPaid / mm.mmPaidFraction;
-    mm.mmAverageOrder = m.evaluation.grossSales / m.ordersReceived;
-    m.paidOrdersEntered = m.amountPaid / mm.mmAverageOrder;
+void grossSalesOnPercentBasis(const MailingAnalysis& m, MailingTotals& t) {
+    MultipleMailingFigures& mm = t.multiple;
+    t.grossSales = m.amountPaid / mm.mmPaidFraction;
+    mm.mmAverageOrder = t.grossSales / m.ordersReceived;
+    t.paidOrdersEntered = m.amountPaid / mm.mmAverageOrder;
 }
 
-void grossSalesOnNumberBasis(MailingAnalysis& m) {
-    MultipleMailingFigures& mm = m.multiple;
-    mm.mmPaidShare = m.paidOrdersEntered / m.ordersReceived;
-    m.evaluation.grossSales = m.amountPaid / mm.mmPaidShare;
+void grossSalesOnNumberBasis(const MailingAnalysis& m, MailingTotals& t) {
+    MultipleMailingFigures& mm = t.multiple;
+    mm.mmPaidShare = t.paidOrdersEntered / m.ordersReceived;
+    t.grossSales = m.amountPaid / mm.mmPaidShare;
 }
 
 // With no returned orders to go by, the bad orders are split in the proportion of
@@ -28,7 +28,7 @@ void splitByDefaultShares(MailingAnalysis& m, const DefaultValues& d) {
     m.restoreReturnPct = (m.unpaidReturnedPct * d.returnShareOver100) * 100;
     m.unpaidRatePct = m.restoreUnpaidPct;
     m.returnRatePct = m.restoreReturnPct;
-    updateMarginPerOrder(m);
+    m.marginPerOrder = marginPerOrderOf(m.sellingPrice, m.fulfillmentCost);
 }
 
 // The returned orders set the return rate; the rest of the bad orders are unpaid.
@@ -44,7 +44,7 @@ void splitByReturnedOrders(MailingAnalysis& m) {
 // analysis then leave grossSales alone.
 // Kept on purpose: docs/behaviour.md, Multiple Mailing.
 void prepareForPercentBasis(MailingAnalysis& m) {
-    updateMarginPerOrder(m);
+    m.marginPerOrder = marginPerOrderOf(m.sellingPrice, m.fulfillmentCost);
     m.evaluation.paidOrders = m.evaluation.paidRevenue / m.sellingPrice;
     m.paidOrdersEntered = m.evaluation.paidOrders;
     m.evaluation.grossSales = m.evaluation.initialOrders * m.sellingPrice;
@@ -74,62 +74,70 @@ Figure paidFractionOfDollars(Figure unpaidPct, Figure returnPct) {
     return paidPct / 100;
 }
 
-void addMailingToTotals(MailingAnalysis& m, EntryBasis basis) {
-    MultipleMailingFigures& mm = m.multiple;
+MailingTotals addMailingToTotals(const MailingAnalysis& m, EntryBasis basis) {
+    MailingTotals t;
+    t.multiple = m.multiple;
+    t.paidOrdersEntered = m.paidOrdersEntered;
+    MultipleMailingFigures& mm = t.multiple;
     mm.mmTotalMailingCost = mm.mmMailingCost + mm.mmPrevMailingCost;
     mm.mmPrevMailingCost = mm.mmTotalMailingCost;
 
     if (isNumberBasis(basis)) {
-        grossSalesOnNumberBasis(m);
+        grossSalesOnNumberBasis(m, t);
         mm.mmTotalReturnedOrders = m.returnedOrderCount + mm.mmTotalReturnedOrders;
     } else {
-        grossSalesOnPercentBasis(m);
+        grossSalesOnPercentBasis(m, t);
     }
 
-    mm.mmUnpaidDollars = (mm.mmUnpaidPct / 100) * m.evaluation.grossSales;
-    mm.mmReturnedDollars = (mm.mmReturnPct / 100) * m.evaluation.grossSales;
+    mm.mmUnpaidDollars = (mm.mmUnpaidPct / 100) * t.grossSales;
+    mm.mmReturnedDollars = (mm.mmReturnPct / 100) * t.grossSales;
     mm.mmTotalUnpaidDollars = mm.mmUnpaidDollars + mm.mmTotalUnpaidDollars;
     mm.mmTotalReturnedDollars = mm.mmReturnedDollars + mm.mmTotalReturnedDollars;
     if (!isNumberBasis(basis)) {
         mm.mmPaidShare = mm.mmPaidFraction;
     }
 
-    m.evaluation.grossSales = m.evaluation.grossSales + mm.mmPrevGrossSales;
-    m.quantityMailed = mm.mmPieces + mm.mmPrevPieces;
+    t.grossSales = t.grossSales + mm.mmPrevGrossSales;
+    t.quantityMailed = mm.mmPieces + mm.mmPrevPieces;
     mm.mmTotalOrders = m.ordersReceived + mm.mmPrevOrders;
-    mm.mmTotalPaidOrders = m.paidOrdersEntered + mm.mmPrevPaidOrders;
+    mm.mmTotalPaidOrders = t.paidOrdersEntered + mm.mmPrevPaidOrders;
     mm.mmTotalAmountPaid = m.amountPaid + mm.mmPrevAmountPaid;
 
-    m.typedResponsePct = (mm.mmTotalOrders / m.quantityMailed) * 100;
+    t.typedResponsePct = (mm.mmTotalOrders / t.quantityMailed) * 100;
     mm.mmPaidOrdersPct = (mm.mmTotalPaidOrders / mm.mmTotalOrders) * 100;
 
-    m.unpaidRatePct = (mm.mmTotalUnpaidDollars / m.evaluation.grossSales) * 100;
-    m.returnRatePct = (mm.mmTotalReturnedDollars / m.evaluation.grossSales) * 100;
-    m.paidDollarPct = 100 - (m.unpaidRatePct + m.returnRatePct);
+    t.unpaidRatePct = (mm.mmTotalUnpaidDollars / t.grossSales) * 100;
+    t.returnRatePct = (mm.mmTotalReturnedDollars / t.grossSales) * 100;
+    t.paidDollarPct = 100 - (t.unpaidRatePct + t.returnRatePct);
 
-    m.costPerThousand = mm.mmTotalMailingCost / (m.quantityMailed / 1000);
+    t.costPerThousand = mm.mmTotalMailingCost / (t.quantityMailed / 1000);
 
     // Only a basis of exactly 1 shows the paid dollars in place of the paid orders.
     // Kept on purpose: docs/behaviour.md, Multiple Mailing (basis exactly 1).
     if (basis == EntryBasis::PercentResponse) {
-        mm.mmPaidOrdersPct = m.paidDollarPct;
+        mm.mmPaidOrdersPct = t.paidDollarPct;
     }
+    return t;
 }
 
-void carryTotals(MailingAnalysis& m) {
-    MultipleMailingFigures& mm = m.multiple;
-    mm.mmPrevPieces = m.quantityMailed;
+CarriedTotals carryTotals(const MultipleMailingFigures& totals, Figure quantityMailed,
+                          Figure grossSales) {
+    CarriedTotals c;
+    c.multiple = totals;
+    MultipleMailingFigures& mm = c.multiple;
+    mm.mmPrevPieces = quantityMailed;
     mm.mmPrevOrders = mm.mmTotalOrders;
     mm.mmPrevPaidOrders = mm.mmTotalPaidOrders;
     mm.mmPrevAmountPaid = mm.mmTotalAmountPaid;
     mm.mmPaidOrdersPct = mm.mmPaidOrdersPct / 100;
-    mm.mmPrevGrossSales = m.evaluation.grossSales;
-    m.paidRatePct = mm.mmPaidOrdersPct * 100;
+    mm.mmPrevGrossSales = grossSales;
+    c.paidRatePct = mm.mmPaidOrdersPct * 100;
+    return c;
 }
 
 GrossSales handOffTotals(MailingAnalysis& m, const DefaultValues& defaults, EntryBasis basis) {
     MultipleMailingFigures& mm = m.multiple;
-    updateMediaCost(m);
+    m.mediaCost = mediaCostOf(m.quantityMailed, m.costPerThousand);
     m.ordersReceived = mm.mmTotalOrders;
     m.paidOrdersEntered = mm.mmTotalPaidOrders;
     m.amountPaid = mm.mmTotalAmountPaid;
@@ -156,9 +164,9 @@ GrossSales handOffTotals(MailingAnalysis& m, const DefaultValues& defaults, Entr
     m.restoreReturnPct = m.returnRatePct;
 
     m.fulfillmentCost = fulfillmentCostFromPrice(m.sellingPrice, defaults);
-    updateUnpaidOrderCost(m);
-    updateMediaCost(m);
-    updateMarginPerOrder(m);
+    m.unpaidOrderCost = unpaidOrderCostOf(m.fulfillmentCost, m.collectionCost);
+    m.mediaCost = mediaCostOf(m.quantityMailed, m.costPerThousand);
+    m.marginPerOrder = marginPerOrderOf(m.sellingPrice, m.fulfillmentCost);
 
     // Only a basis of exactly 1 counts as the percent basis here.
     // Kept on purpose: docs/behaviour.md, Multiple Mailing (basis exactly 1).

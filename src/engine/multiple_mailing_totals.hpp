@@ -23,13 +23,18 @@ Figure ordersAtResponse(Figure responsePct, Figure pieces);
 // The paid share of a mailing's dollars, a fraction, from its unpaid and returned percents.
 Figure paidFractionOfDollars(Figure unpaidPct, Figure returnPct);
 
-// Adds the mailing just entered to the totals of the earlier ones, and brings up to date
-// the paid share the totals show.
-void addMailingToTotals(MailingAnalysis& m, EntryBasis basis);
+// The mailing just entered (its answers, and the totals of the earlier ones in
+// m.multiple) added to the totals, with the paid share the totals show.
+MailingTotals addMailingToTotals(const MailingAnalysis& m, EntryBasis basis);
 
 // The totals so far become the totals of the mailings before the next one; the paid
 // percent is kept as a fraction from here on.
-void carryTotals(MailingAnalysis& m);
+struct CarriedTotals {
+    MultipleMailingFigures multiple;
+    Figure paidRatePct;
+};
+CarriedTotals carryTotals(const MultipleMailingFigures& totals, Figure quantityMailed,
+                          Figure grossSales);
 
 // The totals become the offer and result figures the computation works on. On the
 // percent basis the totals bring gross sales of their own, which the evaluations of

@@ -2,6 +2,14 @@
 
 namespace responda {
 
+Figure fractionOfPercent(Figure percent) {
+    return Ext(percent) / 100;
+}
+
+Figure percentOfFraction(Figure fraction) {
+    return Ext(fraction) * 100;
+}
+
 Figure fulfillmentCostFromPrice(Figure sellingPrice, const DefaultValues& defaults) {
     return Ext(sellingPrice) * defaults.fulfillmentPctOfPrice;
 }
@@ -31,20 +39,12 @@ Figure unpaidOrderCostWithCollection(Figure unpaidOrderCost, Figure oldCollectio
     return Ext(newCollectionCost) + withoutCollection;
 }
 
-void updateMediaCost(MailingAnalysis& m) {
-    m.mediaCost = mediaCostOf(m.quantityMailed, m.costPerThousand);
+Figure marginPerOrderOf(Figure sellingPrice, Figure fulfillmentCost) {
+    return sellingPrice - fulfillmentCost;
 }
 
-void updateMarginPerOrder(MailingAnalysis& m) {
-    m.marginPerOrder = m.sellingPrice - m.fulfillmentCost;
-}
-
-void updateUnpaidOrderCost(MailingAnalysis& m) {
-    m.unpaidOrderCost = m.fulfillmentCost + m.collectionCost;
-}
-
-void updatePaidRatePct(MailingAnalysis& m) {
-    m.paidRatePct = 100 - (m.unpaidRatePct + m.returnRatePct);
+Figure unpaidOrderCostOf(Figure fulfillmentCost, Figure collectionCost) {
+    return fulfillmentCost + collectionCost;
 }
 
 void takeDefaultCardShares(MailingAnalysis& m, const DefaultValues& defaults) {

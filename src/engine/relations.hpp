@@ -8,6 +8,11 @@
 
 namespace responda {
 
+// A percent as typed as the fraction the figures keep, and a fraction as the percent
+// shown.
+Figure fractionOfPercent(Figure percent);
+Figure percentOfFraction(Figure fraction);
+
 // The fulfillment cost as the default share of the price.
 Figure fulfillmentCostFromPrice(Figure sellingPrice, const DefaultValues& defaults);
 // Gross sales worked back from the paid revenue and the paid rate.
@@ -28,14 +33,10 @@ Figure mediaCostOf(Figure pieces, Figure costPerThousand);
 // stored as it is worked out: the old one taken off, then the new one added.
 Figure unpaidOrderCostWithCollection(Figure unpaidOrderCost, Figure oldCollectionCost,
                                      Figure newCollectionCost);
-// mediaCost = quantityMailed / 1000 × costPerThousand
-void updateMediaCost(MailingAnalysis& m);
-// marginPerOrder = sellingPrice − fulfillmentCost
-void updateMarginPerOrder(MailingAnalysis& m);
-// unpaidOrderCost = fulfillmentCost + collectionCost
-void updateUnpaidOrderCost(MailingAnalysis& m);
-// paidRatePct = 100 − (unpaidRatePct + returnRatePct)
-void updatePaidRatePct(MailingAnalysis& m);
+// sellingPrice − fulfillmentCost
+Figure marginPerOrderOf(Figure sellingPrice, Figure fulfillmentCost);
+// fulfillmentCost + collectionCost
+Figure unpaidOrderCostOf(Figure fulfillmentCost, Figure collectionCost);
 // A card share or premium of 0 stands for the default until the user sets it; the
 // default is taken in when a breakeven is solved, that is with the price above the
 // fulfillment cost.

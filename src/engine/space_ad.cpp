@@ -1,7 +1,6 @@
 #include "engine/space_ad.hpp"
 
 #include "engine/relations.hpp"
-#include "engine/round_orders.hpp"
 #include "engine/space_ad_scale.hpp"
 #include "model/codes.hpp"
 
@@ -20,47 +19,33 @@ void setUpPricedAdFigures(MailingAnalysis& m, const DefaultValues& defaults) {
     m.fulfillmentCost = fulfillmentCostFromPrice(m.sellingPrice, defaults);
     m.unpaidRatePct = 0;
     m.returnRatePct = 0;
-    updateMarginPerOrder(m);
+    m.marginPerOrder = marginPerOrderOf(m.sellingPrice, m.fulfillmentCost);
 }
 
-void setUpInquiryAdFigures(MailingAnalysis& m) {
-    m.spaceAd.inquiryAdFlag = code(AdKind::Inquiry);
-    m.sellingPrice = InquiryPlaceholderPrice;
-    m.fulfillmentCost = InquiryPlaceholderFulfillment;
-    m.responsePct = Ext(m.mediaCost) / OrdersPerResponsePoint;
-    m.unpaidRatePct = 0;
-    m.returnRatePct = 0;
-    updateMarginPerOrder(m);
+InquiryAdFigures inquiryAdFigures(Figure mediaCost) {
+    InquiryAdFigures f;
+    f.sellingPrice = InquiryPlaceholderPrice;
+    f.fulfillmentCost = InquiryPlaceholderFulfillment;
+    f.responsePct = Ext(mediaCost) / OrdersPerResponsePoint;
+    f.marginPerOrder = marginPerOrderOf(f.sellingPrice, f.fulfillmentCost);
+    return f;
 }
 
-bool spaceAdBreakevenSought(MailingAnalysis& m) {
-    // The solver brings the margin up to date too, but is not run for a price below the
-    // fulfillment cost, whose margin is shown all the same.
-    updateMarginPerOrder(m);
-    // An unpaid order costs its fulfillment and the collection effort, whichever option
-    // changed last. Mended: docs/behaviour.md, Impossible and far breakevens, and the
-    // ad's costs.
-    updateUnpaidOrderCost(m);
-    m.priceBelowFulfillment = m.sellingPrice < m.fulfillmentCost ? 1 : 0;
-    return m.priceBelowFulfillment != 1;
+AdSolveFigures adSolveFigures(Figure sellingPrice, Figure fulfillmentCost, Figure collectionCost) {
+    // The solver works out the margin too, but is not run for a price below the
+    // fulfillment cost, whose margin is shown all the same. An unpaid order costs its
+    // fulfillment and the collection effort, whichever option changed last. Mended:
+    // docs/behaviour.md, Impossible and far breakevens, and the ad's costs.
+    return {.marginPerOrder = marginPerOrderOf(sellingPrice, fulfillmentCost),
+            .unpaidOrderCost = unpaidOrderCostOf(fulfillmentCost, collectionCost),
+            .priceBelowFulfillment = sellingPrice < fulfillmentCost};
 }
 
-void roundBreakevenOrdersShown(MailingAnalysis& m) {
-    const RoundedOrders shown = roundOrders(m.breakeven.orders);
-    m.spaceAd.breakevenOrdersShown = shown.shown;
-    m.spaceAd.breakevenRemainder = shown.remainder;
-}
-
-void roundInitialOrdersShown(MailingAnalysis& m) {
-    const RoundedOrders shown = roundOrders(m.evaluation.initialOrders);
-    m.spaceAd.initialOrdersShown = shown.shown;
-    m.spaceAd.ordersRemainder = shown.remainder;
-}
-
-void liftBreakevenToOneOrder(MailingAnalysis& m) {
-    if (m.breakeven.orders != 0 && m.breakeven.orders < 1) {
-        m.breakeven.orders = 1;
+Figure breakevenOrdersCounted(Figure breakevenOrders) {
+    if (breakevenOrders != 0 && breakevenOrders < 1) {
+        return 1;
     }
+    return breakevenOrders;
 }
 
 } // namespace responda

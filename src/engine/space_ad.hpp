@@ -19,20 +19,23 @@ Figure costPerThousandOfSpace(Figure spaceCost);
 void setUpPricedAdFigures(MailingAnalysis& m, const DefaultValues& defaults);
 // An ad that seeks inquiries: tiny stand-ins for price and fulfillment keep the margin
 // positive and every division defined; the response is the cost of space in orders.
-void setUpInquiryAdFigures(MailingAnalysis& m);
+// Its unpaid and return rates are 0.
+struct InquiryAdFigures {
+    Figure sellingPrice, fulfillmentCost, marginPerOrder, responsePct;
+};
+InquiryAdFigures inquiryAdFigures(Figure mediaCost);
 
-// Sets the margin, the cost of an unpaid order and priceBelowFulfillment; true when the
-// breakeven is to be solved
-// (the solver itself sets the flag for a price equal to the fulfillment cost).
-bool spaceAdBreakevenSought(MailingAnalysis& m);
-
-// The breakeven orders and the initial orders as the ad's screens and report show them,
-// with the fraction the rounding looked at.
-void roundBreakevenOrdersShown(MailingAnalysis& m);
-void roundInitialOrdersShown(MailingAnalysis& m);
+// The margin and the cost of an unpaid order the ad's solve starts from, and whether the
+// price is below the fulfillment cost, when no breakeven is sought (the solver itself
+// finds none for a price equal to the fulfillment cost).
+struct AdSolveFigures {
+    Figure marginPerOrder, unpaidOrderCost;
+    bool priceBelowFulfillment;
+};
+AdSolveFigures adSolveFigures(Figure sellingPrice, Figure fulfillmentCost, Figure collectionCost);
 
 // A breakeven of a fraction of an order counts as one order from here on; the rounding
 // for display has already been made, so it still shows 0.
-void liftBreakevenToOneOrder(MailingAnalysis& m);
+Figure breakevenOrdersCounted(Figure breakevenOrders);
 
 } // namespace responda

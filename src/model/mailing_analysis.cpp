@@ -12,6 +12,18 @@ bool isInquiryAd(const MailingAnalysis& m) {
     return m.spaceAd.inquiryAdFlag == AdKind::Inquiry;
 }
 
+void keepMailingTotals(MailingAnalysis& m, const MailingTotals& totals) {
+    m.multiple = totals.multiple;
+    m.evaluation.grossSales = totals.grossSales;
+    m.paidOrdersEntered = totals.paidOrdersEntered;
+    m.quantityMailed = totals.quantityMailed;
+    m.typedResponsePct = totals.typedResponsePct;
+    m.unpaidRatePct = totals.unpaidRatePct;
+    m.returnRatePct = totals.returnRatePct;
+    m.paidDollarPct = totals.paidDollarPct;
+    m.costPerThousand = totals.costPerThousand;
+}
+
 void resetForMainMenu(MailingAnalysis& m, const DefaultValues& defaults) {
     m.quantityMailed = 0;
     m.sellingPrice = 0;

@@ -73,6 +73,15 @@ struct MailingAnalysis {
     SpaceAdFigures spaceAd;
 };
 
+// What adding one mailing to Multiple Mailing's totals works out: the totals with it,
+// and the figures of the one large mailing they make so far.
+struct MailingTotals {
+    MultipleMailingFigures multiple;
+    Figure grossSales, paidOrdersEntered, quantityMailed, typedResponsePct;
+    Figure unpaidRatePct, returnRatePct, paidDollarPct, costPerThousand;
+};
+void keepMailingTotals(MailingAnalysis& m, const MailingTotals& totals);
+
 // Both the unpaid and the returned rate at zero.
 bool noUnpaidsOrReturns(const MailingAnalysis& m);
 // A space ad that seeks inquiries instead of sales.

@@ -1,6 +1,7 @@
 #include "options/option_row.hpp"
 
 #include "console/answers.hpp"
+#include "engine/relations.hpp"
 
 namespace responda {
 
@@ -15,10 +16,8 @@ Step takeOptionQuestion(Session& session, std::string_view question,
                         Step next) {
     MailingAnalysis& m = session.analysis;
     if (!question.empty()) {
-        m.*figure = askOptionQuestion(session.console, question);
-        if (unit == AnswerUnit::Percent) {
-            m.*figure = Ext(m.*figure) / 100;
-        }
+        const Figure answer = askOptionQuestion(session.console, question);
+        m.*figure = unit == AnswerUnit::Percent ? fractionOfPercent(answer) : answer;
     }
     if (effect != nullptr) {
         effect(m);

@@ -294,20 +294,34 @@ void CursesConsole::followWindowSize() {
     }
 }
 
-// Blocks in the kernel until a key or a resize arrives. Ctrl+C interrupts the read
-// (its handler does not restart it) and ends the program here.
+// Blocks in the kernel until a key or a resize arrives. The bytes of a character are
+// put together here, not by curses, which would wait for ever on a broken one.
 KeyboardInput CursesConsole::nextInput() {
+    for (;;) {
+        const int code = nextCode();
+        if (code >= KEY_MIN) {
+            bytes_.interrupt();
+            if (code == KEY_RESIZE) {
+                followWindowSize();
+            }
+            return {true, static_cast<wint_t>(code)};
+        }
+        if (const auto character = bytes_.take(static_cast<unsigned char>(code))) {
+            return {false, static_cast<wint_t>(*character)};
+        }
+    }
+}
+
+// A key code or a byte. Ctrl+C interrupts the read (its handler does not restart it)
+// and ends the program here.
+int CursesConsole::nextCode() {
     for (;;) {
         throwIfBreakRequested();
         errno = 0;
-        wint_t value = 0;
-        const int status = wget_wch(stdscr, &value);
+        const int code = wgetch(stdscr);
         throwIfBreakRequested();
-        if (status == KEY_CODE_YES && value == KEY_RESIZE) {
-            followWindowSize();
-        }
-        if (status != ERR) {
-            return {status == KEY_CODE_YES, value};
+        if (code != ERR) {
+            return code;
         }
         if (errno != EINTR) {
             throw std::runtime_error("the keyboard can no longer be read");

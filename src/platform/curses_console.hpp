@@ -7,6 +7,7 @@
 #include "console/terminal.hpp"
 #include "platform/curses_colours.hpp"
 #include "platform/curses_keys.hpp"
+#include "platform/keyboard_bytes.hpp"
 
 #include <cstdio>
 #include <optional>
@@ -53,6 +54,7 @@ class CursesConsole : public Terminal, public Keyboard {
     void drawSizeNotice();
     void followWindowSize();
     KeyboardInput nextInput();
+    int nextCode();
     Key keyAfterEscape();
 
     ScreenModel shown_; // what the terminal mirrors, kept for repainting after a resize
@@ -60,6 +62,7 @@ class CursesConsole : public Terminal, public Keyboard {
     // again, so a refresh costs only the rows that changed.
     std::optional<ScreenModel> drawn_;
     ColourPairs colours_;
+    KeyboardBytes bytes_;
     ::screen* terminal_ = nullptr;
     std::FILE* display_ = nullptr;
     bool ownTerminal_ = false;

@@ -5,6 +5,7 @@
 #include "model/codes.hpp"
 #include "report/space_ad_report_tiers.hpp"
 #include "spacead/space_ad_plan.hpp"
+#include "spacead/space_ad_solve.hpp"
 
 namespace responda {
 
@@ -198,7 +199,7 @@ void writeProfitOrLoss(ReportSink& sink, const MailingAnalysis& m, const SpaceAd
 
 void prepareSpaceAdReport(MailingAnalysis& m, const ScreenState& screen) {
     if (planSpaceAdResults(m, screen).breakeven) {
-        liftBreakevenToOneOrder(m);
+        countBreakevenOrders(m);
     }
 }
 

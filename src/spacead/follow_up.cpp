@@ -56,7 +56,10 @@ Step followUpMailing(Session& session) {
         eraseBelowCostQuestion(console);
     }
 
-    if (followUpEvaluatesAtBreakeven(m)) {
+    const FollowUpResponse response = followUpResponse(
+        isInquiryAd(m), m.responsePct, m.evaluation.initialOrders, m.breakeven.orders);
+    m.responsePct = response.responsePct;
+    if (response.evaluatesAtBreakeven) {
         session.recovery = Recovery::General;
         evaluateAtResponse(m, spaceAdEvaluation);
     }

@@ -73,9 +73,9 @@ Step showSpaceAdFirstScreen(Session& session) {
     MailingAnalysis& m = session.analysis;
     solveSpaceAd(session);
     if (m.priceBelowFulfillment != 1) {
-        roundBreakevenOrdersShown(m);
+        keepBreakevenOrdersShown(m);
     }
-    liftBreakevenToOneOrder(m);
+    countBreakevenOrders(m);
     Console& console = session.console;
     console.clear();
     console.locate(3, 1);
@@ -128,7 +128,14 @@ void printSpaceAdFirstScreen(LineSink& out, const MailingAnalysis& m) {
 Step setUpInquiryAd(Session& session) {
     MailingAnalysis& m = session.analysis;
     session.console.clear();
-    setUpInquiryAdFigures(m);
+    const InquiryAdFigures inquiry = inquiryAdFigures(m.mediaCost);
+    m.spaceAd.inquiryAdFlag = code(AdKind::Inquiry);
+    m.sellingPrice = inquiry.sellingPrice;
+    m.fulfillmentCost = inquiry.fulfillmentCost;
+    m.responsePct = inquiry.responsePct;
+    m.unpaidRatePct = 0;
+    m.returnRatePct = 0;
+    m.marginPerOrder = inquiry.marginPerOrder;
     return Step::EvaluateSpaceAdResults;
 }
 

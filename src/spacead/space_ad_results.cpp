@@ -4,6 +4,7 @@
 #include "console/answers.hpp"
 #include "console/count_answer.hpp"
 #include "console/figure_tiers.hpp"
+#include "engine/round_orders.hpp"
 #include "engine/space_ad.hpp"
 #include "engine/space_ad_scale.hpp"
 #include "model/codes.hpp"
@@ -167,11 +168,13 @@ void printProfitOrLoss(LineSink& out, const MailingAnalysis& m, const SpaceAdRes
 
 // The display counts, and the breakeven of a fraction of an order lifted to one.
 void prepareForDrawing(MailingAnalysis& m, const ScreenState& screen) {
-    roundBreakevenOrdersShown(m);
+    keepBreakevenOrdersShown(m);
     if (planSpaceAdResults(m, screen).breakeven) {
-        liftBreakevenToOneOrder(m);
+        countBreakevenOrders(m);
     }
-    roundInitialOrdersShown(m);
+    const RoundedOrders initialShown = roundOrders(m.evaluation.initialOrders);
+    m.spaceAd.initialOrdersShown = initialShown.shown;
+    m.spaceAd.ordersRemainder = initialShown.remainder;
 }
 
 void printOrdersQuestion(Console& console) {

@@ -1,17 +1,32 @@
 #include "spacead/space_ad_solve.hpp"
 
 #include "engine/relations.hpp"
+#include "engine/round_orders.hpp"
 #include "engine/space_ad.hpp"
 
 namespace responda {
 
 void solveSpaceAd(Session& session) {
     MailingAnalysis& m = session.analysis;
-    if (spaceAdBreakevenSought(m)) {
+    const AdSolveFigures ad = adSolveFigures(m.sellingPrice, m.fulfillmentCost, m.collectionCost);
+    m.marginPerOrder = ad.marginPerOrder;
+    m.unpaidOrderCost = ad.unpaidOrderCost;
+    m.priceBelowFulfillment = ad.priceBelowFulfillment ? 1 : 0;
+    if (!ad.priceBelowFulfillment) {
         session.recovery = Recovery::General;
         takeDefaultCardShares(m, session.defaults);
         solveBreakevenAsIs(m);
     }
+}
+
+void keepBreakevenOrdersShown(MailingAnalysis& m) {
+    const RoundedOrders shown = roundOrders(m.breakeven.orders);
+    m.spaceAd.breakevenOrdersShown = shown.shown;
+    m.spaceAd.breakevenRemainder = shown.remainder;
+}
+
+void countBreakevenOrders(MailingAnalysis& m) {
+    m.breakeven.orders = breakevenOrdersCounted(m.breakeven.orders);
 }
 
 } // namespace responda

@@ -11,4 +11,11 @@ namespace responda {
 // error recovery.
 void solveSpaceAd(Session& session);
 
+// The breakeven orders as the ad's screens show them, with the fraction the rounding
+// looked at.
+void keepBreakevenOrdersShown(MailingAnalysis& m);
+
+// A breakeven of a fraction of an order is counted as one order from here on.
+void countBreakevenOrders(MailingAnalysis& m);
+
 } // namespace responda

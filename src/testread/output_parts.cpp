@@ -29,26 +29,26 @@ FigureLines& FigureLines::line(std::string_view name, const std::string& value) 
     return *this;
 }
 
-Json jsonNumber(const std::string& decimal) {
+JsonDocument jsonNumber(const std::string& decimal) {
     if (decimal.find('.') == std::string::npos && decimal.size() < 16) {
         return std::stoll(decimal);
     }
     return std::stod(decimal);
 }
 
-void addBreakeven(Json& json, const Breakeven& breakeven) {
+void addBreakeven(JsonDocument& json, const Breakeven& breakeven) {
     json["breakeven_state"] = breakevenStateName(breakeven.outcome);
     const std::string response = breakevenPlain(breakeven);
-    json["breakeven_response_pct"] = response.empty() ? Json() : jsonNumber(response);
+    json["breakeven_response_pct"] = response.empty() ? JsonDocument() : jsonNumber(response);
 }
 
-Json offerJson(const TestOffer& offer) {
-    Json json = Json::object();
+JsonDocument offerJson(const TestOffer& offer) {
+    JsonDocument json = JsonDocument::object();
     json["cpm"] = jsonNumber(shortest(offer.costPerThousand));
     json["price"] = jsonNumber(shortest(offer.sellingPrice));
     const std::optional<float>& held = offer.reading.heldFulfillmentCost;
-    json["held_fulfillment"] = held ? jsonNumber(shortest(*held)) : Json();
-    Json defaults = Json::object();
+    json["held_fulfillment"] = held ? jsonNumber(shortest(*held)) : JsonDocument();
+    JsonDocument defaults = JsonDocument::object();
     for (const DefaultInUse& used : defaultsInUse(offer.defaults)) {
         defaults[used.name] = {{"value", jsonNumber(shortest(used.value))},
                                {"source", used.source}};
@@ -57,7 +57,7 @@ Json offerJson(const TestOffer& offer) {
     return json;
 }
 
-std::string dumped(const Json& json) {
+std::string dumped(const JsonDocument& json) {
     return json.dump(2) + "\n";
 }
 

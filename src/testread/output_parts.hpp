@@ -26,17 +26,17 @@ class FigureLines {
 };
 
 // JSON documents keep their members in the order written.
-using Json = nlohmann::ordered_json;
+using JsonDocument = nlohmann::ordered_json;
 
 // A plain decimal ("17003.21", "95") as a JSON number; whole numbers stay integers.
-Json jsonNumber(const std::string& decimal);
+JsonDocument jsonNumber(const std::string& decimal);
 // "breakeven_state" and "breakeven_response_pct" (null without a breakeven).
-void addBreakeven(Json& json, const Breakeven& breakeven);
+void addBreakeven(JsonDocument& json, const Breakeven& breakeven);
 // The offer as it was worked out: its cost, price, any fulfillment cost held, and each
 // of the eleven defaults with where it came from.
-Json offerJson(const TestOffer& offer);
+JsonDocument offerJson(const TestOffer& offer);
 // The document, indented by two blanks, ending in a line feed.
-std::string dumped(const Json& json);
+std::string dumped(const JsonDocument& json);
 
 // A header row and one row of values, each field as it is (none holds a comma).
 std::string csvRecord(const std::vector<std::pair<std::string, std::string>>& fields);

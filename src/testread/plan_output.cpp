@@ -78,7 +78,7 @@ std::string asCsv(const TestRequest& request, const TestOffer& offer, const Plan
 
 std::string asJson(const TestRequest& request, const TestOffer& offer, const PlanFigures& f) {
     const PlanRequest& plan = request.plan;
-    Json json = Json::object();
+    JsonDocument json = JsonDocument::object();
     json["goal"] = goalName(plan.goal);
     json["expected_response_pct"] = jsonNumber(plan.expected.text);
     if (plan.goal == PlanGoal::Precision) {

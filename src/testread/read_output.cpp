@@ -82,7 +82,7 @@ std::string asCsv(const TestOffer& offer, const ReadFigures& f) {
 
 std::string asJson(const TestRequest& request, const TestOffer& offer, const ReadFigures& f) {
     const ReadRequest& read = request.read;
-    Json json = Json::object();
+    JsonDocument json = JsonDocument::object();
     json["mailed"] = read.mailed;
     json["orders"] = read.orders;
     json["confidence_pct"] = jsonNumber(read.confidence.text);

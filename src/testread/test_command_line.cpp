@@ -86,8 +86,8 @@ averages; never written), as responda-grid takes them:
   --version           print the version
 
 Exit status: 0 done; 1 the defaults file cannot be read, the offer's figures
-cannot be worked out, or the output cannot be written; 2 a problem with the
-command line.
+cannot be worked out, the memory runs out or the output cannot be written; 2 a
+problem with the command line, or a plan no test can serve.
 )";
 
 [[noreturn]] void fail(std::string_view option, const std::string& problem) {
@@ -113,6 +113,15 @@ TypedPercent readPercentWithin(const std::string& text, const char* option, doub
         fail(option, percent.text + " is outside " + range);
     }
     return percent;
+}
+
+// A confidence or a power.
+TypedPercent readLevel(const std::string& text, const char* option) {
+    return readPercentWithin(text, option, 50.0, 99.9, "50 to 99.9 percent");
+}
+
+TypedPercent readFalloff(const std::string& text) {
+    return readPercentWithin(text, "--falloff", 0.0, 99.0, "0 to 99 percent");
 }
 
 // A response strictly between 0 and 100 percent.
@@ -156,9 +165,8 @@ ReadRequest readRequestOf(const Typed& typed) {
     if (!typed.rollout.empty()) {
         read.rollout = readPieces(typed.rollout, "--rollout");
     }
-    read.confidence =
-        readPercentWithin(typed.confidence, "--confidence", 50.0, 99.9, "50 to 99.9 percent");
-    read.falloff = readPercentWithin(typed.falloff, "--falloff", 0.0, 99.0, "0 to 99 percent");
+    read.confidence = readLevel(typed.confidence, "--confidence");
+    read.falloff = readFalloff(typed.falloff);
     return read;
 }
 
@@ -175,13 +183,12 @@ PlanRequest planRequestOf(const Typed& typed) {
         plan.goal = PlanGoal::Versus;
         plan.other = readResponse(typed.versus, "--versus");
         if (plan.other.pct == plan.expected.pct) {
-            fail("--versus",
-                 plan.other.text + " is the expected response itself: give the " + "other cell's");
+            fail("--versus", plan.other.text + " is the expected response itself: give the other "
+                                               "cell's");
         }
     }
-    plan.confidence =
-        readPercentWithin(typed.confidence, "--confidence", 50.0, 99.9, "50 to 99.9 percent");
-    plan.power = readPercentWithin(typed.power, "--power", 50.0, 99.9, "50 to 99.9 percent");
+    plan.confidence = readLevel(typed.confidence, "--confidence");
+    plan.power = readLevel(typed.power, "--power");
     return plan;
 }
 
@@ -201,7 +208,7 @@ TableRequest tableRequestOf(const Typed& typed) {
         }
         table.responses.push_back(response);
     }
-    table.falloff = readPercentWithin(typed.falloff, "--falloff", 0.0, 99.0, "0 to 99 percent");
+    table.falloff = readFalloff(typed.falloff);
     return table;
 }
 

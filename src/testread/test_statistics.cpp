@@ -3,7 +3,9 @@
 #include <boost/math/distributions/beta.hpp>
 #include <boost/math/distributions/normal.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace responda {
 
@@ -60,7 +62,11 @@ double ResponsePosterior::probabilityAbove(double response) const {
         return 1.0;
     }
     const Beta posterior(alpha_, beta_);
-    return boost::math::cdf(boost::math::complement(posterior, response));
+    // Inside (0, 1) a tail is never empty, though doubles may round it to 0 or 1: only
+    // a certain outcome reads as one.
+    const double tail = boost::math::cdf(boost::math::complement(posterior, response));
+    return std::clamp(tail, std::numeric_limits<double>::denorm_min(),
+                      1.0 - std::numeric_limits<double>::epsilon() / 2);
 }
 
 double ResponsePosterior::quantile(double probability) const {

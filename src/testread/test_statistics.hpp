@@ -23,7 +23,8 @@ class ResponsePosterior {
     ResponsePosterior(double orders, double pieces);
 
     double mean() const;
-    // The probability that the response is above `response`: 0 at or above 1.
+    // The probability that the response is above `response`: 1 at or below 0, 0 at or
+    // above 1, strictly between them anywhere else.
     double probabilityAbove(double response) const;
     // The response below which the posterior holds `probability` of its weight.
     double quantile(double probability) const;

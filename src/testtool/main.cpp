@@ -37,7 +37,7 @@ int emit(const std::string& text) {
 // The defaults file's warnings, one line each, on standard error.
 void warn(const OfferDefaults& defaults) {
     for (const std::string& warning : defaults.warnings) {
-        complain(warning.c_str(), 0);
+        std::fprintf(stderr, "responda-test: warning: %s\n", warning.c_str());
     }
 }
 

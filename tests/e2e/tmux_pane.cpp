@@ -59,6 +59,10 @@ void TmuxPane::type(const std::string& text) {
     run("send-keys -l " + shellQuoted(text));
 }
 
+void TmuxPane::sendBytes(const std::string& hexBytes) {
+    run("send-keys -H " + hexBytes);
+}
+
 void TmuxPane::resize(int columns, int rows) {
     run("resize-window -x " + std::to_string(columns) + " -y " + std::to_string(rows));
 }

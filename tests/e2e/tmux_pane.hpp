@@ -29,6 +29,8 @@ class TmuxPane {
     void press(const std::string& key);
     // The characters as typed.
     void type(const std::string& text);
+    // Bytes as a terminal would send them, valid characters or not ("c3 a9", "e9").
+    void sendBytes(const std::string& hexBytes);
     void resize(int columns, int rows);
 
     // The visible rows; with colours, every cell with its SGR codes.

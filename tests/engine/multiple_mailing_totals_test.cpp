@@ -70,7 +70,7 @@ TEST(MultipleMailingTotals, AddsTheMailingToTheEarlierTotals) {
     for (const auto& [mailing, expected] : cases) {
         SCOPED_TRACE(mailing.name);
         MailingAnalysis m = enteredMailing(mailing);
-        addMailingToTotals(m, choiceNamed<EntryBasis>(mailing.basis));
+        keepMailingTotals(m, addMailingToTotals(m, choiceNamed<EntryBasis>(mailing.basis)));
         const MultipleMailingFigures& mm = m.multiple;
         EXPECT_FLOAT_EQ(m.evaluation.grossSales.value(), expected.grossSales);
         EXPECT_FLOAT_EQ(m.quantityMailed.value(), expected.quantityMailed);
@@ -102,7 +102,7 @@ TEST(MultipleMailingTotals, AverageCostPerThousandIsWorkedOutInExtendedPrecision
                        800,  300,
                        160,  40};
     MailingAnalysis m = enteredMailing(second);
-    addMailingToTotals(m, choiceNamed<EntryBasis>(second.basis));
+    keepMailingTotals(m, addMailingToTotals(m, choiceNamed<EntryBasis>(second.basis)));
     // 500 / (1800 / 1000), rounded to float once.
     EXPECT_EQ(m.costPerThousand.value(), static_cast<float>(500.0L / (1800.0L / 1000.0L)));
 }

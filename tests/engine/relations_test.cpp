@@ -47,6 +47,10 @@ TEST(Relations, WorkOutEachFigureAsWritten) {
     EXPECT_EQ(mediaCostOf(250000, 377.7f).value(),
               static_cast<float>(250000.0L / 1000 * static_cast<long double>(377.7f)));
     EXPECT_THROW(grossSalesFromPaidRevenue(910, 0), CalculationFailure);
+    EXPECT_EQ(fractionOfPercent(1.92f).value(),
+              static_cast<float>(static_cast<long double>(1.92f) / 100));
+    EXPECT_EQ(percentOfFraction(0.0192f).value(),
+              static_cast<float>(static_cast<long double>(0.0192f) * 100));
 }
 
 // The paid orders come from the initial orders before these are raised to one.

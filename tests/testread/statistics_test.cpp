@@ -90,5 +90,13 @@ TEST(Statistics, NoResponseAboveAllOrBelowNone) {
     EXPECT_EQ(posterior.probabilityAbove(0.0), 1.0);
 }
 
+// Far in a tail doubles round the probability to 0 or 1; it is never quite either.
+TEST(Statistics, AnUncertainResponseIsNeverCertain) {
+    const ResponsePosterior sure(500, 20000); // 2.5 percent
+    EXPECT_LT(sure.probabilityAbove(0.0145), 1.0);
+    EXPECT_GT(sure.probabilityAbove(0.0145), 0.9999);
+    EXPECT_GT(sure.probabilityAbove(0.9), 0.0);
+}
+
 } // namespace
 } // namespace responda

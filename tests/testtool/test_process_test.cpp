@@ -20,8 +20,9 @@ class TestProcess : public ::testing::Test {
     void SetUp() override { folder_ = freshFolder("responda-test"); }
     void TearDown() override { fs::remove_all(folder_); }
 
-    ProgramOutcome run(const std::vector<std::string>& arguments, const fs::path& output = {}) {
-        return runProgram(RESPONDA_TEST_BINARY, arguments, folder_, output);
+    ProgramOutcome run(const std::vector<std::string>& arguments, const fs::path& output = {},
+                       std::size_t addressSpaceBytes = 0) {
+        return runProgram(RESPONDA_TEST_BINARY, arguments, folder_, output, addressSpaceBytes);
     }
 
     std::set<std::string> folderContents() const {
@@ -77,6 +78,19 @@ TEST_F(TestProcess, TakesTheDefaultsInTheCurrentFolderAsTheGridDoes) {
     EXPECT_EQ(fileBytes(folder_ / "RSP.INI"), thirtyPercentFulfillment());
 }
 
+// The figures go on from a short file as the interactive program would take it, under a
+// warning, as the grid gives it.
+TEST_F(TestProcess, WarnsOfAShortDefaultsFile) {
+    std::vector<std::uint8_t> bytes = thirtyPercentFulfillment();
+    bytes.resize(44);
+    writeFileBytes(folder_ / "RSP.INI", bytes);
+    const ProgramOutcome r = run({"plan", "--cpm", "450", "--price", "50", "--expect", "2"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "responda-test: warning: RSP.INI holds 44 bytes, fewer than the 88 of a "
+                     "defaults file: the values it lacks read as 0\n");
+    EXPECT_NE(r.out.find("Pieces to test"), std::string::npos);
+}
+
 // The options of the offer are the grid's, and so is every breakeven they give.
 TEST_F(TestProcess, SharesTheGridsReadingOfTheOffer) {
     const std::vector<std::string> offer = {
@@ -107,6 +121,22 @@ TEST_F(TestProcess, AnOutputThatCannotBeWrittenIsStatusOne) {
         run({"plan", "--cpm", "450", "--price", "50", "--expect", "2"}, "/dev/full");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "responda-test: cannot write the output: No space left on device\n");
+}
+
+// A table of 1,000 by 1,000 cells in 20 MB, where the program itself starts in 15: one
+// line, not an abort.
+TEST_F(TestProcess, OutOfMemoryIsOneLineAndStatusOne) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more memory than the limit";
+#else
+    const std::vector<std::string> table = {"table",       "--cpm",    "450",      "--price",
+                                            "50",          "--mailed", "1:1000:1", "--response",
+                                            "0.1:100:0.1", "--builtin"};
+    EXPECT_EQ(run(table, "/dev/null").status, 0) << "without a limit it is drawn";
+    const ProgramOutcome limited = run(table, "/dev/null", 20000 * 1024);
+    EXPECT_EQ(limited.status, 1);
+    EXPECT_EQ(limited.err, "responda-test: out of memory\n");
+#endif
 }
 
 struct Refusal {
