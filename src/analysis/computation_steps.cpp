@@ -38,16 +38,18 @@ UnpaidOrderCost unpaidOrderCostOfSolve(const ScreenState& screen) {
 
 void evaluateMailing(MailingAnalysis& m, ScreenState& screen) {
     if (screen.mailingOption == MailingOption::TargetCostPerCustomer) {
-        searchTargetResponse(m);
+        keepComputed(m, [&] { return searchedTargetResponse(m); });
         screen.mailingOption = MailingOption::None;
         return;
     }
     const bool catalogCash = screen.menuChoice == MainMenuChoice::CatalogCash;
     // Catalog Cash and the percent-basis hand-off bring gross sales of their own.
     const bool keepsGrossSales = catalogCash || screen.keepsGrossSales;
-    evaluateAtResponse(m,
-                       {.kind = catalogCash ? OfferKind::CatalogCash : OfferKind::Mailing,
-                        .grossSales = keepsGrossSales ? GrossSales::Kept : GrossSales::Computed});
+    keepComputed(m, [&] {
+        return evaluatedAtResponse(
+            m, {.kind = catalogCash ? OfferKind::CatalogCash : OfferKind::Mailing,
+                .grossSales = keepsGrossSales ? GrossSales::Kept : GrossSales::Computed});
+    });
 }
 
 void prepareBreakevenLines(MailingAnalysis& m, ScreenState& screen) {
@@ -89,7 +91,7 @@ Step recalculate(Session& session) {
     session.recovery = Recovery::General;
     MailingAnalysis& m = session.analysis;
     takeDefaultCardShares(m, session.defaults);
-    solveBreakeven(m, unpaidOrderCostOfSolve(session.screen));
+    keepComputed(m, [&] { return solvedBreakeven(m, unpaidOrderCostOfSolve(session.screen)); });
     return Step::RefreshResults;
 }
 
@@ -136,7 +138,7 @@ Step searchTargetOrRestore(Session& session, const MailingAnalysis& before) {
     Console& console = session.console;
     session.recovery = Recovery::General;
     try {
-        searchTargetResponse(session.analysis);
+        keepComputed(session.analysis, [&] { return searchedTargetResponse(session.analysis); });
         session.screen.mailingOption = MailingOption::None;
     } catch (const CalculationFailure&) {
         // A target no response meets must not cost the user the analysis typed in.

@@ -6,19 +6,37 @@ namespace responda {
 
 namespace {
 
-// A solve and an evaluation each work out the paid rate, which the working figures keep
-// once for both: it is brought in first and kept after, also from a computation that
-// failed part way (before the rate was worked out, the rate stays as it was).
-template <typename Compute>
-void sharingPaidRate(MailingAnalysis& m, Figure& workedOut, Compute compute) {
-    workedOut = m.paidRatePct;
-    try {
-        compute();
-    } catch (...) {
-        m.paidRatePct = workedOut;
-        throw;
+// The relations a solve brings up to date and the starting point of the solver's
+// figures, all as the working figures hold them.
+BreakevenSolve solveStartingFrom(const MailingAnalysis& m) {
+    return {.mediaCost = m.mediaCost,
+            .unpaidOrderCost = m.unpaidOrderCost,
+            .marginPerOrder = m.marginPerOrder,
+            .reach = SolveReach::Relations,
+            .breakeven = m.breakeven};
+}
+
+// The solve on relations already brought up to date; the paid rate, which an evaluation
+// works out too, comes in from the working figures.
+void solveAsIs(const MailingAnalysis& m, BreakevenSolve& r) {
+    r.marginPerOrder = marginPerOrderOf(m.sellingPrice, m.fulfillmentCost);
+    // The kind plays no part in a solve.
+    Offer offer = offerOf(m, OfferKind::Mailing);
+    offer.mediaCost = r.mediaCost;
+    offer.unpaidOrderCost = r.unpaidOrderCost;
+    if (!breakevenCanExist(offer)) {
+        r.reach = SolveReach::NoBreakeven;
+        return;
     }
-    m.paidRatePct = workedOut;
+    r.reach = SolveReach::Breakeven;
+    r.breakeven.paidRatePct = m.paidRatePct;
+    solveInto(offer, r.breakeven);
+}
+
+EvaluationRun evaluationStartingFrom(const MailingAnalysis& m) {
+    EvaluationRun run{.evaluation = m.evaluation, .responsePct = m.responsePct};
+    run.evaluation.paidRatePct = m.paidRatePct;
+    return run;
 }
 
 } // namespace
@@ -37,37 +55,32 @@ Offer offerOf(const MailingAnalysis& m, OfferKind kind) {
             .kind = kind};
 }
 
-void solveBreakeven(MailingAnalysis& m, UnpaidOrderCost unpaidCost) {
-    if (unpaidCost == UnpaidOrderCost::Update) {
-        m.unpaidOrderCost = unpaidOrderCostOf(m.fulfillmentCost, m.collectionCost);
-    }
-    m.mediaCost = mediaCostOf(m.quantityMailed, m.costPerThousand);
-    solveBreakevenAsIs(m);
-}
-
-void solveBreakevenAsIs(MailingAnalysis& m) {
-    m.marginPerOrder = marginPerOrderOf(m.sellingPrice, m.fulfillmentCost);
-    // The kind plays no part in a solve.
-    const Offer offer = offerOf(m, OfferKind::Mailing);
-    if (!breakevenCanExist(offer)) {
-        m.priceBelowFulfillment = 1;
-        return;
-    }
-    sharingPaidRate(m, m.breakeven.paidRatePct, [&] { solveInto(offer, m.breakeven); });
-}
-
-void evaluateAtResponse(MailingAnalysis& m, EvaluationOptions options) {
-    const Offer offer = offerOf(m, options.kind);
-    const OrderFloor floor = orderFloorOf(options.kind);
-    sharingPaidRate(m, m.evaluation.paidRatePct, [&] {
-        evaluateInto(offer, m.responsePct, floor, options.grossSales, m.evaluation);
+BreakevenSolve solvedBreakeven(const MailingAnalysis& m, UnpaidOrderCost unpaidCost) {
+    return computePartWay(solveStartingFrom(m), [&](BreakevenSolve& r) {
+        if (unpaidCost == UnpaidOrderCost::Update) {
+            r.unpaidOrderCost = unpaidOrderCostOf(m.fulfillmentCost, m.collectionCost);
+        }
+        r.mediaCost = mediaCostOf(m.quantityMailed, m.costPerThousand);
+        solveAsIs(m, r);
     });
 }
 
-void searchTargetResponse(MailingAnalysis& m) {
+BreakevenSolve solvedBreakevenAsIs(const MailingAnalysis& m) {
+    return computePartWay(solveStartingFrom(m), [&](BreakevenSolve& r) { solveAsIs(m, r); });
+}
+
+EvaluationRun evaluatedAtResponse(const MailingAnalysis& m, EvaluationOptions options) {
+    const Offer offer = offerOf(m, options.kind);
+    const OrderFloor floor = orderFloorOf(options.kind);
+    return computePartWay(evaluationStartingFrom(m), [&](EvaluationRun& run) {
+        evaluateInto(offer, run.responsePct, floor, options.grossSales, run.evaluation);
+    });
+}
+
+EvaluationRun searchedTargetResponse(const MailingAnalysis& m) {
     const Offer offer = offerOf(m, OfferKind::Mailing);
-    sharingPaidRate(m, m.evaluation.paidRatePct, [&] {
-        searchTargetInto(offer, m.targetCostPerCustomer, m.responsePct, m.evaluation);
+    return computePartWay(evaluationStartingFrom(m), [&](EvaluationRun& run) {
+        searchTargetInto(offer, m.targetCostPerCustomer, run.responsePct, run.evaluation);
     });
 }
 

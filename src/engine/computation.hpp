@@ -1,9 +1,10 @@
 #pragma once
 
 // The solver and the evaluation on the working figures of the screens: the offer is
-// read from them and every figure worked out is kept in them, also as far as a failed
-// computation came. What differs between the analyses comes as an argument, chosen by
-// the screen that calls. A failure throws CalculationFailure.
+// read from them and every figure worked out is returned, for the screens to keep
+// (keepComputed). What differs between the analyses comes as an argument, chosen by
+// the screen that calls. A failure throws a FailedPartWay with the figures as far as
+// the computation came, which the screens keep too.
 
 #include "engine/evaluation.hpp"
 #include "engine/offer.hpp"
@@ -19,11 +20,10 @@ Offer offerOf(const MailingAnalysis& m, OfferKind kind);
 // and collection costs, or keeps the one an option or a hand-over has set.
 enum class UnpaidOrderCost { Update, Keep };
 
-// Brings mediaCost, marginPerOrder and (unless kept) unpaidOrderCost up to date, then
-// solves.
-void solveBreakeven(MailingAnalysis& m, UnpaidOrderCost unpaidCost);
-// The space ad's solve: only marginPerOrder is brought up to date.
-void solveBreakevenAsIs(MailingAnalysis& m);
+// Works out mediaCost, marginPerOrder and (unless kept) unpaidOrderCost, then solves.
+BreakevenSolve solvedBreakeven(const MailingAnalysis& m, UnpaidOrderCost unpaidCost);
+// The space ad's solve: only marginPerOrder is worked out again.
+BreakevenSolve solvedBreakevenAsIs(const MailingAnalysis& m);
 
 struct EvaluationOptions {
     OfferKind kind = OfferKind::Mailing;
@@ -32,12 +32,12 @@ struct EvaluationOptions {
 };
 
 // The profit figures at responsePct.
-void evaluateAtResponse(MailingAnalysis& m, EvaluationOptions options);
+EvaluationRun evaluatedAtResponse(const MailingAnalysis& m, EvaluationOptions options);
 // What became of the breakeven the working figures hold.
 BreakevenCase breakevenCaseOf(const MailingAnalysis& m);
 
 // The response whose cost per customer meets targetCostPerCustomer, searched from
 // responsePct; see searchTargetInto.
-void searchTargetResponse(MailingAnalysis& m);
+EvaluationRun searchedTargetResponse(const MailingAnalysis& m);
 
 } // namespace responda

@@ -30,4 +30,22 @@ struct Evaluation {
     Figure grossSales{}; // price x initial orders; left alone for Catalog Cash
 };
 
+// How far a solve on the working figures came: the relations it brings up to date, then
+// either no breakeven (the price not above the fulfillment cost) or the solver's figures.
+enum class SolveReach { Relations, NoBreakeven, Breakeven };
+
+// What a solve on the working figures works out; the paid rate is the breakeven's.
+struct BreakevenSolve {
+    Figure mediaCost, unpaidOrderCost, marginPerOrder;
+    SolveReach reach = SolveReach::Relations;
+    SolverFigures breakeven;
+};
+
+// What an evaluation or a target search works out, with the response it came to; the
+// paid rate is the evaluation's.
+struct EvaluationRun {
+    Evaluation evaluation;
+    Figure responsePct;
+};
+
 } // namespace responda

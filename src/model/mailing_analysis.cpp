@@ -24,6 +24,24 @@ void keepMailingTotals(MailingAnalysis& m, const MailingTotals& totals) {
     m.costPerThousand = totals.costPerThousand;
 }
 
+void keepResults(MailingAnalysis& m, const BreakevenSolve& solve) {
+    m.unpaidOrderCost = solve.unpaidOrderCost;
+    m.mediaCost = solve.mediaCost;
+    m.marginPerOrder = solve.marginPerOrder;
+    if (solve.reach == SolveReach::NoBreakeven) {
+        m.priceBelowFulfillment = 1;
+    } else if (solve.reach == SolveReach::Breakeven) {
+        m.breakeven = solve.breakeven;
+        m.paidRatePct = solve.breakeven.paidRatePct;
+    }
+}
+
+void keepResults(MailingAnalysis& m, const EvaluationRun& run) {
+    m.evaluation = run.evaluation;
+    m.paidRatePct = run.evaluation.paidRatePct;
+    m.responsePct = run.responsePct;
+}
+
 void resetForMainMenu(MailingAnalysis& m, const DefaultValues& defaults) {
     m.quantityMailed = 0;
     m.sellingPrice = 0;

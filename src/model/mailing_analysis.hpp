@@ -3,6 +3,7 @@
 // The one set of working figures every analysis computes on. Every figure is a
 // float; counts of pieces and orders keep their fractions.
 
+#include "core/failed_part_way.hpp"
 #include "core/figure.hpp"
 #include "model/analysis_results.hpp"
 #include "model/default_values.hpp"
@@ -81,6 +82,23 @@ struct MailingTotals {
     Figure unpaidRatePct, returnRatePct, paidDollarPct, costPerThousand;
 };
 void keepMailingTotals(MailingAnalysis& m, const MailingTotals& totals);
+
+// A solve's and an evaluation's results kept in the working figures, which keep the
+// paid rate once for both.
+void keepResults(MailingAnalysis& m, const BreakevenSolve& solve);
+void keepResults(MailingAnalysis& m, const EvaluationRun& run);
+
+// Keeps what `compute` returns, or, when it fails part way, what it came to before the
+// failure goes on.
+template <typename Compute> void keepComputed(MailingAnalysis& m, Compute compute) {
+    using Results = decltype(compute());
+    try {
+        keepResults(m, compute());
+    } catch (const FailedPartWay<Results>& failure) {
+        keepResults(m, failure.reached());
+        throw;
+    }
+}
 
 // Both the unpaid and the returned rate at zero.
 bool noUnpaidsOrReturns(const MailingAnalysis& m);

@@ -61,7 +61,7 @@ Step followUpMailing(Session& session) {
     m.responsePct = response.responsePct;
     if (response.evaluatesAtBreakeven) {
         session.recovery = Recovery::General;
-        evaluateAtResponse(m, spaceAdEvaluation);
+        keepComputed(m, [&] { return evaluatedAtResponse(m, spaceAdEvaluation); });
     }
     console.clear();
     if (!setUpFollowUpFigures(m, session.defaults)) {

@@ -207,7 +207,8 @@ Step askOrdersReceived(Session& session) {
 
 Step evaluateSpaceAdResults(Session& session) {
     session.recovery = Recovery::General;
-    evaluateAtResponse(session.analysis, spaceAdEvaluation);
+    keepComputed(session.analysis,
+                 [&] { return evaluatedAtResponse(session.analysis, spaceAdEvaluation); });
     return Step::ShowSpaceAdResults;
 }
 

@@ -15,7 +15,7 @@ void solveSpaceAd(Session& session) {
     if (!ad.priceBelowFulfillment) {
         session.recovery = Recovery::General;
         takeDefaultCardShares(m, session.defaults);
-        solveBreakevenAsIs(m);
+        keepComputed(m, [&] { return solvedBreakevenAsIs(m); });
     }
 }
 

@@ -25,9 +25,9 @@ void setWorkedExample(ProgramHarness& h, float responsePct) {
     MailingAnalysis& m = h.session.analysis;
     applyOffer(m, workedExampleOffer);
     takeDefaultCardShares(m, h.session.defaults);
-    solveBreakeven(m, UnpaidOrderCost::Update);
+    keepComputed(m, [&] { return solvedBreakeven(m, UnpaidOrderCost::Update); });
     m.responsePct = responsePct;
-    evaluateAtResponse(m, {});
+    keepComputed(m, [&] { return evaluatedAtResponse(m, {}); });
 }
 
 } // namespace responda::testing

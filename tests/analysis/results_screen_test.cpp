@@ -333,7 +333,7 @@ TEST_F(ResultsFigures, ProfitLinesShowTheCostOfReturnsAndUnpaidsOnlyFromOneOrder
         figures.unpaidRatePct = c.unpaidPct;
         figures.returnRatePct = c.returnPct;
         figures.responsePct = c.responsePct;
-        evaluateAtResponse(figures, {});
+        keepComputed(figures, [&] { return evaluatedAtResponse(figures, {}); });
         EXPECT_FALSE(run.run(Step::ShowProfitLines));
         expectScreen(run, c.rows);
     }
@@ -418,7 +418,7 @@ TEST_F(ResultsFigures, BreakevenBeyondReachPausesThenShowsTheProfitLinesAsEvalua
     m.marginPerOrder = Ext(m.sellingPrice) - m.fulfillmentCost;
     m.breakeven.responsePct = 1800;
     m.responsePct = 1800;
-    evaluateAtResponse(m, {});
+    keepComputed(m, [&] { return evaluatedAtResponse(m, {}); });
     EXPECT_FALSE(h.run(Step::ShowResults));
     expectScreen(h,
                  {

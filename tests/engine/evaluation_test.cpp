@@ -15,7 +15,7 @@ using testing::solvedWorkedExample;
 TEST(ProfitEvaluation, WorkedExampleAtTwoPercent) {
     MailingAnalysis m = solvedWorkedExample();
     m.responsePct = 2;
-    evaluateAtResponse(m, {});
+    keepComputed(m, [&] { return evaluatedAtResponse(m, {}); });
     expectFigures({
         {"initialOrders", m.evaluation.initialOrders, 20, 1e-5},
         {"unpaidOrders", m.evaluation.unpaidOrders, 1, 1e-5},
@@ -45,7 +45,7 @@ TEST(TargetSearch, WorkedExampleFindsTheResponseForTenDollarsPerCustomer) {
     MailingAnalysis m = solvedWorkedExample();
     m.targetCostPerCustomer = 10;
     m.responsePct = m.breakeven.responsePct;
-    searchTargetResponse(m);
+    keepComputed(m, [&] { return searchedTargetResponse(m); });
     EXPECT_NEAR(m.responsePct.value(), 1.0656, 5e-5);
     EXPECT_GT(m.evaluation.lossPerPaidOrder.value(), 9.995f);
     EXPECT_LT(m.evaluation.lossPerPaidOrder.value(), 10.005f);
@@ -56,7 +56,7 @@ TEST(TargetSearch, NeverRaisesTheOrdersToOne) {
     MailingAnalysis m = solvedWorkedExample();
     m.targetCostPerCustomer = 1000;
     m.responsePct = m.breakeven.responsePct;
-    searchTargetResponse(m);
+    keepComputed(m, [&] { return searchedTargetResponse(m); });
     EXPECT_LT(m.evaluation.initialOrders.value(), 1.0f);
     EXPECT_NEAR(m.evaluation.lossPerPaidOrder.value(), 1000.0f, 0.005f);
 }
@@ -67,8 +67,10 @@ TEST(ProfitEvaluation, LowerBoundOnTheOrdersDependsOnTheAnalysis) {
     quickCheck.responsePct = 0.05f;
     MailingAnalysis catalogCash = quickCheck;
     catalogCash.evaluation.grossSales = 123;
-    evaluateAtResponse(quickCheck, {});
-    evaluateAtResponse(catalogCash, {OfferKind::CatalogCash, GrossSales::Kept});
+    keepComputed(quickCheck, [&] { return evaluatedAtResponse(quickCheck, {}); });
+    keepComputed(catalogCash, [&] {
+        return evaluatedAtResponse(catalogCash, {OfferKind::CatalogCash, GrossSales::Kept});
+    });
 
     // Only the unpaid orders come from the half order.
     EXPECT_EQ(quickCheck.evaluation.initialOrders.value(), 1.0f);
@@ -90,14 +92,14 @@ TEST(ProfitEvaluation, KeptGrossSalesAreNotReplaced) {
     MailingAnalysis m = solvedWorkedExample();
     m.evaluation.grossSales = 777;
     m.responsePct = 2;
-    evaluateAtResponse(m, {.grossSales = GrossSales::Kept});
+    keepComputed(m, [&] { return evaluatedAtResponse(m, {.grossSales = GrossSales::Kept}); });
     EXPECT_EQ(m.evaluation.grossSales.value(), 777.0f);
 }
 
 TEST(ProfitEvaluation, LossGivesAPositiveReturnOnInvestment) {
     MailingAnalysis m = solvedWorkedExample();
     m.responsePct = 1;
-    evaluateAtResponse(m, {});
+    keepComputed(m, [&] { return evaluatedAtResponse(m, {}); });
     ASSERT_LT(m.evaluation.netProfit.value(), 0.0f);
     EXPECT_EQ(m.evaluation.profitMagnitude.value(), -m.evaluation.netProfit.value());
     EXPECT_GT(m.evaluation.lossPerPiece.value(), 0.0f);
@@ -110,7 +112,7 @@ TEST(ProfitEvaluation, LossGivesAPositiveReturnOnInvestment) {
 TEST(ProfitEvaluation, TinyReturnOnInvestmentIsShownAsNone) {
     MailingAnalysis m = solvedWorkedExample();
     m.responsePct = Ext(m.breakeven.responsePct) + 0.0001f;
-    evaluateAtResponse(m, {});
+    keepComputed(m, [&] { return evaluatedAtResponse(m, {}); });
     ASSERT_GT(m.evaluation.netProfit.value(), 0.0f);
     ASSERT_LT(m.evaluation.netProfit.value() / m.evaluation.totalCosts.value() * 100, 0.01f);
     EXPECT_EQ(m.evaluation.roiPct.value(), 0.0f);

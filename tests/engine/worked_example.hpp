@@ -34,7 +34,7 @@ inline MailingAnalysis workedExample() {
 
 inline MailingAnalysis solvedWorkedExample() {
     MailingAnalysis m = workedExample();
-    solveBreakeven(m, UnpaidOrderCost::Update);
+    keepComputed(m, [&] { return solvedBreakeven(m, UnpaidOrderCost::Update); });
     return m;
 }
 
