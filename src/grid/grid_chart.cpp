@@ -127,13 +127,17 @@ class Canvas {
     std::vector<std::uint8_t> dots_;
 };
 
-char breakevenMarker(std::size_t column, ChartCharacters characters) {
+// The letters a to z, whose capitals no line is drawn with.
+constexpr std::size_t SmallLetters = 26;
+
+char breakevenMarker(std::size_t column, std::size_t columns, ChartCharacters characters) {
     const char marker = chartMarker(column);
-    if (characters == ChartCharacters::Unicode) {
+    if (characters == ChartCharacters::Unicode || columns > SmallLetters) {
         return marker;
     }
-    // Among the letters of the lines themselves the capital stands out.
-    return marker >= 'a' && marker <= 'z' ? static_cast<char>(marker - 'a' + 'A') : '*';
+    // Among the letters of the lines themselves the capital stands out; past 26 columns
+    // the capitals are lines' letters too, and each breakeven takes its line's own.
+    return static_cast<char>(marker - 'a' + 'A');
 }
 
 // The span of values drawn: always with 0 in it, so the zero line shows.
@@ -336,7 +340,7 @@ std::string renderChart(const Grid& grid, int width, ChartCharacters characters)
         const ColumnBreakeven& breakeven = grid.columns[c].breakeven;
         if (onTheChart(scale, breakeven)) {
             canvas.put(zeroRow, canvas.columnOfDot(scale.xDot(breakeven.value)),
-                       std::string(1, breakevenMarker(c, characters)));
+                       std::string(1, breakevenMarker(c, grid.columns.size(), characters)));
         }
     }
     labels[0] = top;
@@ -365,7 +369,7 @@ std::string renderChart(const Grid& grid, int width, ChartCharacters characters)
              std::string(name) + "\n\n";
     for (std::size_t c = 0; c < grid.columns.size(); ++c) {
         chart += legendLine(grid, scale, grid.columns[c], chartMarker(c),
-                            breakevenMarker(c, characters));
+                            breakevenMarker(c, grid.columns.size(), characters));
     }
     const std::string notes = breakevenNotes(grid, width);
     return notes.empty() ? chart : chart + "\n" + notes;

@@ -11,17 +11,9 @@ namespace responda {
 
 namespace {
 
-// The longest a picture need be: the digits of the largest float, with separators.
-constexpr std::size_t MostPictureDigits = 56;
-
 constexpr int CentPlaces = 2;
 constexpr int RoiPlaces = 3;
 constexpr int ResponsePlaces = 4;
-
-std::string withoutBlanks(std::string text) {
-    std::erase(text, ' ');
-    return text;
-}
 
 // The magnitude through the picture, a loss in brackets.
 std::string signedPicture(std::string_view picture, float value, std::string_view unit = "") {
@@ -58,19 +50,6 @@ std::string_view profitPicture(OfferAnalysis analysis, float value) {
 }
 
 } // namespace
-
-// The value through the picture, widened by a group of digits at a time where it does
-// not fit, so that a figure never shows the overflow mark.
-std::string fittedPicture(std::string_view picture, float value) {
-    std::string wide(picture);
-    std::string shown = formatPicture(wide, value);
-    const bool grouped = wide.find(',') != std::string::npos;
-    while (shown.find('%') != std::string::npos && wide.size() < MostPictureDigits) {
-        wide.insert(wide.find('#'), grouped ? "###," : "###");
-        shown = formatPicture(wide, value);
-    }
-    return withoutBlanks(shown);
-}
 
 std::string csvCell(GridFigure figure, float value) {
     return fixedDecimals(value, figure == GridFigure::Roi ? RoiPlaces : CentPlaces);

@@ -5,14 +5,11 @@
 
 #include "core/decimal_digits.hpp"
 #include "grid/grid.hpp"
+#include "offer_cli/fitted_picture.hpp"
 
 #include <string>
 
 namespace responda {
-
-// The value through the picture without blanks, the picture widened a group of digits
-// at a time where the value does not fit: never the pictures' overflow mark.
-std::string fittedPicture(std::string_view picture, float value);
 
 // A cell of the CSV: money to the cent, R.O.I. to three decimals.
 std::string csvCell(GridFigure figure, float value);

@@ -62,10 +62,32 @@ std::string render(const GridRequest& request, const OfferDefaults& defaults) {
     return title + "\n" + renderTable(grid, width);
 }
 
+// Memory held back for when it runs out. The JSON document frees its parts with
+// allocations of its own, in a destructor that may not throw: the first time memory
+// runs out, one reserve goes and the allocation is tried again; the second time,
+// the other goes and the failure is thrown, leaving room for the unwinding.
+constexpr std::size_t ReserveBytes = 4 << 20;
+char* retryReserve = nullptr;
+char* unwindReserve = nullptr;
+
+void releaseReserve() {
+    if (retryReserve != nullptr) {
+        delete[] retryReserve;
+        retryReserve = nullptr;
+        return;
+    }
+    delete[] unwindReserve;
+    unwindReserve = nullptr;
+    throw std::bad_alloc();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    retryReserve = new (std::nothrow) char[ReserveBytes];
+    unwindReserve = new (std::nothrow) char[ReserveBytes];
+    std::set_new_handler(releaseReserve);
     try {
         const CommandLineOutcome outcome = readGridCommandLine(arguments);
         if (outcome.kind != CommandLineOutcome::Kind::Run) {

@@ -1,6 +1,7 @@
 #include "offer_cli/offer_assumptions.hpp"
 
 #include "core/picture.hpp"
+#include "offer_cli/fitted_picture.hpp"
 #include "offer_cli/override_options.hpp"
 
 #include <algorithm>
@@ -20,15 +21,15 @@ std::string trimmed(std::string text) {
 }
 
 std::string dollars(float value) {
-    return trimmed(formatPicture("$$###,###,###.##", value));
+    return fittedPicture("$$###,###,###.##", value);
 }
 
 std::string wholeDollars(float value) {
-    return trimmed(formatPicture("$$###,###,###", value));
+    return fittedPicture("$$###,###,###", value);
 }
 
 std::string wholeNumber(float value) {
-    return trimmed(formatPicture("###,###,###,###", value));
+    return fittedPicture("###,###,###,###", value);
 }
 
 std::string percent(float value) {

@@ -29,6 +29,12 @@ std::size_t editDistance(std::string_view a, std::string_view b) {
 
 std::optional<std::string> nearestWord(std::string_view typed,
                                        const std::vector<std::string>& known) {
+    // "--hold" is the start of "--hold-fulfillment" alone, though nearer "--help".
+    const std::string start = std::string(typed) + "-";
+    const auto begins = [&](const std::string& word) { return word.starts_with(start); };
+    if (std::count_if(known.begin(), known.end(), begins) == 1) {
+        return *std::find_if(known.begin(), known.end(), begins);
+    }
     const std::size_t nearEnough = std::max<std::size_t>(2, typed.size() / 4);
     std::optional<std::string> nearest;
     std::size_t best = nearEnough + 1;

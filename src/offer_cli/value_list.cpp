@@ -169,55 +169,95 @@ bool allDigits(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), isDigit);
 }
 
-// The list's comma-separated groups when they can only be one number written with
-// thousands separators: "12,500", "1,250,000", "125,000", "1,250.50"; none otherwise.
-// A blank after a comma always keeps the values apart.
-std::vector<std::string_view> thousandsGroups(std::string_view list) {
+std::vector<std::string_view> commaGroups(std::string_view list) {
     std::vector<std::string_view> groups;
     for (std::size_t start = 0;;) {
         const std::size_t comma = list.find(',', start);
         groups.push_back(list.substr(start, comma - start));
         if (comma == std::string_view::npos) {
-            break;
+            return groups;
         }
         start = comma + 1;
     }
-    if (groups.size() < 2) {
-        return {};
+}
+
+// A group of three digits, with cents where it may end the number.
+bool isGroupOfThree(std::string_view group, bool last) {
+    const std::size_t point = last ? group.find('.') : std::string_view::npos;
+    if (point != std::string_view::npos && !allDigits(group.substr(point + 1))) {
+        return false;
     }
-    std::string_view& lastGroup = groups.back();
-    const std::size_t point = lastGroup.find('.');
-    const std::string_view lastWhole = lastGroup.substr(0, point);
-    if (point != std::string_view::npos && !allDigits(lastGroup.substr(point + 1))) {
-        return {};
-    }
-    const std::string_view first = groups.front();
-    if (!allDigits(first) || first.size() > 3) {
+    const std::string_view whole = group.substr(0, point);
+    return whole.size() == 3 && allDigits(whole);
+}
+
+bool isLeadingGroup(std::string_view group) {
+    return allDigits(group) && group.size() <= 3;
+}
+
+// The list's comma-separated groups when they can only be one number written with
+// thousands separators: "12,500", "1,250,000", "125,000", "1,250.50"; none otherwise.
+// A blank after a comma always keeps the values apart.
+std::vector<std::string_view> thousandsGroups(std::string_view list) {
+    const std::vector<std::string_view> groups = commaGroups(list);
+    if (groups.size() < 2 || !isLeadingGroup(groups.front())) {
         return {};
     }
     bool laterStartsWithZero = false;
     for (std::size_t i = 1; i < groups.size(); ++i) {
-        const std::string_view whole = i + 1 == groups.size() ? lastWhole : groups[i];
-        if (!allDigits(whole) || whole.size() != 3) {
+        if (!isGroupOfThree(groups[i], i + 1 == groups.size())) {
             return {};
         }
-        laterStartsWithZero = laterStartsWithZero || whole.front() == '0';
+        laterStartsWithZero = laterStartsWithZero || groups[i].front() == '0';
     }
-    return first.size() < 3 || laterStartsWithZero ? groups : std::vector<std::string_view>{};
+    const bool shortFirst = groups.front().size() < 3;
+    return shortFirst || laterStartsWithZero ? groups : std::vector<std::string_view>{};
+}
+
+// Within a longer list, the groups of one number whose separators show by a group of
+// three starting with 0 ("1,000" in "1,000,2,000"): no list of values means "000".
+std::vector<std::string_view> separatedRun(std::string_view list) {
+    const std::vector<std::string_view> groups = commaGroups(list);
+    for (std::size_t i = 1; i < groups.size(); ++i) {
+        const bool last = i + 1 == groups.size();
+        if (!isGroupOfThree(groups[i], last) || groups[i].front() != '0' ||
+            !isLeadingGroup(groups[i - 1])) {
+            continue;
+        }
+        std::size_t first = i - 1;
+        while (first > 0 && isGroupOfThree(groups[first], false) &&
+               isLeadingGroup(groups[first - 1])) {
+            --first;
+        }
+        std::size_t end = i + 1;
+        while (end < groups.size() && groups[end - 1].find('.') == std::string_view::npos &&
+               isGroupOfThree(groups[end], end + 1 == groups.size())) {
+            ++end;
+        }
+        return {groups.begin() + static_cast<std::ptrdiff_t>(first),
+                groups.begin() + static_cast<std::ptrdiff_t>(end)};
+    }
+    return {};
 }
 
 void refuseThousandsSeparators(std::string_view list, std::string_view option) {
-    const std::vector<std::string_view> groups = thousandsGroups(trimmed(list));
+    const std::string_view whole = trimmed(list);
+    std::vector<std::string_view> groups = thousandsGroups(whole);
+    const bool partOfList = groups.empty();
+    if (partOfList) {
+        groups = separatedRun(whole);
+    }
     if (groups.empty()) {
         return;
     }
-    std::string joined, apart, named;
+    std::string written, joined, apart, named;
     for (std::size_t i = 0; i < groups.size(); ++i) {
+        written += (i == 0 ? "" : ",") + std::string(groups[i]);
         joined += groups[i];
         apart += (i == 0 ? "" : ", ") + std::string(groups[i]);
         named += (i == 0 ? "" : i + 1 == groups.size() ? " and " : ", ") + std::string(groups[i]);
     }
-    fail(option, std::string(trimmed(list)) +
+    fail(option, written + (partOfList ? " in " + std::string(whole) : "") +
                      " reads as one number with thousands separators: write " + joined +
                      "; for the " + (groups.size() == 2 ? "two " : "") + "values " + named +
                      " write '" + apart + "'");

@@ -154,6 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "unknown option --colour (see responda-grid --help)"},
         BadLine{"TypoBeforeARequiredOne", "quick --cmp 450 --price 50",
                 "unknown option --cmp; did you mean --cpm?"},
+        // The start of one option's name is that option, however far from a shorter one.
+        BadLine{"StartOfAnOption", "quick --cpm 450 --price 50 --hold 12",
+                "unknown option --hold; did you mean --hold-fulfillment?"},
         BadLine{"UnknownOptionForAnAnalysis", "--foo",
                 "unknown option --foo; say quick or space first (see responda-grid --help)"},
         BadLine{"TypoOfAnAnalysis", "qiuck --cpm 450",

@@ -120,6 +120,21 @@ TEST(Chart, PlainLettersDrawEachLineWithItsBreakevenOnTheZeroLine) {
     EXPECT_EQ(lines, expected);
 }
 
+// Past 26 columns the capitals are the lines' own letters (column 27 is drawn with A):
+// each breakeven is marked with its line's letter, so that no two marks are alike.
+TEST(Chart, PlainLettersMarkEveryBreakevenApartBeyondTwentySixColumns) {
+    const Grid grid = risingGrid(40, {1.0f, 2.0f});
+    const std::string chart = renderChart(grid, 100, ChartCharacters::Ascii);
+    for (std::size_t c = 0; c < grid.columns.size(); ++c) {
+        const std::string mark = std::string(1, chartMarker(c));
+        const std::string legend = " " + mark + "  $" + std::to_string(40 + c) + ".00   ";
+        EXPECT_NE(chart.find(legend + "breakeven 1.5000 percent, marked " + mark + "\n"),
+                  std::string::npos)
+            << legend;
+    }
+    EXPECT_EQ(chart.find("marked *"), std::string::npos) << chart;
+}
+
 TEST(Chart, UnderUnicodeBrailleLinesAreLabelledAtTheirEndsWithinTheWidth) {
     const Grid grid = risingGrid(3, {0.5f, 1.0f, 3.0f});
     const std::string chart = renderChart(grid, 60, ChartCharacters::Unicode);

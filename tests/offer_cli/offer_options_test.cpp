@@ -136,6 +136,26 @@ TEST(OfferAssumptions, StateThePiecesAndTheHeldFulfillment) {
     EXPECT_EQ(offer.unpaidOrderCost.value(), 12.5f + d.normalised.collectCostPerUnpaid.value());
 }
 
+// A figure too wide for the screens' picture widens it, as the table's cells do: the
+// title showed the overflow mark ("%$1,000,000,000.00").
+TEST(OfferAssumptions, NeverShowTheOverflowMark) {
+    const OfferReading quick =
+        readingOf(Quick, "--cpm 999999999 --price 50 --builtin --pieces 4294967296 "
+                         "--hold-fulfillment 99999999999");
+    const OfferDefaults d = loadOfferDefaults(quick);
+    const std::string text = renderAssumptions(
+        assumptionLines(quick, d, {.cost = 999999999, .price = std::nullopt}), quick, d, 80);
+    EXPECT_EQ(text.find('%'), std::string::npos) << text;
+    EXPECT_NE(text.find("$1,000,000,000.00 ($4,294,967,"), std::string::npos) << text;
+    EXPECT_NE(text.find("4,294,967,296"), std::string::npos) << text;
+    EXPECT_NE(text.find("$99,999,997,952.00 an order"), std::string::npos) << text;
+
+    const OfferReading space = readingOf(Space, "--space-cost 99999999999 --price 50 --builtin");
+    const std::string ad = renderAssumptions(
+        assumptionLines(space, d, {.cost = 99999999999.0f, .price = std::nullopt}), space, d, 80);
+    EXPECT_NE(ad.find("Cost of space         $99,999,997,952\n"), std::string::npos) << ad;
+}
+
 // However narrow, no line is wider than asked where its words allow, and no word is cut.
 TEST(OfferAssumptions, WrapAtWordsAtAnyWidth) {
     const OfferReading r = readingOf(Quick, "--cpm 450 --price 50 --builtin");

@@ -53,7 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
         GoodList{"ThreeDigitGroups", "300,450,600", {"300", "450", "600"}},
         GoodList{"TwoThreeDigitGroups", "450,500", {"450", "500"}},
         GoodList{"ABlankAfterTheComma", "12, 500", {"12", "500"}},
-        GoodList{"AGroupOfTwo", "12,50", {"12", "50"}}),
+        GoodList{"AGroupOfTwo", "12,50", {"12", "50"}},
+        GoodList{"GroupsOfThreeAmongOthers", "5,10,100,250", {"5", "10", "100", "250"}},
+        GoodList{"AZeroGroupKeptApart", "1, 000,2", {"1", "0", "2"}}),
     [](const ::testing::TestParamInfo<GoodList>& list) { return std::string(list.param.name); });
 
 TEST(ListsThatParse, ARangeOfAHundredStepsEndsOnItsLastValue) {
@@ -121,6 +123,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadList{"ThousandsWithCents", "1,250.50",
                 "1,250.50 reads as one number with thousands separators: write 1250.50; for "
                 "the two values 1 and 250.50 write '1, 250.50'"},
+        // Within a longer list a group of three starting with 0 shows the separators.
+        BadList{"ThousandsAmongOthers", "1,000,2,000",
+                "1,000 in 1,000,2,000 reads as one number with thousands separators: write "
+                "1000; for the two values 1 and 000 write '1, 000'"},
+        BadList{"ThousandsAfterAValue", "450,1,000.50",
+                "1,000.50 in 450,1,000.50 reads as one number with thousands separators: "
+                "write 1000.50; for the two values 1 and 000.50 write '1, 000.50'"},
+        BadList{"MillionsAmongOthers", "12,500,000,3",
+                "12,500,000 in 12,500,000,3 reads as one number with thousands separators: "
+                "write 12500000; for the values 12, 500 and 000 write '12, 500, 000'"},
         BadList{"BeyondAnyFigure", "1000000000000000000000000000000000000000",
                 "1000000000000000000000000000000000000000 is too large a number"}),
     [](const ::testing::TestParamInfo<BadList>& list) { return std::string(list.param.name); });
