@@ -90,7 +90,7 @@ Step recalculate(Session& session) {
     console.refresh();
     session.recovery = Recovery::General;
     MailingAnalysis& m = session.analysis;
-    takeDefaultCardShares(m, session.defaults);
+    keepResults(m, cardSharesOfSolve(m, session.defaults));
     keepComputed(m, [&] { return solvedBreakeven(m, unpaidOrderCostOfSolve(session.screen)); });
     return Step::RefreshResults;
 }

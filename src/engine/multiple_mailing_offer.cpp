@@ -70,7 +70,7 @@ std::optional<JudgedOffer> multipleMailingOffer(const DefaultValues& defaults, E
         return std::nullopt;
     }
     const bool grossSalesKept = handOffTotals(m, defaults, basis) == GrossSales::Kept;
-    takeDefaultCardShares(m, defaults);
+    keepResults(m, cardSharesOfSolve(m, defaults));
     m.unpaidOrderCost = unpaidOrderCostOf(m.fulfillmentCost, m.collectionCost);
     m.mediaCost = mediaCostOf(m.quantityMailed, m.costPerThousand);
     m.marginPerOrder = marginPerOrderOf(m.sellingPrice, m.fulfillmentCost);

@@ -47,16 +47,18 @@ Figure unpaidOrderCostOf(Figure fulfillmentCost, Figure collectionCost) {
     return fulfillmentCost + collectionCost;
 }
 
-void takeDefaultCardShares(MailingAnalysis& m, const DefaultValues& defaults) {
+CardShares cardSharesOfSolve(const MailingAnalysis& m, const DefaultValues& defaults) {
+    CardShares shares{.sales = m.cardSalesShare, .premium = m.cardPremiumShare};
     if (m.sellingPrice <= m.fulfillmentCost) {
-        return;
+        return shares;
     }
-    if (m.cardSalesPctSet != 1 && m.cardSalesShare == 0) {
-        m.cardSalesShare = defaults.creditCardSalesPct;
+    if (m.cardSalesPctSet != 1 && shares.sales == 0) {
+        shares.sales = defaults.creditCardSalesPct;
     }
-    if (m.cardPremiumPctSet != 1 && m.cardPremiumShare == 0) {
-        m.cardPremiumShare = defaults.creditCardPremiumPct;
+    if (m.cardPremiumPctSet != 1 && shares.premium == 0) {
+        shares.premium = defaults.creditCardPremiumPct;
     }
+    return shares;
 }
 
 } // namespace responda

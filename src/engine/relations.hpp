@@ -40,6 +40,6 @@ Figure unpaidOrderCostOf(Figure fulfillmentCost, Figure collectionCost);
 // A card share or premium of 0 stands for the default until the user sets it; the
 // default is taken in when a breakeven is solved, that is with the price above the
 // fulfillment cost.
-void takeDefaultCardShares(MailingAnalysis& m, const DefaultValues& defaults);
+CardShares cardSharesOfSolve(const MailingAnalysis& m, const DefaultValues& defaults);
 
 } // namespace responda

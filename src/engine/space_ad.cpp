@@ -15,11 +15,11 @@ Figure costPerThousandOfSpace(Figure spaceCost) {
     return Ext(spaceCost) / 100;
 }
 
-void setUpPricedAdFigures(MailingAnalysis& m, const DefaultValues& defaults) {
-    m.fulfillmentCost = fulfillmentCostFromPrice(m.sellingPrice, defaults);
-    m.unpaidRatePct = 0;
-    m.returnRatePct = 0;
-    m.marginPerOrder = marginPerOrderOf(m.sellingPrice, m.fulfillmentCost);
+PricedAdFigures pricedAdFigures(Figure sellingPrice, const DefaultValues& defaults) {
+    PricedAdFigures f;
+    f.fulfillmentCost = fulfillmentCostFromPrice(sellingPrice, defaults);
+    f.marginPerOrder = marginPerOrderOf(sellingPrice, f.fulfillmentCost);
+    return f;
 }
 
 InquiryAdFigures inquiryAdFigures(Figure mediaCost) {

@@ -16,7 +16,10 @@ inline constexpr EvaluationOptions spaceAdEvaluation{.kind = OfferKind::SpaceAd}
 Figure costPerThousandOfSpace(Figure spaceCost);
 
 // A priced ad as entered: the fulfillment cost from the defaults, no unpaids or returns.
-void setUpPricedAdFigures(MailingAnalysis& m, const DefaultValues& defaults);
+struct PricedAdFigures {
+    Figure fulfillmentCost, marginPerOrder;
+};
+PricedAdFigures pricedAdFigures(Figure sellingPrice, const DefaultValues& defaults);
 // An ad that seeks inquiries: tiny stand-ins for price and fulfillment keep the margin
 // positive and every division defined; the response is the cost of space in orders.
 // Its unpaid and return rates are 0.

@@ -30,6 +30,11 @@ struct Evaluation {
     Figure grossSales{}; // price x initial orders; left alone for Catalog Cash
 };
 
+// The card shares a solve works with, fractions.
+struct CardShares {
+    Figure sales, premium;
+};
+
 // How far a solve on the working figures came: the relations it brings up to date, then
 // either no breakeven (the price not above the fulfillment cost) or the solver's figures.
 enum class SolveReach { Relations, NoBreakeven, Breakeven };

@@ -42,6 +42,11 @@ void keepResults(MailingAnalysis& m, const EvaluationRun& run) {
     m.responsePct = run.responsePct;
 }
 
+void keepResults(MailingAnalysis& m, const CardShares& shares) {
+    m.cardSalesShare = shares.sales;
+    m.cardPremiumShare = shares.premium;
+}
+
 void resetForMainMenu(MailingAnalysis& m, const DefaultValues& defaults) {
     m.quantityMailed = 0;
     m.sellingPrice = 0;

@@ -87,6 +87,7 @@ void keepMailingTotals(MailingAnalysis& m, const MailingTotals& totals);
 // paid rate once for both.
 void keepResults(MailingAnalysis& m, const BreakevenSolve& solve);
 void keepResults(MailingAnalysis& m, const EvaluationRun& run);
+void keepResults(MailingAnalysis& m, const CardShares& shares);
 
 // Keeps what `compute` returns, or, when it fails part way, what it came to before the
 // failure goes on.

@@ -64,7 +64,11 @@ Step spaceAdAnalysis(Session& session) {
         if (m.sellingPrice == 0) {
             return Step::SetUpInquiryAd;
         }
-        setUpPricedAdFigures(m, session.defaults);
+        const PricedAdFigures priced = pricedAdFigures(m.sellingPrice, session.defaults);
+        m.fulfillmentCost = priced.fulfillmentCost;
+        m.unpaidRatePct = 0;
+        m.returnRatePct = 0;
+        m.marginPerOrder = priced.marginPerOrder;
         return Step::SpaceAdFirstScreen;
     }
 }

@@ -14,7 +14,7 @@ void solveSpaceAd(Session& session) {
     m.priceBelowFulfillment = ad.priceBelowFulfillment ? 1 : 0;
     if (!ad.priceBelowFulfillment) {
         session.recovery = Recovery::General;
-        takeDefaultCardShares(m, session.defaults);
+        keepResults(m, cardSharesOfSolve(m, session.defaults));
         keepComputed(m, [&] { return solvedBreakevenAsIs(m); });
     }
 }

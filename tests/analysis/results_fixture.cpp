@@ -24,7 +24,7 @@ void typeQuickCheck(ProgramHarness& h) {
 void setWorkedExample(ProgramHarness& h, float responsePct) {
     MailingAnalysis& m = h.session.analysis;
     applyOffer(m, workedExampleOffer);
-    takeDefaultCardShares(m, h.session.defaults);
+    keepResults(m, cardSharesOfSolve(m, h.session.defaults));
     keepComputed(m, [&] { return solvedBreakeven(m, UnpaidOrderCost::Update); });
     m.responsePct = responsePct;
     keepComputed(m, [&] { return evaluatedAtResponse(m, {}); });

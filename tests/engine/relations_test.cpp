@@ -20,7 +20,7 @@ TEST(DefaultCardShares, AreTakenUntilTheUserSetsThem) {
     MailingAnalysis unset = workedExample();
     unset.cardSalesPctSet = 0;
     unset.cardPremiumPctSet = 0;
-    takeDefaultCardShares(unset, defaults);
+    keepResults(unset, cardSharesOfSolve(unset, defaults));
     keepComputed(unset, [&] { return solvedBreakeven(unset, UnpaidOrderCost::Update); });
     EXPECT_EQ(unset.cardSalesShare.value(), 0.55f);
     EXPECT_EQ(unset.cardPremiumShare.value(), 0.04f);
@@ -30,7 +30,7 @@ TEST(DefaultCardShares, AreTakenUntilTheUserSetsThem) {
 
     // A share the user set to 0 stays 0.
     MailingAnalysis set = workedExample();
-    takeDefaultCardShares(set, defaults);
+    keepResults(set, cardSharesOfSolve(set, defaults));
     keepComputed(set, [&] { return solvedBreakeven(set, UnpaidOrderCost::Update); });
     EXPECT_EQ(set.cardSalesShare.value(), 0.0f);
     EXPECT_EQ(set.cardPremiumShare.value(), 0.0f);

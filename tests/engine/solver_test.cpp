@@ -72,7 +72,7 @@ TEST(BreakevenSolver, PriceNotAboveFulfillmentStopsAtOnce) {
     m.cardSalesPctSet = 0;
     DefaultValues defaults;
     defaults.creditCardSalesPct = 0.55f;
-    takeDefaultCardShares(m, defaults);
+    keepResults(m, cardSharesOfSolve(m, defaults));
     keepComputed(m, [&] { return solvedBreakeven(m, UnpaidOrderCost::Update); });
     EXPECT_EQ(m.priceBelowFulfillment.value(), 1.0f);
     EXPECT_EQ(m.breakeven.orders.value(), 7.0f);
