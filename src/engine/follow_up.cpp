@@ -16,21 +16,22 @@ FollowUpResponse followUpResponse(bool inquiryAd, Figure responsePct, Figure ini
     return {.responsePct = responsePct, .evaluatesAtBreakeven = responsePct == atBreakeven};
 }
 
-bool setUpFollowUpFigures(MailingAnalysis& m, const DefaultValues& defaults) {
-    SpaceAdFigures& s = m.spaceAd;
-    m.quantityMailed = m.evaluation.paidOrders;
-    m.costPerThousand = Ext(m.evaluation.lossPerPaidOrder) * 1000 + s.followUpCostPerThousand;
-    m.sellingPrice = s.followUpPrice;
-    m.returnRatePct = defaults.returnPct;
-    m.unpaidRatePct = defaults.unpaidPct;
-    if (m.quantityMailed == 0) {
-        return false;
+FollowUpMailing followUpMailing(const MailingAnalysis& m, const DefaultValues& defaults) {
+    const SpaceAdFigures& s = m.spaceAd;
+    FollowUpMailing f;
+    f.quantityMailed = m.evaluation.paidOrders;
+    f.costPerThousand = Ext(m.evaluation.lossPerPaidOrder) * 1000 + s.followUpCostPerThousand;
+    f.sellingPrice = s.followUpPrice;
+    f.returnRatePct = defaults.returnPct;
+    f.unpaidRatePct = defaults.unpaidPct;
+    if (f.quantityMailed == 0) {
+        return f;
     }
-    s.carriedProfit = m.evaluation.netProfit;
-    if (s.carriedProfit > 0) {
-        m.costPerThousand = s.followUpCostPerThousand;
+    f.carriedProfit = m.evaluation.netProfit;
+    if (*f.carriedProfit > 0) {
+        f.costPerThousand = s.followUpCostPerThousand;
     }
-    return true;
+    return f;
 }
 
 } // namespace responda

@@ -6,6 +6,8 @@
 #include "model/default_values.hpp"
 #include "model/mailing_analysis.hpp"
 
+#include <optional>
+
 namespace responda {
 
 // The figures handed over are those at breakeven when no orders were entered: the
@@ -19,8 +21,12 @@ struct FollowUpResponse {
 FollowUpResponse followUpResponse(bool inquiryAd, Figure responsePct, Figure initialOrders,
                                   Figure breakevenOrders);
 
-// Each name mailed carries its share of the ad's loss; a profitable ad carries
-// nothing. False when there is no one to mail, and nothing is carried.
-bool setUpFollowUpFigures(MailingAnalysis& m, const DefaultValues& defaults);
+// The follow-up mailing's figures: each name mailed carries its share of the ad's loss;
+// a profitable ad carries nothing. No carried profit when there is no one to mail.
+struct FollowUpMailing {
+    Figure quantityMailed, costPerThousand, sellingPrice, returnRatePct, unpaidRatePct;
+    std::optional<Figure> carriedProfit;
+};
+FollowUpMailing followUpMailing(const MailingAnalysis& m, const DefaultValues& defaults);
 
 } // namespace responda

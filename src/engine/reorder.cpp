@@ -2,27 +2,31 @@
 
 namespace responda {
 
-void computeReorder(MailingAnalysis& m, const DefaultValues& defaults) {
-    ReorderFigures& r = m.spaceAd.reorder;
-    r.reorderProfit = Ext(r.reorderDollars) * defaults.profitMarginPct;
-    // With no paid orders each reorder dollar counts as one customer.
-    if (m.evaluation.paidOrders == 0 && r.reorderDollars > 0) {
-        m.evaluation.paidOrders = r.reorderDollars;
-    }
-    r.averageReorder = Ext(r.reorderDollars) / m.evaluation.paidOrders;
-    if (m.evaluation.netProfit >= 0) {
-        r.reorderNet = Ext(m.evaluation.netProfit) + r.reorderProfit;
-        r.lifetimeProfit = r.reorderNet;
-    } else if (r.reorderProfit > m.evaluation.profitMagnitude) {
-        r.reorderNet = Ext(r.reorderProfit) - m.evaluation.profitMagnitude;
-        r.lifetimeProfit = r.reorderNet;
-    } else {
-        r.reorderNet = Ext(m.evaluation.profitMagnitude) - r.reorderProfit;
-        r.lifetimeProfit = -Ext(r.reorderNet);
-        r.reorderBreakevenSales = Ext(m.evaluation.profitMagnitude) / defaults.profitMarginPct;
-    }
-    r.reorderNetPerCustomer = Ext(r.reorderNet) / m.evaluation.paidOrders;
-    r.lifetimeProfitPerCustomer = Ext(r.lifetimeProfit) / m.evaluation.paidOrders;
+ReorderRun reorderOf(const MailingAnalysis& m, const DefaultValues& defaults) {
+    const Evaluation& e = m.evaluation;
+    const ReorderRun start{.reorder = m.spaceAd.reorder, .paidOrders = e.paidOrders};
+    return computePartWay(start, [&](ReorderRun& run) {
+        ReorderFigures& r = run.reorder;
+        r.reorderProfit = Ext(r.reorderDollars) * defaults.profitMarginPct;
+        // With no paid orders each reorder dollar counts as one customer.
+        if (run.paidOrders == 0 && r.reorderDollars > 0) {
+            run.paidOrders = r.reorderDollars;
+        }
+        r.averageReorder = Ext(r.reorderDollars) / run.paidOrders;
+        if (e.netProfit >= 0) {
+            r.reorderNet = Ext(e.netProfit) + r.reorderProfit;
+            r.lifetimeProfit = r.reorderNet;
+        } else if (r.reorderProfit > e.profitMagnitude) {
+            r.reorderNet = Ext(r.reorderProfit) - e.profitMagnitude;
+            r.lifetimeProfit = r.reorderNet;
+        } else {
+            r.reorderNet = Ext(e.profitMagnitude) - r.reorderProfit;
+            r.lifetimeProfit = -Ext(r.reorderNet);
+            r.reorderBreakevenSales = Ext(e.profitMagnitude) / defaults.profitMarginPct;
+        }
+        r.reorderNetPerCustomer = Ext(r.reorderNet) / run.paidOrders;
+        r.lifetimeProfitPerCustomer = Ext(r.lifetimeProfit) / run.paidOrders;
+    });
 }
 
 bool reorderCoversLoss(const MailingAnalysis& m) {

@@ -9,8 +9,8 @@
 namespace responda {
 
 // From reorderDollars and the last evaluation's netProfit, profitMagnitude and
-// paidOrders.
-void computeReorder(MailingAnalysis& m, const DefaultValues& defaults);
+// paidOrders; a failure part way carries the figures as far as it came.
+ReorderRun reorderOf(const MailingAnalysis& m, const DefaultValues& defaults);
 
 // Whether the ad's loss, if any, is covered once the reorders' profit is added.
 bool reorderCoversLoss(const MailingAnalysis& m);

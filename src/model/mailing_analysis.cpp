@@ -47,6 +47,11 @@ void keepResults(MailingAnalysis& m, const CardShares& shares) {
     m.cardPremiumShare = shares.premium;
 }
 
+void keepResults(MailingAnalysis& m, const ReorderRun& run) {
+    m.spaceAd.reorder = run.reorder;
+    m.evaluation.paidOrders = run.paidOrders;
+}
+
 void resetForMainMenu(MailingAnalysis& m, const DefaultValues& defaults) {
     m.quantityMailed = 0;
     m.sellingPrice = 0;

@@ -83,11 +83,19 @@ struct MailingTotals {
 };
 void keepMailingTotals(MailingAnalysis& m, const MailingTotals& totals);
 
+// What the reorder analysis works out: its figures, and the paid orders it counts the
+// reorder dollars as when the ad had none.
+struct ReorderRun {
+    ReorderFigures reorder;
+    Figure paidOrders;
+};
+
 // A solve's and an evaluation's results kept in the working figures, which keep the
 // paid rate once for both.
 void keepResults(MailingAnalysis& m, const BreakevenSolve& solve);
 void keepResults(MailingAnalysis& m, const EvaluationRun& run);
 void keepResults(MailingAnalysis& m, const CardShares& shares);
+void keepResults(MailingAnalysis& m, const ReorderRun& run);
 
 // Keeps what `compute` returns, or, when it fails part way, what it came to before the
 // failure goes on.

@@ -64,9 +64,16 @@ Step followUpMailing(Session& session) {
         keepComputed(m, [&] { return evaluatedAtResponse(m, spaceAdEvaluation); });
     }
     console.clear();
-    if (!setUpFollowUpFigures(m, session.defaults)) {
+    const FollowUpMailing followUp = followUpMailing(m, session.defaults);
+    m.quantityMailed = followUp.quantityMailed;
+    m.costPerThousand = followUp.costPerThousand;
+    m.sellingPrice = followUp.sellingPrice;
+    m.returnRatePct = followUp.returnRatePct;
+    m.unpaidRatePct = followUp.unpaidRatePct;
+    if (!followUp.carriedProfit) {
         return Step::SpaceAd;
     }
+    m.spaceAd.carriedProfit = *followUp.carriedProfit;
     // From here on a Quick Check mailing, which keeps the rates and the cost of an unpaid
     // order it is handed.
     session.screen.menuChoice = MainMenuChoice::QuickCheck;

@@ -14,7 +14,7 @@ Step reorderAnalysis(Session& session) {
     console.endLine();
     console.printLine(" Enter Total Reorder Dollars: ");
     m.spaceAd.reorder.reorderDollars = askNumber(console, "> ");
-    computeReorder(m, session.defaults);
+    keepComputed(m, [&] { return reorderOf(m, session.defaults); });
     session.screen.spaceAdOption = SpaceAdOption::ReorderAnalysis;
     return Step::ShowSpaceAdResults;
 }

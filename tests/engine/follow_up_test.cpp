@@ -26,5 +26,30 @@ TEST(FollowUp, AnInquiryAdIsNeverEvaluatedAtBreakeven) {
     EXPECT_FALSE(r.evaluatesAtBreakeven);
 }
 
+// An ad that lost 2 dollars a paid order, handed to a follow-up at 300 a thousand.
+MailingAnalysis adWithPaidOrders(float paidOrders, float netProfit) {
+    MailingAnalysis m;
+    m.evaluation.paidOrders = paidOrders;
+    m.evaluation.lossPerPaidOrder = 2;
+    m.evaluation.netProfit = netProfit;
+    m.spaceAd.followUpCostPerThousand = 300;
+    m.spaceAd.followUpPrice = 19.95f;
+    return m;
+}
+
+TEST(FollowUp, EachNameMailedCarriesItsShareOfTheLoss) {
+    const DefaultValues defaults{};
+    const FollowUpMailing lost = followUpMailing(adWithPaidOrders(400, -800), defaults);
+    EXPECT_EQ(lost.quantityMailed.value(), 400.0f);
+    EXPECT_EQ(lost.costPerThousand.value(), 2300.0f);
+    EXPECT_EQ(lost.sellingPrice.value(), 19.95f);
+    ASSERT_TRUE(lost.carriedProfit.has_value());
+    EXPECT_EQ(lost.carriedProfit->value(), -800.0f);
+
+    const FollowUpMailing profitable = followUpMailing(adWithPaidOrders(400, 500), defaults);
+    EXPECT_EQ(profitable.costPerThousand.value(), 300.0f);
+    EXPECT_FALSE(followUpMailing(adWithPaidOrders(0, -800), defaults).carriedProfit);
+}
+
 } // namespace
 } // namespace responda
