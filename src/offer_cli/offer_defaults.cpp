@@ -131,9 +131,6 @@ bool OfferDefaults::isOverridden(Figure DefaultValues::*field) const {
 
 OfferDefaults loadOfferDefaults(const OfferReading& reading) {
     OfferDefaults defaults = load(reading);
-    if (defaults.source != DefaultsSource::BuiltIn) {
-        defaults.warnings = fileWarnings(defaults);
-    }
     DefaultValues fromFile = defaults.typed;
     try {
         normaliseDefaults(fromFile);
@@ -143,6 +140,10 @@ OfferDefaults loadOfferDefaults(const OfferReading& reading) {
     for (const DefaultOverride& given : reading.overrides) {
         defaults.typed.*given.field = given.value;
         defaults.overridden.push_back(given.field);
+    }
+    // After the overrides: a value the command line replaced is not warned of.
+    if (defaults.source != DefaultsSource::BuiltIn) {
+        defaults.warnings = fileWarnings(defaults);
     }
     requireSomeOrdersPaidIfGiven(reading, defaults);
     defaults.normalised = defaults.typed;

@@ -205,6 +205,7 @@ TEST_F(GridProcess, WarnsOfADefaultsFileItsQuestionsCouldNotHaveWritten) {
         const char* name;
         std::vector<std::uint8_t> bytes;
         std::string warning;
+        std::vector<std::string> overrides{};
     };
     std::vector<std::uint8_t> shortFile = builtInDefaultsFile();
     shortFile.resize(40);
@@ -218,11 +219,19 @@ TEST_F(GridProcess, WarnsOfADefaultsFileItsQuestionsCouldNotHaveWritten) {
         {"out of range", negativeUnpaid,
          "RSP.INI holds values no offer can have (unpaid-pct -5, card-premium-pct 120); the "
          "figures go on from them as the interactive program takes them"},
+        // A value the command line replaces is not what the figures go on from.
+        {"out of range and overridden",
+         negativeUnpaid,
+         "RSP.INI holds values no offer can have (card-premium-pct 120); the figures go on "
+         "from them as the interactive program takes them",
+         {"--unpaid-pct", "2"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeFileBytes(folder_ / "RSP.INI", c.bytes);
-        const ProgramOutcome r = run({"quick", "--cpm", "450", "--price", "50", "--csv"});
+        std::vector<std::string> arguments = {"quick", "--cpm", "450", "--price", "50", "--csv"};
+        arguments.insert(arguments.end(), c.overrides.begin(), c.overrides.end());
+        const ProgramOutcome r = run(arguments);
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.err, "responda-grid: warning: " + c.warning + "\n");
         EXPECT_TRUE(r.out.starts_with("response %,price 50\n")) << r.out;
