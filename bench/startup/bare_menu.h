@@ -1,7 +1,8 @@
 /* What the bare programs that scripts/measure-startup holds the program's start-up
  * against do once they have read RSP.INI, in C and C++ alike: start curses in white on
  * blue with the user's character set, draw the main menu as the program does (the
- * same page, rows and colours, so that curses sends the same bytes), wait for Enter. Their exit status. */
+ * same page, rows and colours, so that curses sends the same bytes), wait for Enter. Their exit
+ * status. */
 
 #include <locale.h>
 #include <stddef.h>
