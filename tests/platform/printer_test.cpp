@@ -85,9 +85,9 @@ const LpFailure lpFailures[] = {
     {"NoDefaultPrinter",
      "cat > /dev/null\necho 'lp: Error - no default destination' >&2\nexit 1\n"},
     {"Killed", "kill -9 $$\n"},
-    {"NeverFinishes", "cat > /dev/null\nexec sleep 30\n"},
-    {"NeverReads", "exec sleep 30\n"},
-    {"ClosesItsInputEarly", "exec 0<&-\nexec sleep 30\n"},
+    {"NeverFinishes", "cat > /dev/null\nexec sleep 3600\n"},
+    {"NeverReads", "exec sleep 3600\n"},
+    {"ClosesItsInputEarly", "exec 0<&-\nexec sleep 3600\n"},
 };
 
 class LpFault : public ::testing::TestWithParam<LpFailure> {};
@@ -97,9 +97,8 @@ TEST_P(LpFault, IsANotRespondingPrinterAndNeverEndsTheProgram) {
     SystemPrinter printer(lp.folder(), NoPort, 500ms);
     // Larger than any pipe holds, so a reader that stops is seen while writing.
     const std::string report(4 << 20, 'x');
-    const auto started = std::chrono::steady_clock::now();
+    // lp outlasts the suite's time-out, so only the deadline can bring the print back.
     EXPECT_EQ(printWith(printer, report), PrinterCondition::NotResponding);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 10s) << "bounded by the deadline";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, LpFault, ::testing::ValuesIn(lpFailures),
@@ -110,10 +109,10 @@ INSTANTIATE_TEST_SUITE_P(Ways, LpFault, ::testing::ValuesIn(lpFailures),
 TEST(SystemPrinter, AnLpThatEndsWellWithoutReadingEverythingHasNotPrinted) {
     for (const char* body : {"exit 0\n", "read -r line\nexit 0\n"}) {
         const FakeLp lp(body);
-        SystemPrinter printer(lp.folder(), NoPort, 10s);
-        const auto started = std::chrono::steady_clock::now();
+        // A deadline beyond the suite's time-out: a print that waited for it instead of
+        // for lp's end would be stopped there as hung.
+        SystemPrinter printer(lp.folder(), NoPort, 1h);
         EXPECT_EQ(printWith(printer, Report), PrinterCondition::NotResponding) << body;
-        EXPECT_LT(std::chrono::steady_clock::now() - started, 5s) << body;
     }
 }
 
@@ -124,23 +123,23 @@ TEST(SystemPrinter, NothingLpStartedOutlivesThePrint) {
         std::optional<PrinterCondition> condition;
     };
     const Case cases[] = {
-        {"sleep 30 &\necho $! > lingering\ncat > /dev/null\n", std::nullopt},
-        {"sleep 30 &\necho $! > lingering\ncat > /dev/null\nexec sleep 30\n",
+        {"sleep 3600 &\necho $! > lingering\ncat > /dev/null\n", std::nullopt},
+        {"sleep 3600 &\necho $! > lingering\ncat > /dev/null\nexec sleep 3600\n",
          PrinterCondition::NotResponding},
         // Out of lp's session, and then without a parent: they used to live on.
-        {"setsid sleep 30 < /dev/null > /dev/null 2>&1 &\necho $! > lingering\n"
+        {"setsid sleep 3600 < /dev/null > /dev/null 2>&1 &\necho $! > lingering\n"
          "cat > /dev/null\n",
          std::nullopt},
-        {"(setsid sleep 30 < /dev/null > /dev/null 2>&1 & echo $! > lingering)\n"
-         "cat > /dev/null\nexec sleep 30\n",
+        {"(setsid sleep 3600 < /dev/null > /dev/null 2>&1 & echo $! > lingering)\n"
+         "cat > /dev/null\nexec sleep 3600\n",
          PrinterCondition::NotResponding},
     };
     for (const Case& c : cases) {
         const FakeLp lp(c.body);
+        // What lp leaves behind outlasts the suite's time-out: a print that waited for it
+        // to end instead of ending it would be stopped there as hung.
         SystemPrinter printer(lp.folder(), NoPort, 1s);
-        const auto started = std::chrono::steady_clock::now();
         EXPECT_EQ(printWith(printer, Report), c.condition) << c.body;
-        EXPECT_LT(std::chrono::steady_clock::now() - started, 5s) << c.body;
         EXPECT_TRUE(processGone(lp.written("lingering"))) << c.body;
     }
 }
