@@ -198,10 +198,6 @@ void describe(CLI::App& app, Typed& typed) {
     addAnalysis(app, typed, OfferAnalysis::SpaceAd, "--orders");
 }
 
-bool asksForHelpOrVersion(const std::string& argument) {
-    return argument == "-h" || argument == "--help" || argument == "--version";
-}
-
 // CLI11 would only say that a subcommand is required.
 void requireAnalysisFirst(const std::vector<std::string>& arguments) {
     if (arguments.empty()) {

@@ -19,6 +19,10 @@ std::string reworded(std::string message) {
 
 } // namespace
 
+bool asksForHelpOrVersion(const std::string& argument) {
+    return argument == "-h" || argument == "--help" || argument == "--version";
+}
+
 ParsedCommandLine parseCommandLine(CLI::App& app, const std::vector<std::string>& arguments,
                                    std::string_view help) {
     // CLI11 takes the arguments last first.

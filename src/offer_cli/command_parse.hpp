@@ -18,6 +18,10 @@ struct ParsedCommandLine {
     std::string text; // the help or version text, ending in a line feed
 };
 
+// Whether an argument asks for the help or the version, before which no other problem
+// of the command line is worth naming.
+bool asksForHelpOrVersion(const std::string& argument);
+
 // Parses `arguments` (as typed, after the program's name) with `app`; asked for, gives
 // `help` or the version line. Throws UsageError: an option given twice "--price: given 2
 // times; give it once", words no option took "not expected: WORD ...", anything else

@@ -263,10 +263,6 @@ bool isCommand(const std::string& word) {
     return std::find(Commands.begin(), Commands.end(), word) != Commands.end();
 }
 
-bool asksForHelpOrVersion(const std::string& argument) {
-    return argument == "-h" || argument == "--help" || argument == "--version";
-}
-
 std::string seeHelp() {
     return " (see " + std::string(ProgramName) + " --help)";
 }
