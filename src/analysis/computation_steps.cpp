@@ -69,7 +69,7 @@ Step prepareFromPrice(Session& session) {
     ScreenState& screen = session.screen;
     OfferEntry& entry = session.analysis;
     AnalysisResults& results = session.analysis;
-    const DefaultValues& d = session.defaults;
+    const BusinessDefaults& d = session.defaults;
     entry.mediaCost = mediaCostOf(entry.quantityMailed, entry.costPerThousand);
     entry.fulfillmentCost = fulfillmentCostFromPrice(entry.sellingPrice, d);
     entry.unpaidOrderCost = unpaidOrderCostOf(entry.fulfillmentCost, entry.collectionCost);

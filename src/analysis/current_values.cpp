@@ -17,7 +17,7 @@ constexpr std::size_t ValueLineCount = 8;
 using ValueLines = std::array<ValueLine, ValueLineCount>;
 
 // A return cost set to 0 or below goes back to the default, here and from now on.
-void returnCostInUse(OfferEntry& entry, const DefaultValues& defaults) {
+void returnCostInUse(OfferEntry& entry, const BusinessDefaults& defaults) {
     const bool ownReturnCost =
         entry.returnOrderCost > 0 && entry.returnOrderCost != defaults.returnCostPerOrder;
     if (!ownReturnCost) {
@@ -25,11 +25,11 @@ void returnCostInUse(OfferEntry& entry, const DefaultValues& defaults) {
     }
 }
 
-ValueLines valueLines(const OfferEntry& entry, const DefaultValues& defaults) {
+ValueLines valueLines(const OfferEntry& entry, const BusinessDefaults& defaults) {
     const Figure shownPremiumPct = percentOfFraction(entry.cardPremiumShare);
     const Figure shownCardSharePct = percentOfFraction(entry.cardSalesShare);
-    const Figure shownMarginPct = percentOfFraction(defaults.profitMarginPct);
-    const Figure shownFulfillmentPct = percentOfFraction(defaults.fulfillmentPctOfPrice);
+    const Figure shownMarginPct = percentOfFraction(defaults.profitMarginShare);
+    const Figure shownFulfillmentPct = percentOfFraction(defaults.fulfillmentShareOfPrice);
     return {{
         {"  Percent Premium Paid on Credit Card Sales:   #.##", shownPremiumPct},
         {"   Percent of Sales Paid by Credit Card:  ###.##", shownCardSharePct},

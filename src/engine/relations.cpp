@@ -10,8 +10,8 @@ Figure percentOfFraction(Figure fraction) {
     return Ext(fraction) * 100;
 }
 
-Figure fulfillmentCostFromPrice(Figure sellingPrice, const DefaultValues& defaults) {
-    return Ext(sellingPrice) * defaults.fulfillmentPctOfPrice;
+Figure fulfillmentCostFromPrice(Figure sellingPrice, const BusinessDefaults& defaults) {
+    return Ext(sellingPrice) * defaults.fulfillmentShareOfPrice;
 }
 
 Figure grossSalesFromPaidRevenue(Figure paidRevenue, Figure paidRatePct) {
@@ -51,16 +51,16 @@ bool priceNotAboveFulfillment(Figure sellingPrice, Figure fulfillmentCost) {
     return sellingPrice <= fulfillmentCost;
 }
 
-CardShares cardSharesOfSolve(const OfferEntry& entry, const DefaultValues& defaults) {
+CardShares cardSharesOfSolve(const OfferEntry& entry, const BusinessDefaults& defaults) {
     CardShares shares{.sales = entry.cardSalesShare, .premium = entry.cardPremiumShare};
     if (priceNotAboveFulfillment(entry.sellingPrice, entry.fulfillmentCost)) {
         return shares;
     }
     if (!entry.cardSalesShareSet && shares.sales == 0) {
-        shares.sales = defaults.creditCardSalesPct;
+        shares.sales = defaults.cardSalesShare;
     }
     if (!entry.cardPremiumShareSet && shares.premium == 0) {
-        shares.premium = defaults.creditCardPremiumPct;
+        shares.premium = defaults.cardPremiumShare;
     }
     return shares;
 }

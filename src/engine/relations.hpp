@@ -4,7 +4,7 @@
 // them. Each brings one figure up to date from the others, worked out as written.
 
 #include "model/analysis_results.hpp"
-#include "model/default_values.hpp"
+#include "model/business_defaults.hpp"
 #include "model/offer_entry.hpp"
 
 namespace responda {
@@ -15,7 +15,7 @@ Figure fractionOfPercent(Figure percent);
 Figure percentOfFraction(Figure fraction);
 
 // The fulfillment cost as the default share of the price.
-Figure fulfillmentCostFromPrice(Figure sellingPrice, const DefaultValues& defaults);
+Figure fulfillmentCostFromPrice(Figure sellingPrice, const BusinessDefaults& defaults);
 // Gross sales worked back from the paid revenue and the paid rate.
 Figure grossSalesFromPaidRevenue(Figure paidRevenue, Figure paidRatePct);
 
@@ -43,6 +43,6 @@ bool priceNotAboveFulfillment(Figure sellingPrice, Figure fulfillmentCost);
 // A card share or premium of 0 stands for the default until the user sets it; the
 // default is taken in when a breakeven is solved, that is with the price above the
 // fulfillment cost.
-CardShares cardSharesOfSolve(const OfferEntry& entry, const DefaultValues& defaults);
+CardShares cardSharesOfSolve(const OfferEntry& entry, const BusinessDefaults& defaults);
 
 } // namespace responda

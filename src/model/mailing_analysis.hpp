@@ -5,7 +5,7 @@
 
 #include "core/figure.hpp"
 #include "model/analysis_results.hpp"
-#include "model/default_values.hpp"
+#include "model/business_defaults.hpp"
 #include "model/offer_entry.hpp"
 #include "model/space_ad_figures.hpp"
 
@@ -63,6 +63,6 @@ bool isInquiryAd(const MailingAnalysis& m);
 
 // The reset of every return to the main menu; figures not named keep their values. The
 // screens' own state starts afresh too.
-void resetForMainMenu(MailingAnalysis& m, const DefaultValues& defaults);
+void resetForMainMenu(MailingAnalysis& m, const BusinessDefaults& defaults);
 
 } // namespace responda

@@ -70,8 +70,8 @@ TEST(BreakevenSolver, PriceNotAboveFulfillmentStopsAtOnce) {
     m.breakeven.orders = 7;
     m.breakeven.responsePct = 0.7f;
     m.cardSalesShareSet = false;
-    DefaultValues defaults;
-    defaults.creditCardSalesPct = 0.55f;
+    BusinessDefaults defaults;
+    defaults.cardSalesShare = 0.55f;
     keepResults(m, cardSharesOfSolve(m, defaults));
     keepComputed(m, [&] { return solvedBreakeven(m, m, UnpaidOrderCost::Update); });
     EXPECT_TRUE(m.priceBelowFulfillment);
