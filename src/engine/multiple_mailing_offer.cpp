@@ -37,7 +37,7 @@ MultipleMailingFigures enteredMailing(MultipleMailingFigures mm, EntryBasis basi
 // The offer the analysis starts from, with the card shares its first solve takes in:
 // the defaults', where a breakeven can exist.
 Offer offerOfTotals(const HandedOffTotals& h, const LargeMailing& large,
-                    const DefaultValues& defaults) {
+                    const BusinessDefaults& defaults) {
     Offer o{.quantityMailed = large.quantityMailed,
             .mediaCost = h.mediaCost,
             .sellingPrice = h.sellingPrice,
@@ -48,8 +48,8 @@ Offer offerOfTotals(const HandedOffTotals& h, const LargeMailing& large,
             .returnRatePct = h.returnRatePct,
             .kind = OfferKind::Mailing};
     if (breakevenCanExist(o)) {
-        o.cardSalesShare = defaults.creditCardSalesPct;
-        o.cardPremiumShare = defaults.creditCardPremiumPct;
+        o.cardSalesShare = defaults.cardSalesShare;
+        o.cardPremiumShare = defaults.cardPremiumShare;
     }
     return o;
 }
@@ -67,7 +67,7 @@ float judgedResponse(const HandedOffTotals& h, const LargeMailing& large, const 
 
 } // namespace
 
-std::optional<JudgedOffer> multipleMailingOffer(const DefaultValues& defaults, EntryBasis basis,
+std::optional<JudgedOffer> multipleMailingOffer(const BusinessDefaults& defaults, EntryBasis basis,
                                                 std::span<const MailingOfTheTotals> mailings) {
     MultipleMailingFigures mm{};
     LargeMailing large{};

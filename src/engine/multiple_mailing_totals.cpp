@@ -31,7 +31,7 @@ MailingSales salesOnNumberBasis(const MultipleMailingFigures& mm) {
 
 // With no returned orders to go by, the bad orders are split in the proportion of
 // the default unpaid and return percents.
-void splitByDefaultShares(HandedOffTotals& h, const DefaultValues& d) {
+void splitByDefaultShares(HandedOffTotals& h, const BusinessDefaults& d) {
     h.restoreUnpaidPct = (h.unpaidReturnedPct * d.unpaidShareOver100) * 100;
     h.restoreReturnPct = (h.unpaidReturnedPct * d.returnShareOver100) * 100;
     h.unpaidRatePct = h.restoreUnpaidPct;
@@ -154,7 +154,7 @@ CarriedTotals carryTotals(const MultipleMailingFigures& totals, Figure quantityM
 }
 
 HandedOffTotals handOffTotals(const MultipleMailingFigures& totals, const HandOffInputs& in,
-                              const DefaultValues& defaults, EntryBasis basis) {
+                              const BusinessDefaults& defaults, EntryBasis basis) {
     HandedOffTotals h;
     h.mediaCost = mediaCostOf(in.quantityMailed, in.costPerThousand);
     h.ordersReceived = totals.totalOrders;

@@ -4,8 +4,8 @@
 // totals, and turning the totals into the figures of one large mailing.
 
 #include "engine/evaluation.hpp"
+#include "model/business_defaults.hpp"
 #include "model/codes.hpp"
-#include "model/default_values.hpp"
 #include "model/multiple_mailing_figures.hpp"
 
 namespace responda {
@@ -68,6 +68,6 @@ struct HandedOffTotals {
     GrossSales grossSalesKind = GrossSales::Computed;
 };
 HandedOffTotals handOffTotals(const MultipleMailingFigures& totals, const HandOffInputs& in,
-                              const DefaultValues& defaults, EntryBasis basis);
+                              const BusinessDefaults& defaults, EntryBasis basis);
 
 } // namespace responda

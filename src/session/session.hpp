@@ -5,7 +5,7 @@
 #include "console/console.hpp"
 #include "console/files.hpp"
 #include "console/printer.hpp"
-#include "model/default_values.hpp"
+#include "model/business_defaults.hpp"
 #include "model/mailing_analysis.hpp"
 #include "model/multiple_mailing_figures.hpp"
 #include "model/report_values.hpp"
@@ -24,7 +24,7 @@ struct Session {
     Console& console;
     FileSystem& files;
     PrinterDevice& printer;
-    DefaultValues defaults;
+    BusinessDefaults defaults;
     MailingAnalysis analysis;
     MultipleMailingFigures multipleMailing{};
     ScreenState screen{};
