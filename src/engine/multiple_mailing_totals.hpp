@@ -50,9 +50,9 @@ CarriedTotals carryTotals(const MultipleMailingFigures& totals, Figure quantityM
 // What the hand-off reads besides the totals: the large mailing as the last addition
 // left it, the collection cost, and what the last evaluation of the run left.
 struct HandOffInputs {
-    Figure quantityMailed, costPerThousand, unpaidRatePct, returnRatePct;
-    Figure collectionCost;
-    Figure paidRevenue, initialOrders;
+    Figure quantityMailed{}, costPerThousand{}, unpaidRatePct{}, returnRatePct{};
+    Figure collectionCost{};
+    Figure paidRevenue{}, initialOrders{};
 };
 
 // The totals as the offer and result figures the computation works on.
