@@ -30,7 +30,7 @@ void solveAsIs(const MailingAnalysis& m, BreakevenSolve& r) {
     }
     r.reach = SolveReach::Breakeven;
     r.breakeven.paidRatePct = m.paidRatePct;
-    solveInto(offer, r.breakeven);
+    takePartWay(r.breakeven, [&] { return solveFrom(offer, r.breakeven); });
 }
 
 EvaluationRun evaluationStartingFrom(const MailingAnalysis& m) {
@@ -73,15 +73,15 @@ EvaluationRun evaluatedAtResponse(const MailingAnalysis& m, EvaluationOptions op
     const Offer offer = offerOf(m, options.kind);
     const OrderFloor floor = orderFloorOf(options.kind);
     return computePartWay(evaluationStartingFrom(m), [&](EvaluationRun& run) {
-        evaluateInto(offer, run.responsePct, floor, options.grossSales, run.evaluation);
+        takePartWay(run.evaluation, [&] {
+            return evaluateFrom(offer, run.responsePct, floor, options.grossSales, run.evaluation);
+        });
     });
 }
 
 EvaluationRun searchedTargetResponse(const MailingAnalysis& m) {
     const Offer offer = offerOf(m, OfferKind::Mailing);
-    return computePartWay(evaluationStartingFrom(m), [&](EvaluationRun& run) {
-        searchTargetInto(offer, m.targetCostPerCustomer, run.responsePct, run.evaluation);
-    });
+    return searchTargetFrom(offer, m.targetCostPerCustomer, evaluationStartingFrom(m));
 }
 
 BreakevenCase breakevenCaseOf(const MailingAnalysis& m) {

@@ -37,7 +37,7 @@ EvaluationRun evaluatedAtResponse(const MailingAnalysis& m, EvaluationOptions op
 BreakevenCase breakevenCaseOf(const MailingAnalysis& m);
 
 // The response whose cost per customer meets targetCostPerCustomer, searched from
-// responsePct; see searchTargetInto.
+// responsePct; see searchTargetFrom.
 EvaluationRun searchedTargetResponse(const MailingAnalysis& m);
 
 } // namespace responda
