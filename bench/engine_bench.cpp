@@ -5,16 +5,16 @@
 namespace responda {
 namespace {
 
-// The built-in averages as the defaults file's loader leaves them: shares as fractions.
-DefaultValues builtInDefaults() {
-    DefaultValues d;
-    d.fulfillmentPctOfPrice = 0.24f;
+// The built-in averages as normalised: shares as fractions.
+BusinessDefaults builtInDefaults() {
+    BusinessDefaults d;
+    d.fulfillmentShareOfPrice = 0.24f;
     d.returnPct = 11;
     d.returnCostPerOrder = 5;
     d.unpaidPct = 2.5f;
     d.collectCostPerUnpaid = 2.6f;
-    d.creditCardSalesPct = 0.55f;
-    d.creditCardPremiumPct = 0.04f;
+    d.cardSalesShare = 0.55f;
+    d.cardPremiumShare = 0.04f;
     return d;
 }
 

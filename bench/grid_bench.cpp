@@ -1,4 +1,5 @@
 #include "defaults/defaults_file.hpp"
+#include "engine/normalise_defaults.hpp"
 #include "grid/grid_build.hpp"
 #include "grid/grid_command_line.hpp"
 #include "grid/grid_csv.hpp"
@@ -18,8 +19,7 @@ GridRequest hundredByHundred() {
 
 OfferDefaults normalisedBuiltIn() {
     OfferDefaults defaults;
-    defaults.normalised = builtInDefaults();
-    normaliseDefaults(defaults.normalised);
+    defaults.normalised = normaliseDefaults(builtInDefaults());
     return defaults;
 }
 

@@ -3,6 +3,7 @@
 // fails as a calculation or leaves every figure an ordinary number.
 
 #include "defaults/defaults_file.hpp"
+#include "engine/normalise_defaults.hpp"
 #include "support/memory_files.hpp"
 
 #include <algorithm>
@@ -23,23 +24,31 @@ void require(bool condition) {
 }
 
 constexpr std::size_t LongestFile = 200;
-const Figure DefaultValues::*const AllFigures[] = {
-    &DefaultValues::profitMarginPct,
-    &DefaultValues::fulfillmentPctOfPrice,
-    &DefaultValues::fulfillmentCostPerOrder,
-    &DefaultValues::returnPct,
-    &DefaultValues::returnCostPerOrder,
-    &DefaultValues::unpaidPct,
-    &DefaultValues::mailCostPerThousand,
-    &DefaultValues::averageOrder,
-    &DefaultValues::collectCostPerUnpaid,
-    &DefaultValues::creditCardSalesPct,
+const Figure DefaultValues::*const TypedFigures[] = {
+    &DefaultValues::profitMarginPct,         &DefaultValues::fulfillmentPctOfPrice,
+    &DefaultValues::fulfillmentCostPerOrder, &DefaultValues::returnPct,
+    &DefaultValues::returnCostPerOrder,      &DefaultValues::unpaidPct,
+    &DefaultValues::mailCostPerThousand,     &DefaultValues::averageOrder,
+    &DefaultValues::collectCostPerUnpaid,    &DefaultValues::creditCardSalesPct,
     &DefaultValues::creditCardPremiumPct,
-    &DefaultValues::badOrderPct,
-    &DefaultValues::returnShare,
-    &DefaultValues::returnShareOver100,
-    &DefaultValues::unpaidShare,
-    &DefaultValues::unpaidShareOver100,
+};
+const Figure BusinessDefaults::*const NormalisedFigures[] = {
+    &BusinessDefaults::profitMarginShare,
+    &BusinessDefaults::fulfillmentShareOfPrice,
+    &BusinessDefaults::fulfillmentCostPerOrder,
+    &BusinessDefaults::returnPct,
+    &BusinessDefaults::returnCostPerOrder,
+    &BusinessDefaults::unpaidPct,
+    &BusinessDefaults::mailCostPerThousand,
+    &BusinessDefaults::averageOrder,
+    &BusinessDefaults::collectCostPerUnpaid,
+    &BusinessDefaults::cardSalesShare,
+    &BusinessDefaults::cardPremiumShare,
+    &BusinessDefaults::badOrderPct,
+    &BusinessDefaults::returnShare,
+    &BusinessDefaults::returnShareOver100,
+    &BusinessDefaults::unpaidShare,
+    &BusinessDefaults::unpaidShareOver100,
 };
 
 } // namespace
@@ -52,8 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     testing::MemoryFileSystem files;
     files.contents[DefaultsFileName] = original;
 
-    DefaultValues loaded;
-    loadDefaults(files, loaded);
+    const DefaultValues loaded = loadDefaults(files);
 
     // Saving what was loaded gives the same bytes back, a short file lengthened with
     // the zero bytes it was read with.
@@ -63,9 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < saved.size(); ++i) {
         require(saved[i] == (i < size ? original[i] : 0));
     }
-    DefaultValues reloaded;
-    loadDefaults(files, reloaded);
-    for (const auto field : AllFigures) {
+    const DefaultValues reloaded = loadDefaults(files);
+    for (const auto field : TypedFigures) {
         const float a = (loaded.*field).value();
         const float b = (reloaded.*field).value();
         require(std::memcmp(&a, &b, sizeof a) == 0);
@@ -74,13 +81,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (isFirstRun(loaded)) {
         return 0;
     }
+    BusinessDefaults normalised;
     try {
-        normaliseDefaults(loaded);
+        normalised = normaliseDefaults(loaded);
     } catch (const CalculationFailure&) {
         return 0;
     }
-    for (const auto field : AllFigures) {
-        require(std::isfinite((loaded.*field).value()));
+    for (const auto field : NormalisedFigures) {
+        require(std::isfinite((normalised.*field).value()));
     }
     return 0;
 }

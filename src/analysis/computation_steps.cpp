@@ -67,7 +67,7 @@ void prepareBreakevenLines(MailingAnalysis& m, ScreenState& screen) {
 Step prepareFromPrice(Session& session) {
     ScreenState& screen = session.screen;
     MailingAnalysis& m = session.analysis;
-    const DefaultValues& d = session.defaults;
+    const BusinessDefaults& d = session.defaults;
     m.mediaCost = mediaCostOf(m.quantityMailed, m.costPerThousand);
     m.fulfillmentCost = fulfillmentCostFromPrice(m.sellingPrice, d);
     m.unpaidOrderCost = unpaidOrderCostOf(m.fulfillmentCost, m.collectionCost);

@@ -17,7 +17,7 @@ constexpr std::size_t ValueLineCount = 8;
 using ValueLines = std::array<ValueLine, ValueLineCount>;
 
 // A return cost set to 0 or below goes back to the default, here and from now on.
-void returnCostInUse(MailingAnalysis& m, const DefaultValues& defaults) {
+void returnCostInUse(MailingAnalysis& m, const BusinessDefaults& defaults) {
     const bool ownReturnCost =
         m.returnOrderCost > 0 && m.returnOrderCost != defaults.returnCostPerOrder;
     if (!ownReturnCost) {
@@ -25,11 +25,11 @@ void returnCostInUse(MailingAnalysis& m, const DefaultValues& defaults) {
     }
 }
 
-ValueLines valueLines(const MailingAnalysis& m, const DefaultValues& defaults) {
+ValueLines valueLines(const MailingAnalysis& m, const BusinessDefaults& defaults) {
     const Figure shownPremiumPct = percentOfFraction(m.cardPremiumShare);
     const Figure shownCardSharePct = percentOfFraction(m.cardSalesShare);
-    const Figure shownMarginPct = percentOfFraction(defaults.profitMarginPct);
-    const Figure shownFulfillmentPct = percentOfFraction(defaults.fulfillmentPctOfPrice);
+    const Figure shownMarginPct = percentOfFraction(defaults.profitMarginShare);
+    const Figure shownFulfillmentPct = percentOfFraction(defaults.fulfillmentShareOfPrice);
     return {{
         {"  Percent Premium Paid on Credit Card Sales:   #.##", shownPremiumPct},
         {"   Percent of Sales Paid by Credit Card:  ###.##", shownCardSharePct},

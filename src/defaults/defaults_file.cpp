@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cmath>
 
 namespace responda {
 
@@ -41,39 +40,28 @@ std::array<std::uint8_t, 4> toLittleEndian(float value) {
             static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
 }
 
-// An infinity or NaN read from the file fails here, under the load error recovery,
-// whichever field holds it, rather than somewhere in a later analysis.
-void requireOrdinaryNumbers(const DefaultValues& d) {
-    for (const StoredField& stored : storedFields) {
-        const float value = (d.*stored.field).value();
-        if (std::isnan(value)) {
-            raiseCalculationFailure(CalculationFailure::Kind::Invalid);
-        }
-        if (std::isinf(value)) {
-            raiseCalculationFailure(CalculationFailure::Kind::Overflow);
-        }
-    }
-}
-
 } // namespace
 
 std::unique_ptr<RandomAccessFile> openDefaultsFile(FileSystem& files) {
     return files.openRandomAccess(DefaultsFileName);
 }
 
-void loadDefaults(FileSystem& files, DefaultValues& defaults) {
+DefaultValues loadDefaults(FileSystem& files) {
     auto file = openDefaultsFile(files);
-    readDefaults(*file, defaults);
+    const DefaultValues defaults = readDefaults(*file);
     file->close();
+    return defaults;
 }
 
 // The image in one read, so that a save another copy makes meanwhile is seen whole or
 // not at all, never as some values old and others new.
-void readDefaults(RandomAccessFile& file, DefaultValues& defaults) {
+DefaultValues readDefaults(RandomAccessFile& file) {
     const std::vector<std::uint8_t> image = file.readAt(0, DefaultsFileSize);
+    DefaultValues defaults{};
     for (const StoredField& stored : storedFields) {
         defaults.*stored.field = Figure(fromLittleEndian(image, stored.offset));
     }
+    return defaults;
 }
 
 DefaultValues builtInDefaults() {
@@ -114,29 +102,6 @@ bool isFirstRun(const DefaultValues& d) {
         }
     }
     return true;
-}
-
-void normaliseDefaults(DefaultValues& d) {
-    requireOrdinaryNumbers(d);
-    d.profitMarginPct = Ext(d.profitMarginPct) / 100;
-    d.fulfillmentPctOfPrice = Ext(d.fulfillmentPctOfPrice) / 100;
-    d.badOrderPct = Ext(d.unpaidPct) + d.returnPct;
-    d.creditCardSalesPct = Ext(d.creditCardSalesPct) / 100;
-    d.creditCardPremiumPct = Ext(d.creditCardPremiumPct) / 100;
-    // A zero rate has no share of the bad orders; nothing of an earlier load survives.
-    // Mended: docs/behaviour.md, Defaults.
-    d.returnShare = 0;
-    d.returnShareOver100 = 0;
-    d.unpaidShare = 0;
-    d.unpaidShareOver100 = 0;
-    if (d.returnPct != 0) {
-        d.returnShare = Ext(d.returnPct) / d.badOrderPct;
-        d.returnShareOver100 = Ext(d.returnShare) / 100;
-    }
-    if (d.unpaidPct != 0) {
-        d.unpaidShare = Ext(d.unpaidPct) / d.badOrderPct;
-        d.unpaidShareOver100 = Ext(d.unpaidShare) / 100;
-    }
 }
 
 } // namespace responda

@@ -15,9 +15,9 @@ inline constexpr const char* DefaultsFileName = "RSP.INI";
 inline constexpr std::size_t DefaultsFileSize = 88;
 
 std::unique_ptr<RandomAccessFile> openDefaultsFile(FileSystem& files);
-void loadDefaults(FileSystem& files, DefaultValues& defaults);
+DefaultValues loadDefaults(FileSystem& files);
 // The eleven values from a file already open, which is left open.
-void readDefaults(RandomAccessFile& file, DefaultValues& defaults);
+DefaultValues readDefaults(RandomAccessFile& file);
 // The program's own averages, as the questionnaire stores them (in percent).
 DefaultValues builtInDefaults();
 // Writes the eleven values at their positions, with the file's other bytes among
@@ -25,9 +25,5 @@ DefaultValues builtInDefaults();
 // Bytes after the 88th are left alone. A write that fails leaves the file as it was.
 void saveDefaults(RandomAccessFile& file, const DefaultValues& defaults);
 bool isFirstRun(const DefaultValues& defaults);
-// Percent shares to fractions, and the derived bad-order shares. Raises
-// CalculationFailure for an infinity or NaN in any field, or when the two rates add
-// up to 0 while one of them is not 0.
-void normaliseDefaults(DefaultValues& defaults);
 
 } // namespace responda

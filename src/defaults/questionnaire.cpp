@@ -132,7 +132,8 @@ bool wantsOwnValues(Console& console) {
     }
 }
 
-void askOwnValues(Console& console, DefaultValues& defaults) {
+DefaultValues ownValues(Console& console) {
+    DefaultValues defaults{};
     console.clear();
     console.endLine();
     console.endLine();
@@ -145,6 +146,7 @@ void askOwnValues(Console& console, DefaultValues& defaults) {
         }
         defaults.*questions[asked].field = askNumber(console, "> ");
     }
+    return defaults;
 }
 
 } // namespace
@@ -160,13 +162,9 @@ Step runDefaultsQuestionnaire(Session& session) {
     printPage(console, explanationPage);
     console.waitKey();
 
-    const bool ownValues = wantsOwnValues(console);
-    if (ownValues) {
-        askOwnValues(console, session.defaults);
-    } else {
-        session.defaults = builtInDefaults();
-    }
-    saveDefaults(*file, session.defaults);
+    // Saved as typed; the start-up loads them again and normalises them.
+    const DefaultValues typed = wantsOwnValues(console) ? ownValues(console) : builtInDefaults();
+    saveDefaults(*file, typed);
     console.pause(pauseAfterSaving);
     return Step::RestartStartUp;
 }

@@ -4,7 +4,7 @@
 
 namespace responda {
 
-CatalogCashFigures catalogCashFigures(const CatalogCashAnswers& a, const DefaultValues& defaults,
+CatalogCashFigures catalogCashFigures(const CatalogCashAnswers& a, const BusinessDefaults& defaults,
                                       Figure collectionCost) {
     const Figure pieces = a.pieces;
     const Figure orders = a.orders;

@@ -5,7 +5,7 @@
 // judged at the response it had.
 
 #include "core/figure.hpp"
-#include "model/default_values.hpp"
+#include "model/business_defaults.hpp"
 
 namespace responda {
 
@@ -32,6 +32,6 @@ struct CatalogCashFigures {
 // `collectionCost` is the cost of trying to collect an unpaid order. Throws
 // CalculationFailure on an arithmetic failure (no dollars ordered, no orders, none paid).
 CatalogCashFigures catalogCashFigures(const CatalogCashAnswers& answers,
-                                      const DefaultValues& defaults, Figure collectionCost);
+                                      const BusinessDefaults& defaults, Figure collectionCost);
 
 } // namespace responda

@@ -16,7 +16,7 @@ FollowUpResponse followUpResponse(bool inquiryAd, Figure responsePct, Figure ini
     return {.responsePct = responsePct, .evaluatesAtBreakeven = responsePct == atBreakeven};
 }
 
-FollowUpMailing followUpMailing(const MailingAnalysis& m, const DefaultValues& defaults) {
+FollowUpMailing followUpMailing(const MailingAnalysis& m, const BusinessDefaults& defaults) {
     const SpaceAdFigures& s = m.spaceAd;
     FollowUpMailing f;
     f.quantityMailed = m.evaluation.paidOrders;

@@ -3,7 +3,7 @@
 // The follow-up mailing to the people the ad brought in: the ad's figures become those
 // of a mailing that carries the ad's loss.
 
-#include "model/default_values.hpp"
+#include "model/business_defaults.hpp"
 #include "model/mailing_analysis.hpp"
 
 #include <optional>
@@ -27,6 +27,6 @@ struct FollowUpMailing {
     Figure quantityMailed, costPerThousand, sellingPrice, returnRatePct, unpaidRatePct;
     std::optional<Figure> carriedProfit;
 };
-FollowUpMailing followUpMailing(const MailingAnalysis& m, const DefaultValues& defaults);
+FollowUpMailing followUpMailing(const MailingAnalysis& m, const BusinessDefaults& defaults);
 
 } // namespace responda

@@ -54,7 +54,7 @@ float judgedResponse(const MailingAnalysis& m, const Offer& offer) {
 
 } // namespace
 
-std::optional<JudgedOffer> multipleMailingOffer(const DefaultValues& defaults, EntryBasis basis,
+std::optional<JudgedOffer> multipleMailingOffer(const BusinessDefaults& defaults, EntryBasis basis,
                                                 std::span<const MailingOfTheTotals> mailings) {
     MailingAnalysis m{};
     resetForMainMenu(m, defaults);

@@ -23,7 +23,7 @@ void grossSalesOnNumberBasis(const MailingAnalysis& m, MailingTotals& t) {
 
 // With no returned orders to go by, the bad orders are split in the proportion of
 // the default unpaid and return percents.
-void splitByDefaultShares(MailingAnalysis& m, const DefaultValues& d) {
+void splitByDefaultShares(MailingAnalysis& m, const BusinessDefaults& d) {
     m.restoreUnpaidPct = (m.unpaidReturnedPct * d.unpaidShareOver100) * 100;
     m.restoreReturnPct = (m.unpaidReturnedPct * d.returnShareOver100) * 100;
     m.unpaidRatePct = m.restoreUnpaidPct;
@@ -135,7 +135,7 @@ CarriedTotals carryTotals(const MultipleMailingFigures& totals, Figure quantityM
     return c;
 }
 
-GrossSales handOffTotals(MailingAnalysis& m, const DefaultValues& defaults, EntryBasis basis) {
+GrossSales handOffTotals(MailingAnalysis& m, const BusinessDefaults& defaults, EntryBasis basis) {
     MultipleMailingFigures& mm = m.multiple;
     m.mediaCost = mediaCostOf(m.quantityMailed, m.costPerThousand);
     m.ordersReceived = mm.mmTotalOrders;

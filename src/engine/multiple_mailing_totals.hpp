@@ -4,8 +4,8 @@
 // totals, and turning the totals into the figures of one large mailing.
 
 #include "engine/evaluation.hpp"
+#include "model/business_defaults.hpp"
 #include "model/codes.hpp"
-#include "model/default_values.hpp"
 #include "model/mailing_analysis.hpp"
 
 namespace responda {
@@ -39,6 +39,6 @@ CarriedTotals carryTotals(const MultipleMailingFigures& totals, Figure quantityM
 // The totals become the offer and result figures the computation works on. On the
 // percent basis the totals bring gross sales of their own, which the evaluations of
 // the analysis then keep: the answer says whether they do.
-GrossSales handOffTotals(MailingAnalysis& m, const DefaultValues& defaults, EntryBasis basis);
+GrossSales handOffTotals(MailingAnalysis& m, const BusinessDefaults& defaults, EntryBasis basis);
 
 } // namespace responda

@@ -13,21 +13,21 @@ namespace {
 
 // The defaults' card share and premium where a solve would take them in: each share
 // still 0, when a breakeven is solved.
-void takeDefaultCardShares(Offer& o, const DefaultValues& defaults) {
+void takeDefaultCardShares(Offer& o, const BusinessDefaults& defaults) {
     if (!breakevenCanExist(o)) {
         return;
     }
     if (o.cardSalesShare == 0) {
-        o.cardSalesShare = defaults.creditCardSalesPct;
+        o.cardSalesShare = defaults.cardSalesShare;
     }
     if (o.cardPremiumShare == 0) {
-        o.cardPremiumShare = defaults.creditCardPremiumPct;
+        o.cardPremiumShare = defaults.cardPremiumShare;
     }
 }
 
 } // namespace
 
-Offer quickCheckOffer(const DefaultValues& defaults, float costPerThousand, float sellingPrice) {
+Offer quickCheckOffer(const BusinessDefaults& defaults, float costPerThousand, float sellingPrice) {
     Offer o;
     o.quantityMailed = QuickCheckPieces;
     o.mediaCost = mediaCostOf(o.quantityMailed, costPerThousand);
@@ -42,7 +42,7 @@ Offer quickCheckOffer(const DefaultValues& defaults, float costPerThousand, floa
     return o;
 }
 
-Offer quickCheckOffer(const DefaultValues& defaults, const QuickCheckTerms& terms) {
+Offer quickCheckOffer(const BusinessDefaults& defaults, const QuickCheckTerms& terms) {
     Offer o = quickCheckOffer(defaults, terms.costPerThousand, terms.sellingPrice);
     o.quantityMailed = terms.pieces;
     o.mediaCost = mediaCostOf(o.quantityMailed, terms.costPerThousand);
@@ -52,7 +52,7 @@ Offer quickCheckOffer(const DefaultValues& defaults, const QuickCheckTerms& term
     return o;
 }
 
-JudgedOffer catalogCashOffer(const DefaultValues& defaults, const CatalogCashAnswers& answers) {
+JudgedOffer catalogCashOffer(const BusinessDefaults& defaults, const CatalogCashAnswers& answers) {
     const CatalogCashFigures f =
         catalogCashFigures(answers, defaults, defaults.collectCostPerUnpaid);
     Offer o{.quantityMailed = answers.pieces,
@@ -69,7 +69,7 @@ JudgedOffer catalogCashOffer(const DefaultValues& defaults, const CatalogCashAns
     return {.offer = o, .responsePct = f.actualResponsePct.value(), .keptGrossSales = 0.0f};
 }
 
-Offer withHeldFulfillmentCost(const Offer& entered, const DefaultValues& defaults,
+Offer withHeldFulfillmentCost(const Offer& entered, const BusinessDefaults& defaults,
                               float fulfillmentCost) {
     Offer o = entered;
     o.fulfillmentCost = fulfillmentCost;
@@ -79,7 +79,7 @@ Offer withHeldFulfillmentCost(const Offer& entered, const DefaultValues& default
     return o;
 }
 
-Offer spaceAdOffer(const DefaultValues& defaults, float spaceCost, float sellingPrice,
+Offer spaceAdOffer(const BusinessDefaults& defaults, float spaceCost, float sellingPrice,
                    float unpaidRatePct, float returnRatePct) {
     Offer o;
     o.quantityMailed = AdPieces;

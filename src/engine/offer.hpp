@@ -10,8 +10,8 @@
 #include "engine/breakeven_case.hpp"
 #include "engine/catalog_cash.hpp"
 #include "model/analysis_results.hpp"
+#include "model/business_defaults.hpp"
 #include "model/codes.hpp"
-#include "model/default_values.hpp"
 
 #include <optional>
 #include <span>
@@ -42,7 +42,7 @@ struct Offer {
 // The offer of a Quick Check as its entry builds it from normalised defaults. As on
 // the screens, the default card share and premium are taken only when the price is
 // above the fulfillment cost (only then is a breakeven solved).
-Offer quickCheckOffer(const DefaultValues& defaults, float costPerThousand, float sellingPrice);
+Offer quickCheckOffer(const BusinessDefaults& defaults, float costPerThousand, float sellingPrice);
 // A Quick Check as the options menu goes on from its entry: option 4 sets the pieces
 // (the media cost follows), then option 1, when given, the fulfillment cost in dollars.
 struct QuickCheckTerms {
@@ -51,10 +51,10 @@ struct QuickCheckTerms {
     float pieces = QuickCheckPieces;
     std::optional<float> heldFulfillmentCost;
 };
-Offer quickCheckOffer(const DefaultValues& defaults, const QuickCheckTerms& terms);
+Offer quickCheckOffer(const BusinessDefaults& defaults, const QuickCheckTerms& terms);
 // The offer of a priced space ad as its entry builds it, with the ad's own unpaid and
 // return rates as options 5 and 6 set them (0 at entry).
-Offer spaceAdOffer(const DefaultValues& defaults, float spaceCost, float sellingPrice,
+Offer spaceAdOffer(const BusinessDefaults& defaults, float spaceCost, float sellingPrice,
                    float unpaidRatePct, float returnRatePct);
 
 // An offer with the response it is judged at, as an analysis of results already in
@@ -69,7 +69,7 @@ struct JudgedOffer {
 
 // Catalog Cash: the offer worked out from its six answers, judged at its actual
 // response. Throws CalculationFailure where the answers leave a figure undefined.
-JudgedOffer catalogCashOffer(const DefaultValues& defaults, const CatalogCashAnswers& answers);
+JudgedOffer catalogCashOffer(const BusinessDefaults& defaults, const CatalogCashAnswers& answers);
 
 // One mailing of Multiple Mailing as its questions take it: the percent basis asks the
 // response and the returned and unpaid percents of the dollars, the number basis the
@@ -85,14 +85,14 @@ struct MailingOfTheTotals {
 // Multiple Mailing: the mailings added up and handed on as one offer, as in a fresh run
 // of the program. None where the screens would not run the analysis (no mailing, or
 // none that costs anything). Throws CalculationFailure as the screens meet it.
-std::optional<JudgedOffer> multipleMailingOffer(const DefaultValues& defaults, EntryBasis basis,
+std::optional<JudgedOffer> multipleMailingOffer(const BusinessDefaults& defaults, EntryBasis basis,
                                                 std::span<const MailingOfTheTotals> mailings);
 
 // The fulfillment cost per order set in dollars, as option 1 of the offer's options menu
 // sets it: the unpaid-order cost follows it, as the solve that follows makes it follow
 // (a space ad's too), and that solve takes the default card figures if the entry's did
 // not.
-Offer withHeldFulfillmentCost(const Offer& entered, const DefaultValues& defaults,
+Offer withHeldFulfillmentCost(const Offer& entered, const BusinessDefaults& defaults,
                               float fulfillmentCost);
 
 struct Breakeven {

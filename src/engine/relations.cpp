@@ -10,8 +10,8 @@ Figure percentOfFraction(Figure fraction) {
     return Ext(fraction) * 100;
 }
 
-Figure fulfillmentCostFromPrice(Figure sellingPrice, const DefaultValues& defaults) {
-    return Ext(sellingPrice) * defaults.fulfillmentPctOfPrice;
+Figure fulfillmentCostFromPrice(Figure sellingPrice, const BusinessDefaults& defaults) {
+    return Ext(sellingPrice) * defaults.fulfillmentShareOfPrice;
 }
 
 Figure grossSalesFromPaidRevenue(Figure paidRevenue, Figure paidRatePct) {
@@ -47,16 +47,16 @@ Figure unpaidOrderCostOf(Figure fulfillmentCost, Figure collectionCost) {
     return fulfillmentCost + collectionCost;
 }
 
-CardShares cardSharesOfSolve(const MailingAnalysis& m, const DefaultValues& defaults) {
+CardShares cardSharesOfSolve(const MailingAnalysis& m, const BusinessDefaults& defaults) {
     CardShares shares{.sales = m.cardSalesShare, .premium = m.cardPremiumShare};
     if (m.sellingPrice <= m.fulfillmentCost) {
         return shares;
     }
     if (m.cardSalesPctSet != 1 && shares.sales == 0) {
-        shares.sales = defaults.creditCardSalesPct;
+        shares.sales = defaults.cardSalesShare;
     }
     if (m.cardPremiumPctSet != 1 && shares.premium == 0) {
-        shares.premium = defaults.creditCardPremiumPct;
+        shares.premium = defaults.cardPremiumShare;
     }
     return shares;
 }

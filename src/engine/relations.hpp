@@ -3,7 +3,7 @@
 // The relations between the offer figures that hold whenever the computation reads
 // them. Each brings one figure up to date from the others, worked out as written.
 
-#include "model/default_values.hpp"
+#include "model/business_defaults.hpp"
 #include "model/mailing_analysis.hpp"
 
 namespace responda {
@@ -14,7 +14,7 @@ Figure fractionOfPercent(Figure percent);
 Figure percentOfFraction(Figure fraction);
 
 // The fulfillment cost as the default share of the price.
-Figure fulfillmentCostFromPrice(Figure sellingPrice, const DefaultValues& defaults);
+Figure fulfillmentCostFromPrice(Figure sellingPrice, const BusinessDefaults& defaults);
 // Gross sales worked back from the paid revenue and the paid rate.
 Figure grossSalesFromPaidRevenue(Figure paidRevenue, Figure paidRatePct);
 
@@ -40,6 +40,6 @@ Figure unpaidOrderCostOf(Figure fulfillmentCost, Figure collectionCost);
 // A card share or premium of 0 stands for the default until the user sets it; the
 // default is taken in when a breakeven is solved, that is with the price above the
 // fulfillment cost.
-CardShares cardSharesOfSolve(const MailingAnalysis& m, const DefaultValues& defaults);
+CardShares cardSharesOfSolve(const MailingAnalysis& m, const BusinessDefaults& defaults);
 
 } // namespace responda

@@ -2,12 +2,12 @@
 
 namespace responda {
 
-ReorderRun reorderOf(const MailingAnalysis& m, const DefaultValues& defaults) {
+ReorderRun reorderOf(const MailingAnalysis& m, const BusinessDefaults& defaults) {
     const Evaluation& e = m.evaluation;
     const ReorderRun start{.reorder = m.spaceAd.reorder, .paidOrders = e.paidOrders};
     return computePartWay(start, [&](ReorderRun& run) {
         ReorderFigures& r = run.reorder;
-        r.reorderProfit = Ext(r.reorderDollars) * defaults.profitMarginPct;
+        r.reorderProfit = Ext(r.reorderDollars) * defaults.profitMarginShare;
         // With no paid orders each reorder dollar counts as one customer.
         if (run.paidOrders == 0 && r.reorderDollars > 0) {
             run.paidOrders = r.reorderDollars;
@@ -22,7 +22,7 @@ ReorderRun reorderOf(const MailingAnalysis& m, const DefaultValues& defaults) {
         } else {
             r.reorderNet = Ext(e.profitMagnitude) - r.reorderProfit;
             r.lifetimeProfit = -Ext(r.reorderNet);
-            r.reorderBreakevenSales = Ext(e.profitMagnitude) / defaults.profitMarginPct;
+            r.reorderBreakevenSales = Ext(e.profitMagnitude) / defaults.profitMarginShare;
         }
         r.reorderNetPerCustomer = Ext(r.reorderNet) / run.paidOrders;
         r.lifetimeProfitPerCustomer = Ext(r.lifetimeProfit) / run.paidOrders;

@@ -15,7 +15,7 @@ Figure costPerThousandOfSpace(Figure spaceCost) {
     return Ext(spaceCost) / 100;
 }
 
-PricedAdFigures pricedAdFigures(Figure sellingPrice, const DefaultValues& defaults) {
+PricedAdFigures pricedAdFigures(Figure sellingPrice, const BusinessDefaults& defaults) {
     PricedAdFigures f;
     f.fulfillmentCost = fulfillmentCostFromPrice(sellingPrice, defaults);
     f.marginPerOrder = marginPerOrderOf(sellingPrice, f.fulfillmentCost);

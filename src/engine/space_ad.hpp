@@ -4,7 +4,7 @@
 // pieces whose media cost is the cost of space.
 
 #include "engine/computation.hpp"
-#include "model/default_values.hpp"
+#include "model/business_defaults.hpp"
 #include "model/mailing_analysis.hpp"
 
 namespace responda {
@@ -19,7 +19,7 @@ Figure costPerThousandOfSpace(Figure spaceCost);
 struct PricedAdFigures {
     Figure fulfillmentCost, marginPerOrder;
 };
-PricedAdFigures pricedAdFigures(Figure sellingPrice, const DefaultValues& defaults);
+PricedAdFigures pricedAdFigures(Figure sellingPrice, const BusinessDefaults& defaults);
 // An ad that seeks inquiries: tiny stand-ins for price and fulfillment keep the margin
 // positive and every division defined; the response is the cost of space in orders.
 // Its unpaid and return rates are 0.

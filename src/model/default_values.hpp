@@ -1,15 +1,16 @@
 #pragma once
 
-// The eleven business defaults. As loaded and saved they are in percent and
-// dollars as typed; after normalisation the four shares below hold fractions.
+// The eleven business defaults as the questionnaire takes them and RSP.INI stores
+// them: percents and dollars as typed. The analyses read them normalised
+// (BusinessDefaults).
 
 #include "core/figure.hpp"
 
 namespace responda {
 
 struct DefaultValues {
-    Figure profitMarginPct;       // fraction after normalisation
-    Figure fulfillmentPctOfPrice; // fraction after normalisation
+    Figure profitMarginPct;
+    Figure fulfillmentPctOfPrice;
     Figure fulfillmentCostPerOrder;
     Figure returnPct;
     Figure returnCostPerOrder;
@@ -17,15 +18,8 @@ struct DefaultValues {
     Figure mailCostPerThousand;
     Figure averageOrder;
     Figure collectCostPerUnpaid;
-    Figure creditCardSalesPct;   // fraction after normalisation
-    Figure creditCardPremiumPct; // fraction after normalisation
-
-    // Derived by normalisation, kept until the next load.
-    Figure badOrderPct;
-    Figure returnShare;
-    Figure returnShareOver100;
-    Figure unpaidShare;
-    Figure unpaidShareOver100;
+    Figure creditCardSalesPct;
+    Figure creditCardPremiumPct;
 };
 
 } // namespace responda

@@ -52,7 +52,7 @@ void keepResults(MailingAnalysis& m, const ReorderRun& run) {
     m.evaluation.paidOrders = run.paidOrders;
 }
 
-void resetForMainMenu(MailingAnalysis& m, const DefaultValues& defaults) {
+void resetForMainMenu(MailingAnalysis& m, const BusinessDefaults& defaults) {
     m.quantityMailed = 0;
     m.sellingPrice = 0;
     m.fulfillmentCost = 0;

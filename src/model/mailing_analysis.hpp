@@ -6,7 +6,7 @@
 #include "core/failed_part_way.hpp"
 #include "core/figure.hpp"
 #include "model/analysis_results.hpp"
-#include "model/default_values.hpp"
+#include "model/business_defaults.hpp"
 #include "model/space_ad_figures.hpp"
 
 namespace responda {
@@ -116,6 +116,6 @@ bool isInquiryAd(const MailingAnalysis& m);
 
 // The reset of every return to the main menu; figures not named keep their values. The
 // screens' own state starts afresh too.
-void resetForMainMenu(MailingAnalysis& m, const DefaultValues& defaults);
+void resetForMainMenu(MailingAnalysis& m, const BusinessDefaults& defaults);
 
 } // namespace responda

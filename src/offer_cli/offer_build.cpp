@@ -4,7 +4,7 @@ namespace responda {
 
 Offer offerFor(const OfferReading& reading, const OfferDefaults& defaults, float cost,
                float price) {
-    const DefaultValues& d = defaults.normalised;
+    const BusinessDefaults& d = defaults.normalised;
     if (reading.analysis == OfferAnalysis::QuickCheck) {
         return quickCheckOffer(d, {.costPerThousand = cost,
                                    .sellingPrice = price,

@@ -1,6 +1,7 @@
 #include "offer_cli/offer_defaults.hpp"
 
 #include "defaults/defaults_file.hpp"
+#include "engine/normalise_defaults.hpp"
 #include "offer_cli/override_options.hpp"
 #include "platform/posix_files.hpp"
 
@@ -23,8 +24,7 @@ std::optional<DefaultValues> readFile(const std::string& name) {
         if (!file) {
             return std::nullopt;
         }
-        DefaultValues typed{};
-        readDefaults(*file, typed);
+        const DefaultValues typed = readDefaults(*file);
         file->close();
         return typed;
     } catch (const PlatformError& failure) {
@@ -131,9 +131,10 @@ bool OfferDefaults::isOverridden(Figure DefaultValues::*field) const {
 
 OfferDefaults loadOfferDefaults(const OfferReading& reading) {
     OfferDefaults defaults = load(reading);
-    DefaultValues fromFile = defaults.typed;
+    // The file's own values are normalised once on their own, only to see that they
+    // can be, so that a fault of the file is not blamed on the command line.
     try {
-        normaliseDefaults(fromFile);
+        normaliseDefaults(defaults.typed);
     } catch (const CalculationFailure& failure) {
         throw DefaultsFileProblem(readFailure(defaults.fileName, failure.what()));
     }
@@ -146,9 +147,8 @@ OfferDefaults loadOfferDefaults(const OfferReading& reading) {
         defaults.warnings = fileWarnings(defaults);
     }
     requireSomeOrdersPaidIfGiven(reading, defaults);
-    defaults.normalised = defaults.typed;
     try {
-        normaliseDefaults(defaults.normalised);
+        defaults.normalised = normaliseDefaults(defaults.typed);
     } catch (const CalculationFailure& failure) {
         throw UsageError("the defaults given on the command line are not valid: " +
                          std::string(failure.what()));

@@ -4,6 +4,7 @@
 // current folder or the file named, or the built-in averages; then the command line's
 // overrides.
 
+#include "model/business_defaults.hpp"
 #include "offer_cli/offer_options.hpp"
 
 #include <stdexcept>
@@ -22,8 +23,8 @@ class DefaultsFileProblem : public std::runtime_error {
 enum class BuiltInBecause { Asked, NoRspIni, RspIniHoldsNone };
 
 struct OfferDefaults {
-    DefaultValues typed;      // as typed in the questionnaire, the overrides applied
-    DefaultValues normalised; // for the engine
+    DefaultValues typed;         // as typed in the questionnaire, the overrides applied
+    BusinessDefaults normalised; // for the engine
     DefaultsSource source = DefaultsSource::BuiltIn;
     BuiltInBecause builtInBecause = BuiltInBecause::Asked; // with BuiltIn
     std::string fileName;                                  // with NamedFile

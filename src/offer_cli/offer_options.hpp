@@ -14,6 +14,7 @@
 // Every refusal throws UsageError with one line that names the option.
 
 #include "engine/offer.hpp"
+#include "model/default_values.hpp"
 #include "offer_cli/value_list.hpp"
 
 #include <CLI/CLI.hpp>

@@ -1,6 +1,7 @@
 #include "program/start_up.hpp"
 
 #include "defaults/defaults_file.hpp"
+#include "engine/normalise_defaults.hpp"
 
 namespace responda {
 
@@ -18,12 +19,12 @@ Step startProgram(Session& session) {
 
 Step restartStartUp(Session& session) {
     session.recovery = Recovery::Load;
-    loadDefaults(session.files, session.defaults);
-    if (isFirstRun(session.defaults)) {
+    const DefaultValues typed = loadDefaults(session.files);
+    if (isFirstRun(typed)) {
         return Step::DefaultsQuestionnaire;
     }
     session.console.clear();
-    normaliseDefaults(session.defaults);
+    session.defaults = normaliseDefaults(typed);
     return Step::ReturnToMainMenu;
 }
 

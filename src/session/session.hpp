@@ -5,7 +5,7 @@
 #include "console/console.hpp"
 #include "console/files.hpp"
 #include "console/printer.hpp"
-#include "model/default_values.hpp"
+#include "model/business_defaults.hpp"
 #include "model/mailing_analysis.hpp"
 #include "model/report_values.hpp"
 #include "session/screen_state.hpp"
@@ -23,7 +23,7 @@ struct Session {
     Console& console;
     FileSystem& files;
     PrinterDevice& printer;
-    DefaultValues defaults;
+    BusinessDefaults defaults;
     MailingAnalysis analysis;
     ScreenState screen{};
     ReportValues report{};

@@ -2,6 +2,7 @@
 
 #include "defaults/defaults_file.hpp"
 #include "engine/computation.hpp"
+#include "engine/normalise_defaults.hpp"
 #include "engine/relations.hpp"
 #include "engine/test_offer.hpp"
 
@@ -10,8 +11,7 @@
 namespace responda::testing {
 
 void enterAnalysis(ProgramHarness& h) {
-    loadDefaults(h.files, h.session.defaults);
-    normaliseDefaults(h.session.defaults);
+    h.session.defaults = normaliseDefaults(loadDefaults(h.files));
     resetForMainMenu(h.session.analysis, h.session.defaults);
     h.session.recovery = Recovery::General;
     h.console.assignSoftKeys();

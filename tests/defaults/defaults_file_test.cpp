@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
-
 namespace responda::testing {
 namespace {
 
@@ -58,8 +55,7 @@ TEST(DefaultsFile, LoadTakesEachValueFromItsPositionWhateverTheGapsHold) {
         putFloat(bytes, slot.position, distinct);
         distinct += 1.0f;
     }
-    DefaultValues loaded{};
-    loadDefaults(files, loaded);
+    const DefaultValues loaded = loadDefaults(files);
     distinct = 1.25f;
     for (const StoredSlot& slot : defaultsLayout) {
         EXPECT_EQ((loaded.*slot.field).value(), distinct) << "position " << slot.position;
@@ -91,8 +87,7 @@ TEST(DefaultsFile, ShortFileLoadsZeroBytesPastItsEnd) {
     save(files, builtInDefaults());
     putFloat(bytes, 42, std::bit_cast<float>(std::uint32_t{0x3F8CCCCD}));
     bytes.resize(43); // ends two bytes into unpaidPct
-    DefaultValues loaded = allSetTo(99.0f);
-    loadDefaults(files, loaded);
+    const DefaultValues loaded = loadDefaults(files);
     for (const StoredSlot& slot : defaultsLayout) {
         const float value = (loaded.*slot.field).value();
         if (slot.position < 42) {
@@ -133,8 +128,7 @@ TEST_P(EmptyDefaultsFile, LoadsElevenZerosAndIsAFirstRun) {
     if (GetParam().present) {
         fileBytes(files).assign(GetParam().zeroBytes, 0);
     }
-    DefaultValues loaded = allSetTo(7.0f);
-    loadDefaults(files, loaded);
+    const DefaultValues loaded = loadDefaults(files);
     for (const StoredSlot& slot : defaultsLayout) {
         EXPECT_EQ((loaded.*slot.field).value(), 0.0f) << "position " << slot.position;
     }
@@ -167,8 +161,7 @@ TEST(DefaultsFile, ReadOnlyFileLoadsButRefusesTheSave) {
     const std::vector<std::uint8_t> before = fileBytes(files);
     files.readOnly.insert(DefaultsFileName);
 
-    DefaultValues loaded{};
-    loadDefaults(files, loaded);
+    const DefaultValues loaded = loadDefaults(files);
     EXPECT_EQ(loaded.profitMarginPct.value(), 23.0f);
     EXPECT_EQ(loaded.creditCardPremiumPct.value(), 4.0f);
 
@@ -179,113 +172,7 @@ TEST(DefaultsFile, ReadOnlyFileLoadsButRefusesTheSave) {
 TEST(DefaultsFile, UnopenableFileFailsToLoad) {
     MemoryFileSystem files;
     files.unopenable.insert(DefaultsFileName);
-    DefaultValues loaded{};
-    EXPECT_THROW(loadDefaults(files, loaded), PlatformError);
-}
-
-float stored(long double value) {
-    return static_cast<float>(value);
-}
-
-TEST(Normalisation, TurnsPercentsIntoFractionsAndSplitsTheBadOrders) {
-    DefaultValues d = builtInDefaults();
-    normaliseDefaults(d);
-    EXPECT_EQ(d.profitMarginPct.value(), stored(23.0L / 100));
-    EXPECT_EQ(d.fulfillmentPctOfPrice.value(), stored(24.0L / 100));
-    EXPECT_EQ(d.creditCardSalesPct.value(), stored(55.0L / 100));
-    EXPECT_EQ(d.creditCardPremiumPct.value(), stored(4.0L / 100));
-    EXPECT_EQ(d.badOrderPct.value(), 13.5f);
-    const float returnShare = stored(11.0L / 13.5L);
-    const float unpaidShare = stored(2.5L / 13.5L);
-    EXPECT_EQ(d.returnShare.value(), returnShare);
-    EXPECT_EQ(d.unpaidShare.value(), unpaidShare);
-    EXPECT_EQ(d.returnShareOver100.value(), stored(static_cast<long double>(returnShare) / 100));
-    EXPECT_EQ(d.unpaidShareOver100.value(), stored(static_cast<long double>(unpaidShare) / 100));
-    // Rates and dollar amounts stay as typed.
-    EXPECT_EQ(d.returnPct.value(), 11.0f);
-    EXPECT_EQ(d.unpaidPct.value(), 2.5f);
-    EXPECT_EQ(d.fulfillmentCostPerOrder.value(), 11.75f);
-    EXPECT_EQ(d.returnCostPerOrder.value(), 5.0f);
-    EXPECT_EQ(d.mailCostPerThousand.value(), 450.0f);
-    EXPECT_EQ(d.averageOrder.value(), 48.0f);
-    EXPECT_EQ(d.collectCostPerUnpaid.value(), 2.6f);
-}
-
-struct ZeroRateCase {
-    const char* name;
-    float returnPct;
-    float unpaidPct;
-    float returnShare;
-    float unpaidShare;
-};
-
-class ZeroRateNormalisation : public ::testing::TestWithParam<ZeroRateCase> {};
-
-// The second load of a run must not keep the shares of the first.
-TEST_P(ZeroRateNormalisation, ZeroRateHasNoShareEvenAfterAnEarlierLoad) {
-    DefaultValues d = builtInDefaults();
-    normaliseDefaults(d);
-    ASSERT_NE(d.returnShare.value(), 0.0f);
-    ASSERT_NE(d.unpaidShare.value(), 0.0f);
-
-    // Loading again replaces the eleven fields and keeps the derived ones.
-    for (const StoredSlot& slot : defaultsLayout) {
-        d.*slot.field = slot.builtIn;
-    }
-    d.returnPct = GetParam().returnPct;
-    d.unpaidPct = GetParam().unpaidPct;
-    normaliseDefaults(d);
-    EXPECT_EQ(d.returnShare.value(), GetParam().returnShare);
-    EXPECT_EQ(d.unpaidShare.value(), GetParam().unpaidShare);
-    EXPECT_EQ(d.returnShareOver100.value(),
-              stored(static_cast<long double>(GetParam().returnShare) / 100));
-    EXPECT_EQ(d.unpaidShareOver100.value(),
-              stored(static_cast<long double>(GetParam().unpaidShare) / 100));
-}
-
-std::string zeroRateCaseName(const ::testing::TestParamInfo<ZeroRateCase>& tested) {
-    return tested.param.name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rates, ZeroRateNormalisation,
-                         ::testing::Values(ZeroRateCase{"NoReturns", 0.0f, 2.5f, 0.0f, 1.0f},
-                                           ZeroRateCase{"NoUnpaid", 11.0f, 0.0f, 1.0f, 0.0f},
-                                           ZeroRateCase{"Neither", 0.0f, 0.0f, 0.0f, 0.0f}),
-                         zeroRateCaseName);
-
-TEST(Normalisation, RatesAddingUpToZeroDivideByZero) {
-    const std::pair<float, float> cancelling[] = {{5.0f, -5.0f}, {-2.5f, 2.5f}};
-    for (const auto& [returnPct, unpaidPct] : cancelling) {
-        DefaultValues d = builtInDefaults();
-        d.returnPct = returnPct;
-        d.unpaidPct = unpaidPct;
-        try {
-            normaliseDefaults(d);
-            ADD_FAILURE() << "no failure for " << returnPct << " and " << unpaidPct;
-        } catch (const CalculationFailure& failure) {
-            EXPECT_EQ(failure.kind(), CalculationFailure::Kind::DivisionByZero);
-        }
-    }
-}
-
-TEST(Normalisation, InfinityOrNaNInAnyFieldFails) {
-    using Kind = CalculationFailure::Kind;
-    const std::pair<float, Kind> oddValues[] = {
-        {std::numeric_limits<float>::infinity(), Kind::Overflow},
-        {-std::numeric_limits<float>::infinity(), Kind::Overflow},
-        {std::numeric_limits<float>::quiet_NaN(), Kind::Invalid}};
-    for (const StoredSlot& slot : defaultsLayout) {
-        for (const auto& [odd, kind] : oddValues) {
-            DefaultValues d = builtInDefaults();
-            d.*slot.field = odd;
-            try {
-                normaliseDefaults(d);
-                ADD_FAILURE() << "no failure at position " << slot.position << " holding " << odd;
-            } catch (const CalculationFailure& failure) {
-                EXPECT_EQ(failure.kind(), kind) << "position " << slot.position;
-            }
-        }
-    }
+    EXPECT_THROW(loadDefaults(files), PlatformError);
 }
 
 } // namespace

@@ -5,9 +5,9 @@
 namespace responda {
 namespace {
 
-DefaultValues normalisedDefaults() {
-    DefaultValues d{};
-    d.fulfillmentPctOfPrice = 0.24f;
+BusinessDefaults normalisedDefaults() {
+    BusinessDefaults d{};
+    d.fulfillmentShareOfPrice = 0.24f;
     return d;
 }
 

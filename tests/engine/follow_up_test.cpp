@@ -38,7 +38,7 @@ MailingAnalysis adWithPaidOrders(float paidOrders, float netProfit) {
 }
 
 TEST(FollowUp, EachNameMailedCarriesItsShareOfTheLoss) {
-    const DefaultValues defaults{};
+    const BusinessDefaults defaults{};
     const FollowUpMailing lost = followUpMailing(adWithPaidOrders(400, -800), defaults);
     EXPECT_EQ(lost.quantityMailed.value(), 400.0f);
     EXPECT_EQ(lost.costPerThousand.value(), 2300.0f);

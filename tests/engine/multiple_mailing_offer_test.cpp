@@ -10,7 +10,7 @@ namespace {
 // As on the screens: nothing to analyse without a mailing, the list ending at the first
 // mailing of no pieces, or without a cost.
 TEST(MultipleMailingOffer, NoneWithoutAMailingThatCostsSomething) {
-    const DefaultValues d{};
+    const BusinessDefaults d{};
     const MailingOfTheTotals free{
         .pieces = 1000, .orders = 40, .paidOrders = 40, .amountPaid = 800};
     const MailingOfTheTotals none{};

@@ -45,10 +45,10 @@ TEST(SolveOffer, TellsTheOutcome) {
 }
 
 TEST(QuickCheckOffer, TakesTheDefaultCardFiguresOnlyWhereABreakevenIsSolved) {
-    DefaultValues d;
-    d.fulfillmentPctOfPrice = 0.25f;
-    d.creditCardSalesPct = 0.55f;
-    d.creditCardPremiumPct = 0.04f;
+    BusinessDefaults d;
+    d.fulfillmentShareOfPrice = 0.25f;
+    d.cardSalesShare = 0.55f;
+    d.cardPremiumShare = 0.04f;
     d.unpaidPct = 5;
     d.returnPct = 4;
     d.collectCostPerUnpaid = 5;

@@ -13,9 +13,9 @@ using testing::closedFormBreakeven;
 using testing::workedExample;
 
 TEST(DefaultCardShares, AreTakenUntilTheUserSetsThem) {
-    DefaultValues defaults;
-    defaults.creditCardSalesPct = 0.55f;
-    defaults.creditCardPremiumPct = 0.04f;
+    BusinessDefaults defaults;
+    defaults.cardSalesShare = 0.55f;
+    defaults.cardPremiumShare = 0.04f;
 
     MailingAnalysis unset = workedExample();
     unset.cardSalesPctSet = 0;
@@ -38,8 +38,8 @@ TEST(DefaultCardShares, AreTakenUntilTheUserSetsThem) {
 
 // Each formula as written, worked in extended precision and stored once.
 TEST(Relations, WorkOutEachFigureAsWritten) {
-    DefaultValues d{};
-    d.fulfillmentPctOfPrice = 0.24f;
+    BusinessDefaults d{};
+    d.fulfillmentShareOfPrice = 0.24f;
     EXPECT_EQ(
         fulfillmentCostFromPrice(41.99f, d).value(),
         static_cast<float>(static_cast<long double>(41.99f) * static_cast<long double>(0.24f)));

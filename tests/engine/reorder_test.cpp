@@ -14,9 +14,9 @@ MailingAnalysis adOf(float paidOrders, float netProfit, float reorderDollars) {
     return m;
 }
 
-DefaultValues halfMargin() {
-    DefaultValues d{};
-    d.profitMarginPct = 0.5f;
+BusinessDefaults halfMargin() {
+    BusinessDefaults d{};
+    d.profitMarginShare = 0.5f;
     return d;
 }
 

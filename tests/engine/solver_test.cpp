@@ -72,8 +72,8 @@ TEST(BreakevenSolver, PriceNotAboveFulfillmentStopsAtOnce) {
     m.breakeven.orders = 7;
     m.breakeven.responsePct = 0.7f;
     m.cardSalesPctSet = 0;
-    DefaultValues defaults;
-    defaults.creditCardSalesPct = 0.55f;
+    BusinessDefaults defaults;
+    defaults.cardSalesShare = 0.55f;
     keepResults(m, cardSharesOfSolve(m, defaults));
     keepComputed(m, [&] { return solvedBreakeven(m, UnpaidOrderCost::Update); });
     EXPECT_EQ(m.priceBelowFulfillment.value(), 1.0f);

@@ -4,6 +4,7 @@
 
 #include "defaults/defaults_file.hpp"
 #include "defaults/defaults_layout.hpp"
+#include "engine/normalise_defaults.hpp"
 #include "grid/grid_build.hpp"
 #include "support/program_harness.hpp"
 
@@ -82,11 +83,11 @@ std::vector<std::uint8_t> defaultsFileOf(const GridCase& c) {
 
 OfferDefaults normalisedDefaultsOf(const GridCase& c) {
     OfferDefaults d;
-    d.normalised = builtInDefaults();
+    DefaultValues typed = builtInDefaults();
     for (const Override& given : c.defaults) {
-        d.normalised.*given.field = given.value;
+        typed.*given.field = given.value;
     }
-    normaliseDefaults(d.normalised);
+    d.normalised = normaliseDefaults(typed);
     return d;
 }
 

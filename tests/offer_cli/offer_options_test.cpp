@@ -102,7 +102,7 @@ TEST(OfferDefaultsLoad, OverridesAreKeptApartFromTheirOrigin) {
     EXPECT_EQ(d.source, DefaultsSource::BuiltIn);
     EXPECT_EQ(d.builtInBecause, BuiltInBecause::Asked);
     EXPECT_EQ(d.typed.creditCardSalesPct.value(), 40.0f);
-    EXPECT_EQ(d.normalised.creditCardSalesPct.value(), 0.4f);
+    EXPECT_EQ(d.normalised.cardSalesShare.value(), 0.4f);
     const std::vector<DefaultInUse> used = defaultsInUse(d);
     ASSERT_EQ(used.size(), 11u);
     for (const DefaultInUse& field : used) {

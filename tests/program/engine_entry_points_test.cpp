@@ -55,7 +55,7 @@ MailingOfTheTotals byPercents(float pieces, float cpt, float response, float ret
             .amountPaid = amount};
 }
 
-JudgedOffer multipleMailing(const DefaultValues& d, EntryBasis basis,
+JudgedOffer multipleMailing(const BusinessDefaults& d, EntryBasis basis,
                             const std::vector<MailingOfTheTotals>& mailings) {
     const std::optional<JudgedOffer> judged = multipleMailingOffer(d, basis, mailings);
     EXPECT_TRUE(judged.has_value());
@@ -63,7 +63,7 @@ JudgedOffer multipleMailing(const DefaultValues& d, EntryBasis basis,
 }
 
 // The defaults the harness starts from, normalised as the program normalises them.
-DefaultValues harnessDefaults() {
+BusinessDefaults harnessDefaults() {
     ProgramHarness h;
     h.keys.line("7");
     h.run();
@@ -103,8 +103,8 @@ void expectSameEvaluation(const Evaluation& e, const MailingAnalysis& m) {
 }
 
 TEST(EngineEntryPoints, AgreeWithTheScreensToTheBit) {
-    const DefaultValues d = harnessDefaults();
-    ASSERT_GT(d.creditCardSalesPct.value(), 0.0f) << "the card premium must play a part";
+    const BusinessDefaults d = harnessDefaults();
+    ASSERT_GT(d.cardSalesShare.value(), 0.0f) << "the card premium must play a part";
     const std::vector<EntryCase> cases = {
         {"Quick Check", {"1", "450", "50", "2"}, quickCheckOffer(d, 450, 50), 2},
         {"Quick Check at an odd price and response",
@@ -212,7 +212,7 @@ TEST(EngineEntryPoints, AFailingEvaluationFailsOnlyItsOwnCall) {
     h.run();
     EXPECT_TRUE(showsTheGeneralError(h));
 
-    const DefaultValues d = harnessDefaults();
+    const BusinessDefaults d = harnessDefaults();
     const Offer allLost = spaceAdOffer(d, 1250, 50, 60, 40);
     EXPECT_EQ(solveOffer(allLost).outcome, BreakevenCase::Impossible);
     EXPECT_TRUE(h.session.analysis.breakeven.impossible);

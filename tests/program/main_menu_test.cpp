@@ -298,7 +298,7 @@ class GeneralErrorKey : public ::testing::TestWithParam<Key> {};
 TEST_P(GeneralErrorKey, LeadsToTheMainMenuResettingFiguresKeepingDefaults) {
     ProgramHarness h;
     EXPECT_FALSE(h.run()); // start-up loads the defaults and stops at the menu
-    const DefaultValues loaded = h.session.defaults;
+    const BusinessDefaults loaded = h.session.defaults;
     ASSERT_NE(loaded.averageOrder.value(), 0.0f);
     MailingAnalysis& analysis = h.session.analysis;
     analysis.quantityMailed = 100000;
@@ -317,11 +317,11 @@ TEST_P(GeneralErrorKey, LeadsToTheMainMenuResettingFiguresKeepingDefaults) {
     EXPECT_EQ(analysis.responsePct.value(), 0.0f);
     EXPECT_EQ(h.session.screen.menuChoice, MainMenuChoice::None);
     EXPECT_EQ(h.session.recovery, Recovery::General);
-    const DefaultValues& kept = h.session.defaults;
+    const BusinessDefaults& kept = h.session.defaults;
     EXPECT_EQ(kept.averageOrder.value(), loaded.averageOrder.value());
-    EXPECT_EQ(kept.profitMarginPct.value(), loaded.profitMarginPct.value());
+    EXPECT_EQ(kept.profitMarginShare.value(), loaded.profitMarginShare.value());
     EXPECT_EQ(kept.unpaidShare.value(), loaded.unpaidShare.value());
-    EXPECT_EQ(kept.creditCardPremiumPct.value(), loaded.creditCardPremiumPct.value());
+    EXPECT_EQ(kept.cardPremiumShare.value(), loaded.cardPremiumShare.value());
 }
 
 std::string keyName(const ::testing::TestParamInfo<Key>& key) {

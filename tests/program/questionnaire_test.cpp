@@ -129,8 +129,8 @@ TEST(DefaultsQuestionnaire, BuiltInValuesAreSavedAndTheMainMenuFollows) {
     EXPECT_EQ(h.row(3), ProgramHarness::full(MenuTitle));
     EXPECT_EQ(h.row(21), ProgramHarness::full("> "));
     // Loaded again and normalised by the restart.
-    EXPECT_FLOAT_EQ(h.session.defaults.profitMarginPct.value(), 0.23f);
-    EXPECT_FLOAT_EQ(h.session.defaults.creditCardPremiumPct.value(), 0.04f);
+    EXPECT_FLOAT_EQ(h.session.defaults.profitMarginShare.value(), 0.23f);
+    EXPECT_FLOAT_EQ(h.session.defaults.cardPremiumShare.value(), 0.04f);
     EXPECT_EQ(h.session.defaults.badOrderPct.value(), 13.5f);
 }
 
@@ -262,12 +262,26 @@ TEST(DefaultsQuestionnaire, NewCostsReachTheWorkingFiguresOnTheWayToTheMenu) {
     EXPECT_EQ(h.session.analysis.collectionCost.value(), 3.5f);
 }
 
+// The built-in defaults were normalised at the start; the shares of their return rate
+// must not outlive a return rate of 0 saved later in the run.
+TEST(DefaultsQuestionnaire, ZeroReturnRateSavedLaterInTheRunHasNoShare) {
+    ProgramHarness h;
+    h.keys.line("5");
+    choose(h, "1");
+    queueAnswers(h.keys, {"23", "24", "11.75", "0", "5", "2.5", "2.6", "450", "48", "55", "4"});
+    EXPECT_FALSE(h.run());
+    EXPECT_EQ(h.row(3), ProgramHarness::full(MenuTitle));
+    EXPECT_EQ(h.session.defaults.returnShare.value(), 0.0f);
+    EXPECT_EQ(h.session.defaults.returnShareOver100.value(), 0.0f);
+    EXPECT_EQ(h.session.defaults.unpaidShare.value(), 1.0f);
+}
+
 TEST(DefaultsQuestionnaire, ReadOnlyFileLoadsNormally) {
     ProgramHarness menu;
     menu.files.readOnly.insert(DefaultsFileName);
     EXPECT_FALSE(menu.run());
     EXPECT_EQ(menu.row(3), ProgramHarness::full(MenuTitle));
-    EXPECT_FLOAT_EQ(menu.session.defaults.profitMarginPct.value(), 0.23f);
+    EXPECT_FLOAT_EQ(menu.session.defaults.profitMarginShare.value(), 0.23f);
 }
 
 // A file that cannot be written is told, with its own reason, before the explanation

@@ -407,7 +407,7 @@ class RandomSession : public Keyboard, public Terminal, public Pause {
     int headings_ = 0;
     int errorPhase_ = 0; // 1 after the error screen, 2 after the return to the menu
     MailingAnalysis errorAnalysis_;
-    DefaultValues errorDefaults_;
+    BusinessDefaults errorDefaults_;
 };
 
 // Runs one session; the failure's text when a rule broke or an exception escaped.

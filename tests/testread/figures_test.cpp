@@ -11,7 +11,7 @@
 namespace responda {
 namespace {
 
-DefaultValues normalisedBuiltIn() {
+BusinessDefaults normalisedBuiltIn() {
     return builtInOffer().defaults.normalised;
 }
 
