@@ -12,18 +12,6 @@ bool isInquiryAd(const MailingAnalysis& m) {
     return m.spaceAd.inquiryAdFlag == AdKind::Inquiry;
 }
 
-void keepMailingTotals(MailingAnalysis& m, const MailingTotals& totals) {
-    m.multiple = totals.multiple;
-    m.evaluation.grossSales = totals.grossSales;
-    m.paidOrdersEntered = totals.paidOrdersEntered;
-    m.quantityMailed = totals.quantityMailed;
-    m.typedResponsePct = totals.typedResponsePct;
-    m.unpaidRatePct = totals.unpaidRatePct;
-    m.returnRatePct = totals.returnRatePct;
-    m.paidDollarPct = totals.paidDollarPct;
-    m.costPerThousand = totals.costPerThousand;
-}
-
 void keepResults(MailingAnalysis& m, const BreakevenSolve& solve) {
     m.unpaidOrderCost = solve.unpaidOrderCost;
     m.mediaCost = solve.mediaCost;
@@ -92,7 +80,6 @@ void resetForMainMenu(MailingAnalysis& m, const BusinessDefaults& defaults) {
     m.evaluation.profitMagnitude = 0;
     m.evaluation.lossPerPaidOrder = 0;
 
-    m.multiple = MultipleMailingFigures{};
     resetSpaceAdFigures(m.spaceAd);
 
     m.returnOrderCost = defaults.returnCostPerOrder;

@@ -11,20 +11,6 @@
 
 namespace responda {
 
-// Running totals and per-mailing figures of Multiple Mailing Analysis.
-struct MultipleMailingFigures {
-    Figure mmPieces, mmCostPerThousand, mmMailingCost;
-    Figure mmResponsePct, mmReturnPct, mmUnpaidPct, mmPaidFraction;
-    Figure mmPaidShare, mmAverageOrder, mmUnpaidDollars, mmReturnedDollars;
-    Figure mmPrevPieces, mmPrevOrders, mmPrevPaidOrders, mmPrevAmountPaid, mmPrevGrossSales,
-        mmPrevMailingCost;
-    Figure mmTotalOrders, mmTotalPaidOrders, mmTotalAmountPaid, mmTotalUnpaidDollars,
-        mmTotalReturnedDollars, mmTotalMailingCost;
-    // Returned orders of every mailing of the visit entered on the number basis.
-    Figure mmTotalReturnedOrders;
-    Figure mmPaidOrdersPct;
-};
-
 struct MailingAnalysis {
     // Offer and cost figures.
     Figure quantityMailed;
@@ -70,18 +56,8 @@ struct MailingAnalysis {
     Evaluation evaluation;
     Figure priceBelowFulfillment;
 
-    MultipleMailingFigures multiple;
     SpaceAdFigures spaceAd;
 };
-
-// What adding one mailing to Multiple Mailing's totals works out: the totals with it,
-// and the figures of the one large mailing they make so far.
-struct MailingTotals {
-    MultipleMailingFigures multiple;
-    Figure grossSales, paidOrdersEntered, quantityMailed, typedResponsePct;
-    Figure unpaidRatePct, returnRatePct, paidDollarPct, costPerThousand;
-};
-void keepMailingTotals(MailingAnalysis& m, const MailingTotals& totals);
 
 // What the reorder analysis works out: its figures, and the paid orders it counts the
 // reorder dollars as when the ad had none.
