@@ -7,7 +7,8 @@
 // wording of every line stays with its layout.
 
 #include "analysis/breakeven_lines.hpp"
-#include "model/mailing_analysis.hpp"
+#include "model/analysis_results.hpp"
+#include "model/offer_entry.hpp"
 #include "session/screen_state.hpp"
 
 namespace responda {
@@ -29,7 +30,7 @@ struct MailingResultsPlan {
     bool grossSalesWorkedOut;
 };
 
-MailingResultsPlan planMailingResults(const MailingAnalysis& m, const ScreenState& screen,
-                                      ResultsShownOn where);
+MailingResultsPlan planMailingResults(const OfferEntry& entry, const AnalysisResults& results,
+                                      const ScreenState& screen, ResultsShownOn where);
 
 } // namespace responda

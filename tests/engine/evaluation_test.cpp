@@ -16,7 +16,7 @@ using testing::solvedWorkedExample;
 TEST(ProfitEvaluation, WorkedExampleAtTwoPercent) {
     MailingAnalysis m = solvedWorkedExample();
     m.responsePct = 2;
-    keepComputed(m, [&] { return evaluatedAtResponse(m, {}); });
+    keepComputed(m, [&] { return evaluatedAtResponse(m, m, {}); });
     expectFigures({
         {"initialOrders", m.evaluation.initialOrders, 20, 1e-5},
         {"unpaidOrders", m.evaluation.unpaidOrders, 1, 1e-5},
@@ -46,7 +46,7 @@ TEST(TargetSearch, WorkedExampleFindsTheResponseForTenDollarsPerCustomer) {
     MailingAnalysis m = solvedWorkedExample();
     m.targetCostPerCustomer = 10;
     m.responsePct = m.breakeven.responsePct;
-    keepComputed(m, [&] { return searchedTargetResponse(m); });
+    keepComputed(m, [&] { return searchedTargetResponse(m, m); });
     EXPECT_NEAR(m.responsePct.value(), 1.0656, 5e-5);
     EXPECT_GT(m.evaluation.lossPerPaidOrder.value(), 9.995f);
     EXPECT_LT(m.evaluation.lossPerPaidOrder.value(), 10.005f);
@@ -57,7 +57,7 @@ TEST(TargetSearch, NeverRaisesTheOrdersToOne) {
     MailingAnalysis m = solvedWorkedExample();
     m.targetCostPerCustomer = 1000;
     m.responsePct = m.breakeven.responsePct;
-    keepComputed(m, [&] { return searchedTargetResponse(m); });
+    keepComputed(m, [&] { return searchedTargetResponse(m, m); });
     EXPECT_LT(m.evaluation.initialOrders.value(), 1.0f);
     EXPECT_NEAR(m.evaluation.lossPerPaidOrder.value(), 1000.0f, 0.005f);
 }
@@ -68,9 +68,10 @@ TEST(ProfitEvaluation, LowerBoundOnTheOrdersDependsOnTheAnalysis) {
     quickCheck.responsePct = 0.05f;
     MailingAnalysis catalogCash = quickCheck;
     catalogCash.evaluation.grossSales = 123;
-    keepComputed(quickCheck, [&] { return evaluatedAtResponse(quickCheck, {}); });
+    keepComputed(quickCheck, [&] { return evaluatedAtResponse(quickCheck, quickCheck, {}); });
     keepComputed(catalogCash, [&] {
-        return evaluatedAtResponse(catalogCash, {OfferKind::CatalogCash, GrossSales::Kept});
+        return evaluatedAtResponse(catalogCash, catalogCash,
+                                   {OfferKind::CatalogCash, GrossSales::Kept});
     });
 
     // Only the unpaid orders come from the half order.
@@ -93,14 +94,14 @@ TEST(ProfitEvaluation, KeptGrossSalesAreNotReplaced) {
     MailingAnalysis m = solvedWorkedExample();
     m.evaluation.grossSales = 777;
     m.responsePct = 2;
-    keepComputed(m, [&] { return evaluatedAtResponse(m, {.grossSales = GrossSales::Kept}); });
+    keepComputed(m, [&] { return evaluatedAtResponse(m, m, {.grossSales = GrossSales::Kept}); });
     EXPECT_EQ(m.evaluation.grossSales.value(), 777.0f);
 }
 
 TEST(ProfitEvaluation, LossGivesAPositiveReturnOnInvestment) {
     MailingAnalysis m = solvedWorkedExample();
     m.responsePct = 1;
-    keepComputed(m, [&] { return evaluatedAtResponse(m, {}); });
+    keepComputed(m, [&] { return evaluatedAtResponse(m, m, {}); });
     ASSERT_LT(m.evaluation.netProfit.value(), 0.0f);
     EXPECT_EQ(m.evaluation.profitMagnitude.value(), -m.evaluation.netProfit.value());
     EXPECT_GT(m.evaluation.lossPerPiece.value(), 0.0f);
@@ -113,7 +114,7 @@ TEST(ProfitEvaluation, LossGivesAPositiveReturnOnInvestment) {
 TEST(ProfitEvaluation, TinyReturnOnInvestmentIsShownAsNone) {
     MailingAnalysis m = solvedWorkedExample();
     m.responsePct = Ext(m.breakeven.responsePct) + 0.0001f;
-    keepComputed(m, [&] { return evaluatedAtResponse(m, {}); });
+    keepComputed(m, [&] { return evaluatedAtResponse(m, m, {}); });
     ASSERT_GT(m.evaluation.netProfit.value(), 0.0f);
     ASSERT_LT(m.evaluation.netProfit.value() / m.evaluation.totalCosts.value() * 100, 0.01f);
     EXPECT_EQ(m.evaluation.roiPct.value(), 0.0f);
