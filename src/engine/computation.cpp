@@ -30,7 +30,7 @@ void solveAsIs(const OfferEntry& entry, const AnalysisResults& previous, Breakev
     }
     r.reach = SolveReach::Breakeven;
     r.breakeven.paidRatePct = previous.paidRatePct;
-    solveInto(offer, r.breakeven);
+    takePartWay(r.breakeven, [&] { return solveFrom(offer, r.breakeven); });
 }
 
 EvaluationRun evaluationStartingFrom(const AnalysisResults& previous) {
@@ -76,15 +76,15 @@ EvaluationRun evaluatedAtResponse(const OfferEntry& entry, const AnalysisResults
     const Offer offer = offerOf(entry, options.kind);
     const OrderFloor floor = orderFloorOf(options.kind);
     return computePartWay(evaluationStartingFrom(previous), [&](EvaluationRun& run) {
-        evaluateInto(offer, run.responsePct, floor, options.grossSales, run.evaluation);
+        takePartWay(run.evaluation, [&] {
+            return evaluateFrom(offer, run.responsePct, floor, options.grossSales, run.evaluation);
+        });
     });
 }
 
 EvaluationRun searchedTargetResponse(const OfferEntry& entry, const AnalysisResults& previous) {
     const Offer offer = offerOf(entry, OfferKind::Mailing);
-    return computePartWay(evaluationStartingFrom(previous), [&](EvaluationRun& run) {
-        searchTargetInto(offer, entry.targetCostPerCustomer, run.responsePct, run.evaluation);
-    });
+    return searchTargetFrom(offer, entry.targetCostPerCustomer, evaluationStartingFrom(previous));
 }
 
 BreakevenCase breakevenCaseOf(const AnalysisResults& results) {

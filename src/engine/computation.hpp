@@ -42,7 +42,7 @@ EvaluationRun evaluatedAtResponse(const OfferEntry& entry, const AnalysisResults
 BreakevenCase breakevenCaseOf(const AnalysisResults& results);
 
 // The response whose cost per customer meets targetCostPerCustomer, searched from the
-// previous results' responsePct; see searchTargetInto.
+// previous results' responsePct; see searchTargetFrom.
 EvaluationRun searchedTargetResponse(const OfferEntry& entry, const AnalysisResults& previous);
 
 } // namespace responda

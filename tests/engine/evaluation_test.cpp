@@ -1,5 +1,6 @@
 #include "engine/evaluation.hpp"
 #include "engine/worked_example.hpp"
+#include "engine/worked_example_offer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,46 @@ TEST(ProfitEvaluation, TinyReturnOnInvestmentIsShownAsNone) {
     ASSERT_LT(m.evaluation.netProfit.value() / m.evaluation.totalCosts.value() * 100, 0.01f);
     EXPECT_EQ(m.evaluation.roiPct.value(), 0.0f);
     EXPECT_EQ(m.evaluation.profitMagnitude.value(), m.evaluation.netProfit.value());
+}
+
+// What an evaluation does not reach keeps the value it started from: gross sales where
+// they are kept, and the figures after a failure part way.
+TEST(EvaluateFrom, FiguresTheEvaluationDoesNotReachKeepTheirStart) {
+    Evaluation start;
+    start.grossSales = 777;
+    start.paidResponsePct = 7;
+
+    const Evaluation kept = evaluateFrom(testing::workedExampleAsOffer(), 2,
+                                         OrderFloor::BeforeReturns, GrossSales::Kept, start);
+    EXPECT_EQ(kept.grossSales.value(), 777.0f);
+    EXPECT_NEAR(kept.netProfit.value(), 212.6, 1e-3);
+
+    // Every order unpaid or returned: the profit per paid order divides by none.
+    const Evaluation reached =
+        testing::reachedBeforeFailure<Evaluation>(CalculationFailure::Kind::DivisionByZero, [&] {
+            evaluateFrom(testing::workedExampleAsOffer(60, 40), 2, OrderFloor::BeforeReturns,
+                         GrossSales::Computed, start);
+        });
+    EXPECT_EQ(reached.paidOrders.value(), 0.0f);
+    EXPECT_EQ(reached.netProfit.value(), -reached.totalCosts.value());
+    EXPECT_EQ(reached.profitPerPiece.value(), reached.netProfit.value() / 1000);
+    EXPECT_EQ(reached.paidResponsePct.value(), 7.0f);
+    EXPECT_EQ(reached.grossSales.value(), 777.0f);
+}
+
+TEST(SearchTargetFrom, ReturnsTheResponseOrHowFarTheSearchCame) {
+    const EvaluationRun breakeven{.evaluation = {}, .responsePct = 1.3583f};
+    const EvaluationRun met = searchTargetFrom(testing::workedExampleAsOffer(), 10, breakeven);
+    EXPECT_NEAR(met.responsePct.value(), 1.0656, 5e-5);
+    EXPECT_NEAR(met.evaluation.lossPerPaidOrder.value(), 10, 0.005);
+
+    // A target below what any response reaches: the response grows until it overflows.
+    const EvaluationRun reached =
+        testing::reachedBeforeFailure<EvaluationRun>(CalculationFailure::Kind::Overflow, [&] {
+            searchTargetFrom(testing::workedExampleAsOffer(), -100, breakeven);
+        });
+    EXPECT_GT(reached.responsePct.value(), 1e30f);
+    EXPECT_GT(reached.evaluation.initialOrders.value(), 1e30f);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/relations.hpp"
 #include "engine/solver.hpp"
 #include "engine/worked_example.hpp"
+#include "engine/worked_example_offer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@ using testing::expectFigures;
 using testing::Offer;
 using testing::solvedWorkedExample;
 using testing::workedExample;
+using testing::workedExampleAsOffer;
 
 TEST(BreakevenSolver, WorkedExample) {
     const MailingAnalysis m = solvedWorkedExample();
@@ -164,6 +166,33 @@ TEST(BreakevenSolver, NoMediaCostBreaksEvenAtNothing) {
     EXPECT_EQ(m.evaluation.initialOrders.value(), 1.0f);
     EXPECT_EQ(m.evaluation.unpaidOrders.value(), 0.0f);
     EXPECT_FLOAT_EQ(m.evaluation.returnedOrders.value(), 0.04f);
+}
+
+// What a solve does not reach keeps the value it started from, whether it succeeds or
+// fails part way: the screens show such figures as they were.
+TEST(SolveFrom, FiguresTheSolveDoesNotReachKeepTheirStart) {
+    SolverFigures start;
+    start.responsePct = 7;
+    start.profitPerPiece = 3;
+    start.refinePass = 9;
+
+    const SolverFigures eaten = solveFrom(workedExampleAsOffer(50, 45), start);
+    EXPECT_TRUE(eaten.impossible);
+    EXPECT_EQ(eaten.firstPass.value(), 30.0f);
+    EXPECT_EQ(eaten.refinePass.value(), 9.0f);
+
+    // No pieces: the first correction divides by them.
+    responda::Offer noPieces = workedExampleAsOffer();
+    noPieces.quantityMailed = 0;
+    const SolverFigures reached = testing::reachedBeforeFailure<SolverFigures>(
+        CalculationFailure::Kind::DivisionByZero, [&] { solveFrom(noPieces, start); });
+    // The first estimate, 450 over 37.50, moved one step up.
+    EXPECT_GT(reached.step.value(), 0.0f);
+    EXPECT_EQ(reached.orders.value(), 12.0f + reached.step.value());
+    EXPECT_EQ(reached.firstPass.value(), 1.0f);
+    EXPECT_EQ(reached.responsePct.value(), 7.0f);
+    EXPECT_EQ(reached.profitPerPiece.value(), 3.0f);
+    EXPECT_EQ(reached.refinePass.value(), 9.0f);
 }
 
 } // namespace
