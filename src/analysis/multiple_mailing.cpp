@@ -42,11 +42,77 @@ ClosingAnswer askClosing(Console& console) {
     return isYes(askText(console, "> ")) ? ClosingAnswer::MainMenu : ClosingAnswer::BackToBasis;
 }
 
+// The one large mailing the totals make so far, as the analysis goes on with it.
+void keepLargeMailing(MailingAnalysis& m, const LargeMailing& large) {
+    m.evaluation.grossSales = large.grossSales;
+    m.quantityMailed = large.quantityMailed;
+    m.typedResponsePct = large.typedResponsePct;
+    m.unpaidRatePct = large.unpaidRatePct;
+    m.returnRatePct = large.returnRatePct;
+    m.paidDollarPct = large.paidDollarPct;
+    m.costPerThousand = large.costPerThousand;
+}
+
+// The mailing added to the totals and shown, the totals then carried over as those of
+// the mailings before the next one.
+void addMailing(Session& session, EntryBasis basis) {
+    const MailingTotals totals = addMailingToTotals(session.multipleMailing, basis);
+    session.multipleMailing = totals.multiple;
+    keepLargeMailing(session.analysis, totals.mailing);
+    showMailingTotals(session.console, totals);
+    const CarriedTotals carried =
+        carryTotals(totals.multiple, totals.mailing.quantityMailed, totals.mailing.grossSales);
+    session.multipleMailing = carried.multiple;
+    session.analysis.paidRatePct = carried.paidRatePct;
+}
+
+void keepHandedOff(MailingAnalysis& m, const HandedOffTotals& h) {
+    m.mediaCost = h.mediaCost;
+    m.ordersReceived = h.ordersReceived;
+    m.paidOrdersEntered = h.paidOrdersEntered;
+    m.amountPaid = h.amountPaid;
+    m.returnedOrderCount = h.returnedOrderCount;
+    m.paidDollarPct = h.paidDollarPct;
+    m.evaluation.grossSales = h.grossSales;
+    m.sellingPrice = h.sellingPrice;
+    m.actualResponsePct = h.actualResponsePct;
+    m.lastResponsePct = h.actualResponsePct;
+    m.paidRatePct = h.paidRatePct;
+    m.unpaidReturnedPct = h.unpaidReturnedPct;
+    m.unpaidRatePct = h.unpaidRatePct;
+    m.returnRatePct = h.returnRatePct;
+    m.restoreUnpaidPct = h.restoreUnpaidPct;
+    m.restoreReturnPct = h.restoreReturnPct;
+    m.fulfillmentCost = h.fulfillmentCost;
+    m.unpaidOrderCost = h.unpaidOrderCost;
+    m.marginPerOrder = h.marginPerOrder;
+    if (h.grossSalesKind == GrossSales::Kept) {
+        m.evaluation.paidOrders = h.paidOrdersEntered;
+    }
+}
+
+// The totals handed over to the computation; false when the evaluations of the analysis
+// work out gross sales of their own.
+bool handOff(Session& session) {
+    MailingAnalysis& m = session.analysis;
+    const HandOffInputs in{.quantityMailed = m.quantityMailed,
+                           .costPerThousand = m.costPerThousand,
+                           .unpaidRatePct = m.unpaidRatePct,
+                           .returnRatePct = m.returnRatePct,
+                           .collectionCost = m.collectionCost,
+                           .paidRevenue = m.evaluation.paidRevenue,
+                           .initialOrders = m.evaluation.initialOrders};
+    const HandedOffTotals h =
+        handOffTotals(session.multipleMailing, in, session.defaults, session.screen.entryBasis);
+    session.multipleMailing = h.multiple;
+    keepHandedOff(m, h);
+    return h.grossSalesKind == GrossSales::Kept;
+}
+
 } // namespace
 
 Step multipleMailingEntry(Session& session) {
     Console& console = session.console;
-    MailingAnalysis& m = session.analysis;
     ScreenState& screen = session.screen;
     // The running totals survive every restart below; this says whether they hold a
     // mailing of this visit (a cost per thousand may be left from an earlier analysis).
@@ -70,7 +136,7 @@ Step multipleMailingEntry(Session& session) {
         case Stage::NextMailing: {
             const PiecesQuestion pieces =
                 stage == Stage::FirstMailing ? PiecesQuestion::First : PiecesQuestion::Next;
-            switch (askMailing(console, m, screen.entryBasis, pieces)) {
+            switch (askMailing(console, session.multipleMailing, screen.entryBasis, pieces)) {
             case MailingOutcome::BackToBasis:
                 stage = Stage::Basis;
                 break;
@@ -78,9 +144,8 @@ Step multipleMailingEntry(Session& session) {
                 stage = Stage::Closing;
                 break;
             case MailingOutcome::Entered:
-                keepMailingTotals(m, addMailingToTotals(m, screen.entryBasis));
+                addMailing(session, screen.entryBasis);
                 mailingEntered = true;
-                showMailingTotals(console, m);
                 stage = Stage::NextMailing;
                 break;
             }
@@ -95,12 +160,12 @@ Step multipleMailingEntry(Session& session) {
                 break;
             case ClosingAnswer::RunAnalysis:
                 // Nothing to analyse without a mailing of this visit that costs something.
-                if (!mailingEntered || m.costPerThousand == 0) {
+                if (!mailingEntered || session.analysis.costPerThousand == 0) {
                     stage = Stage::Start;
                     break;
                 }
                 // The evaluations of the analysis keep the gross sales the totals bring.
-                if (handOffTotals(m, session.defaults, screen.entryBasis) == GrossSales::Kept) {
+                if (handOff(session)) {
                     screen.keepsGrossSales = true;
                     // The basis has been acted on.
                     screen.entryBasis = EntryBasis::None;

@@ -30,26 +30,9 @@ enum class Question {
     BackToBasis,
 };
 
-// The figure an answer sets: one of the analysis or one of the mailing's own.
-struct AnswerFigure {
-    Figure MailingAnalysis::*analysis = nullptr;
-    Figure MultipleMailingFigures::*mailing = nullptr;
+using Follow = Question (*)(MultipleMailingFigures&, EntryBasis);
 
-    Figure& in(MailingAnalysis& m) const {
-        return analysis != nullptr ? m.*analysis : m.multiple.*mailing;
-    }
-};
-
-constexpr AnswerFigure analysisFigure(Figure MailingAnalysis::*figure) {
-    return {figure, nullptr};
-}
-constexpr AnswerFigure mailingFigure(Figure MultipleMailingFigures::*figure) {
-    return {nullptr, figure};
-}
-
-using Follow = Question (*)(MailingAnalysis&, EntryBasis);
-
-template <Question To> Question goTo(MailingAnalysis&, EntryBasis) {
+template <Question To> Question goTo(MultipleMailingFigures&, EntryBasis) {
     return To;
 }
 
@@ -64,64 +47,58 @@ struct QuestionRow {
     Question question;
     Prelude prelude;
     std::string_view text;
-    AnswerFigure answer; // stored even when the answer is F1
-    Follow back;         // F1
-    Follow then;         // works out what follows from the answer and names the next question
+    Figure MultipleMailingFigures::*answer; // stored even when the answer is F1
+    Follow back;                            // F1
+    Follow then; // works out what follows from the answer and names the next question
 };
 
 // Number basis: the returned, paid and unpaid shares of the orders, in percent.
-void keepSharesOfOrders(MailingAnalysis& m) {
-    MultipleMailingFigures& mm = m.multiple;
-    const OrderShares shares =
-        sharesOfOrders(m.returnedOrderCount, m.paidOrdersEntered, m.ordersReceived);
-    mm.mmReturnPct = shares.returnPct;
-    mm.mmPaidShare = shares.paidPct;
-    mm.mmUnpaidPct = shares.unpaidPct;
+void keepSharesOfOrders(MultipleMailingFigures& mm) {
+    const OrderShares shares = sharesOfOrders(mm.returnedOrders, mm.paidOrders, mm.orders);
+    mm.returnPct = shares.returnPct;
+    mm.unpaidPct = shares.unpaidPct;
 }
 
-Question endOrCost(MailingAnalysis& m, EntryBasis) {
-    return m.multiple.mmPieces == 0 ? Question::ListEnded : Question::CostPerThousand;
+Question endOrCost(MultipleMailingFigures& mm, EntryBasis) {
+    return mm.pieces == 0 ? Question::ListEnded : Question::CostPerThousand;
 }
 
-Question mailingCostThenResponse(MailingAnalysis& m, EntryBasis basis) {
-    MultipleMailingFigures& mm = m.multiple;
-    mm.mmMailingCost = mediaCostOf(mm.mmPieces, mm.mmCostPerThousand);
+Question mailingCostThenResponse(MultipleMailingFigures& mm, EntryBasis basis) {
+    mm.mailingCost = mediaCostOf(mm.pieces, mm.costPerThousand);
     return isNumberBasis(basis) ? Question::Orders : Question::ResponsePct;
 }
 
-Question ordersFromResponse(MailingAnalysis& m, EntryBasis) {
-    m.ordersReceived = ordersAtResponse(m.multiple.mmResponsePct, m.multiple.mmPieces);
+Question ordersFromResponse(MultipleMailingFigures& mm, EntryBasis) {
+    mm.orders = ordersAtResponse(mm.responsePct, mm.pieces);
     return Question::ReturnPct;
 }
 
-Question paidFraction(MailingAnalysis& m, EntryBasis) {
-    MultipleMailingFigures& mm = m.multiple;
-    mm.mmPaidFraction = paidFractionOfDollars(mm.mmUnpaidPct, mm.mmReturnPct);
+Question paidFraction(MultipleMailingFigures& mm, EntryBasis) {
+    mm.paidFraction = paidFractionOfDollars(mm.unpaidPct, mm.returnPct);
     return Question::AmountPaid;
 }
 
 // Every order paid: no returns to ask about.
-Question returnsUnlessAllPaid(MailingAnalysis& m, EntryBasis) {
-    if (m.paidOrdersEntered != m.ordersReceived) {
+Question returnsUnlessAllPaid(MultipleMailingFigures& mm, EntryBasis) {
+    if (mm.paidOrders != mm.orders) {
         return Question::ReturnedOrders;
     }
-    m.returnedOrderCount = 0;
-    keepSharesOfOrders(m);
+    mm.returnedOrders = 0;
+    keepSharesOfOrders(mm);
     return Question::AmountPaid;
 }
 
-Question sharesThenAmount(MailingAnalysis& m, EntryBasis) {
-    keepSharesOfOrders(m);
+Question sharesThenAmount(MultipleMailingFigures& mm, EntryBasis) {
+    keepSharesOfOrders(mm);
     return Question::AmountPaid;
 }
 
-Question lastQuestionOfBasis(MailingAnalysis&, EntryBasis basis) {
+Question lastQuestionOfBasis(MultipleMailingFigures&, EntryBasis basis) {
     return isNumberBasis(basis) ? Question::PaidOrders : Question::UnpaidPct;
 }
 
 constexpr std::string_view PiecesText = "  How many pieces did you mail? ";
 
-using M = MailingAnalysis;
 using MM = MultipleMailingFigures;
 using enum Question;
 
@@ -129,26 +106,26 @@ using enum Question;
 // first mailing. Kept on purpose: docs/behaviour.md, Multiple Mailing.
 // clang-format off
 constexpr QuestionRow questionRows[] = {
-    {FirstPieces, Prelude::ClearedScreen, PiecesText, mailingFigure(&MM::mmPieces),
+    {FirstPieces, Prelude::ClearedScreen, PiecesText, &MM::pieces,
         goTo<BackToBasis>, endOrCost},
-    {NextPieces, Prelude::TotalsNote, PiecesText, mailingFigure(&MM::mmPieces),
+    {NextPieces, Prelude::TotalsNote, PiecesText, &MM::pieces,
         goTo<BackToBasis>, endOrCost},
     {CostPerThousand, Prelude::OneEmptyLine, "  What is your in-mail cost per thousand?",
-        mailingFigure(&MM::mmCostPerThousand), goTo<NextPieces>, mailingCostThenResponse},
+        &MM::costPerThousand, goTo<NextPieces>, mailingCostThenResponse},
     {ResponsePct, Prelude::OneEmptyLine, "   What was the percent response to your mailing?",
-        mailingFigure(&MM::mmResponsePct), goTo<CostPerThousand>, ordersFromResponse},
+        &MM::responsePct, goTo<CostPerThousand>, ordersFromResponse},
     {ReturnPct, Prelude::OneEmptyLine, "   What is the percent of dollars returned for refund?",
-        mailingFigure(&MM::mmReturnPct), goTo<ResponsePct>, goTo<UnpaidPct>},
+        &MM::returnPct, goTo<ResponsePct>, goTo<UnpaidPct>},
     {UnpaidPct, Prelude::OneEmptyLine, "   What is the percent of dollars unpaid?",
-        mailingFigure(&MM::mmUnpaidPct), goTo<ReturnPct>, paidFraction},
+        &MM::unpaidPct, goTo<ReturnPct>, paidFraction},
     {Orders, Prelude::TwoEmptyLines, "   How many orders did you get?",
-        analysisFigure(&M::ordersReceived), goTo<NextPieces>, goTo<PaidOrders>},
+        &MM::orders, goTo<NextPieces>, goTo<PaidOrders>},
     {PaidOrders, Prelude::OneEmptyLine, "   How many of these orders have been paid?",
-        analysisFigure(&M::paidOrdersEntered), goTo<Orders>, returnsUnlessAllPaid},
+        &MM::paidOrders, goTo<Orders>, returnsUnlessAllPaid},
     {ReturnedOrders, Prelude::OneEmptyLine, "   How many orders returned for refund?",
-        analysisFigure(&M::returnedOrderCount), goTo<PaidOrders>, sharesThenAmount},
+        &MM::returnedOrders, goTo<PaidOrders>, sharesThenAmount},
     {AmountPaid, Prelude::OneEmptyLine, "   What is the total amount paid?",
-        analysisFigure(&M::amountPaid), lastQuestionOfBasis, goTo<Entered>},
+        &MM::amountPaid, lastQuestionOfBasis, goTo<Entered>},
 };
 // clang-format on
 
@@ -168,7 +145,7 @@ const QuestionRow& rowOf(Question question) {
 }
 
 // The question ends its row; the answer is read on the next one. True for F1.
-bool ask(Console& console, const QuestionRow& row, MailingAnalysis& m) {
+bool ask(Console& console, const QuestionRow& row, MultipleMailingFigures& mm) {
     if (row.prelude == Prelude::ClearedScreen) {
         console.clear();
         console.locate(3, 9);
@@ -186,21 +163,21 @@ bool ask(Console& console, const QuestionRow& row, MailingAnalysis& m) {
     }
     console.endLine();
     const std::string answer = askText(console, "> ");
-    row.answer.in(m) = answerValue(answer);
+    mm.*row.answer = answerValue(answer);
     return answer == BACK_ANSWER;
 }
 
 } // namespace
 
-MailingOutcome askMailing(Console& console, MailingAnalysis& m, EntryBasis basis,
+MailingOutcome askMailing(Console& console, MultipleMailingFigures& mm, EntryBasis basis,
                           PiecesQuestion first) {
     Question question = first == PiecesQuestion::First ? FirstPieces : NextPieces;
     for (;;) {
         const QuestionRow& row = rowOf(question);
-        if (ask(console, row, m)) {
-            question = row.back(m, basis);
+        if (ask(console, row, mm)) {
+            question = row.back(mm, basis);
         } else {
-            question = row.then(m, basis);
+            question = row.then(mm, basis);
         }
         switch (question) {
         case Entered:

@@ -5,7 +5,7 @@
 
 #include "console/console.hpp"
 #include "model/codes.hpp"
-#include "model/mailing_analysis.hpp"
+#include "model/multiple_mailing_figures.hpp"
 
 namespace responda {
 
@@ -21,7 +21,7 @@ enum class MailingOutcome {
 };
 
 // `basis` chooses the questions of the percent or the number basis.
-MailingOutcome askMailing(Console& console, MailingAnalysis& m, EntryBasis basis,
+MailingOutcome askMailing(Console& console, MultipleMailingFigures& mm, EntryBasis basis,
                           PiecesQuestion first);
 
 } // namespace responda

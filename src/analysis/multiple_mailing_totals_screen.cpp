@@ -1,7 +1,6 @@
 #include "analysis/multiple_mailing_totals_screen.hpp"
 
 #include "console/figure_tiers.hpp"
-#include "engine/multiple_mailing_totals.hpp"
 
 #include <span>
 
@@ -16,8 +15,8 @@ constexpr Tier paidOrdersTiers[] = {
 constexpr Tier amountPaidTiers[] = {{999999.0f, " $$###,###"}, {Unbounded, " $$###,###,###"}};
 
 // Returned and unpaid dollars, as shares of the gross sales.
-void printBadDollarShares(LineSink& sink, const MailingAnalysis& m) {
-    if (noUnpaidsOrReturns(m)) {
+void printBadDollarShares(LineSink& sink, const LargeMailing& m) {
+    if (m.unpaidRatePct == 0 && m.returnRatePct == 0) {
         return;
     }
     sink.endLine();
@@ -30,21 +29,22 @@ void printBadDollarShares(LineSink& sink, const MailingAnalysis& m) {
     sink.printLine(" percent of the gross sales remains unpaid.");
 }
 
-void printMailingTotals(LineSink& sink, const MailingAnalysis& m) {
-    const MultipleMailingFigures& mm = m.multiple;
+void printMailingTotals(LineSink& sink, const MailingTotals& totals) {
+    const MultipleMailingFigures& mm = totals.multiple;
+    const LargeMailing& m = totals.mailing;
     sink.print(" You have mailed to ");
     printTiered(sink, piecesTiers, m.quantityMailed);
     sink.print(" people, and received ");
-    printTiered(sink, ordersTiers, mm.mmTotalOrders);
+    printTiered(sink, ordersTiers, mm.totalOrders);
     sink.printLine("  orders.");
     sink.endLine();
 
-    printTiered(sink, paidOrdersTiers, mm.mmTotalPaidOrders);
+    printTiered(sink, paidOrdersTiers, mm.totalPaidOrders);
     sink.printLine("  of those orders have been paid.");
     sink.endLine();
 
     sink.print("   Total dollar amount paid so far:  ");
-    printTiered(sink, amountPaidTiers, mm.mmTotalAmountPaid);
+    printTiered(sink, amountPaidTiers, mm.totalAmountPaid);
     sink.endLine();
 
     sink.endLine();
@@ -53,12 +53,12 @@ void printMailingTotals(LineSink& sink, const MailingAnalysis& m) {
     sink.printLine("  percent.");
     sink.endLine();
     sink.print("   ");
-    sink.printPlain(mm.mmPaidOrdersPct);
+    sink.printPlain(mm.paidOrdersPct);
     sink.printLine(" percent of the orders have been paid.");
 
     sink.endLine();
     sink.print("   Total gross sales is:   ");
-    sink.printPicture(" $$##,###,###", m.evaluation.grossSales);
+    sink.printPicture(" $$##,###,###", m.grossSales);
     sink.endLine();
 
     printBadDollarShares(sink, m);
@@ -66,14 +66,10 @@ void printMailingTotals(LineSink& sink, const MailingAnalysis& m) {
 
 } // namespace
 
-void showMailingTotals(Console& console, MailingAnalysis& m) {
+void showMailingTotals(Console& console, const MailingTotals& totals) {
     console.clear();
     console.locate(4, 2);
-    printMailingTotals(console, m);
-    const CarriedTotals carried =
-        carryTotals(m.multiple, m.quantityMailed, m.evaluation.grossSales);
-    m.multiple = carried.multiple;
-    m.paidRatePct = carried.paidRatePct;
+    printMailingTotals(console, totals);
 }
 
 } // namespace responda

@@ -1,13 +1,12 @@
 #pragma once
 
-// The running totals after each mailing; it also carries them over as the totals of
-// the mailings before the next one.
+// The running totals after each mailing.
 
 #include "console/console.hpp"
-#include "model/mailing_analysis.hpp"
+#include "engine/multiple_mailing_totals.hpp"
 
 namespace responda {
 
-void showMailingTotals(Console& console, MailingAnalysis& m);
+void showMailingTotals(Console& console, const MailingTotals& totals);
 
 } // namespace responda

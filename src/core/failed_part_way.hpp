@@ -31,4 +31,15 @@ Results computePartWay(Results start, Compute compute) {
     return start;
 }
 
+// Within a computePartWay: `part` of the results takes what `compute`, a computation of
+// its own that fails part way, returns or, on a failure, came to; the failure goes on.
+template <typename Part, typename Compute> void takePartWay(Part& part, Compute compute) {
+    try {
+        part = compute();
+    } catch (const FailedPartWay<Part>& failure) {
+        part = failure.reached();
+        throw;
+    }
+}
+
 } // namespace responda

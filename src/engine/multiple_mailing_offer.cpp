@@ -1,53 +1,66 @@
 // Multiple Mailing's entry point: the mailings go through the very arithmetic the
-// screens put them through, on working figures of its own, so the two agree to the bit.
+// screens put them through, so the two agree to the bit.
 
-#include "engine/computation.hpp"
 #include "engine/multiple_mailing_totals.hpp"
 #include "engine/offer.hpp"
 #include "engine/relations.hpp"
+#include "engine/solver.hpp"
 
 namespace responda {
 
 namespace {
 
 // The answers in the order the questions take them, with what each question works out.
-void enterMailing(MailingAnalysis& m, EntryBasis basis, const MailingOfTheTotals& mailing) {
-    MultipleMailingFigures& mm = m.multiple;
-    mm.mmPieces = mailing.pieces;
-    mm.mmCostPerThousand = mailing.costPerThousand;
-    mm.mmMailingCost = mediaCostOf(mm.mmPieces, mm.mmCostPerThousand);
+MultipleMailingFigures enteredMailing(MultipleMailingFigures mm, EntryBasis basis,
+                                      const MailingOfTheTotals& mailing) {
+    mm.pieces = mailing.pieces;
+    mm.costPerThousand = mailing.costPerThousand;
+    mm.mailingCost = mediaCostOf(mm.pieces, mm.costPerThousand);
     if (isNumberBasis(basis)) {
-        m.ordersReceived = mailing.orders;
-        m.paidOrdersEntered = mailing.paidOrders;
-        m.returnedOrderCount =
-            m.paidOrdersEntered != m.ordersReceived ? Figure(mailing.returnedOrders) : Figure(0);
-        const OrderShares shares =
-            sharesOfOrders(m.returnedOrderCount, m.paidOrdersEntered, m.ordersReceived);
-        mm.mmReturnPct = shares.returnPct;
-        mm.mmPaidShare = shares.paidPct;
-        mm.mmUnpaidPct = shares.unpaidPct;
+        mm.orders = mailing.orders;
+        mm.paidOrders = mailing.paidOrders;
+        mm.returnedOrders = mm.paidOrders != mm.orders ? Figure(mailing.returnedOrders) : Figure(0);
+        const OrderShares shares = sharesOfOrders(mm.returnedOrders, mm.paidOrders, mm.orders);
+        mm.returnPct = shares.returnPct;
+        mm.unpaidPct = shares.unpaidPct;
     } else {
-        mm.mmResponsePct = mailing.responsePct;
-        m.ordersReceived = ordersAtResponse(mm.mmResponsePct, mm.mmPieces);
-        mm.mmReturnPct = mailing.returnPct;
-        mm.mmUnpaidPct = mailing.unpaidPct;
-        mm.mmPaidFraction = paidFractionOfDollars(mm.mmUnpaidPct, mm.mmReturnPct);
+        mm.responsePct = mailing.responsePct;
+        mm.orders = ordersAtResponse(mm.responsePct, mm.pieces);
+        mm.returnPct = mailing.returnPct;
+        mm.unpaidPct = mailing.unpaidPct;
+        mm.paidFraction = paidFractionOfDollars(mm.unpaidPct, mm.returnPct);
     }
-    m.amountPaid = mailing.amountPaid;
-    keepMailingTotals(m, addMailingToTotals(m, basis));
-    const CarriedTotals carried =
-        carryTotals(m.multiple, m.quantityMailed, m.evaluation.grossSales);
-    m.multiple = carried.multiple;
-    m.paidRatePct = carried.paidRatePct;
+    mm.amountPaid = mailing.amountPaid;
+    return mm;
+}
+
+// The offer the analysis starts from, with the card shares its first solve takes in:
+// the defaults', where a breakeven can exist.
+Offer offerOfTotals(const HandedOffTotals& h, const LargeMailing& large,
+                    const BusinessDefaults& defaults) {
+    Offer o{.quantityMailed = large.quantityMailed,
+            .mediaCost = h.mediaCost,
+            .sellingPrice = h.sellingPrice,
+            .fulfillmentCost = h.fulfillmentCost,
+            .unpaidOrderCost = h.unpaidOrderCost,
+            .returnOrderCost = defaults.returnCostPerOrder,
+            .unpaidRatePct = h.unpaidRatePct,
+            .returnRatePct = h.returnRatePct,
+            .kind = OfferKind::Mailing};
+    if (breakevenCanExist(o)) {
+        o.cardSalesShare = defaults.cardSalesShare;
+        o.cardPremiumShare = defaults.cardPremiumShare;
+    }
+    return o;
 }
 
 // The response the results are evaluated at: the last rule that applies wins.
-float judgedResponse(const MailingAnalysis& m, const Offer& offer) {
-    if (m.actualResponsePct > 0) {
-        return m.actualResponsePct.value();
+float judgedResponse(const HandedOffTotals& h, const LargeMailing& large, const Offer& offer) {
+    if (h.actualResponsePct > 0) {
+        return h.actualResponsePct.value();
     }
-    if (m.typedResponsePct > 0) {
-        return m.typedResponsePct.value();
+    if (large.typedResponsePct > 0) {
+        return large.typedResponsePct.value();
     }
     return solveOffer(offer).responsePct.value();
 }
@@ -56,29 +69,34 @@ float judgedResponse(const MailingAnalysis& m, const Offer& offer) {
 
 std::optional<JudgedOffer> multipleMailingOffer(const BusinessDefaults& defaults, EntryBasis basis,
                                                 std::span<const MailingOfTheTotals> mailings) {
-    MailingAnalysis m{};
-    resetForMainMenu(m, defaults);
+    MultipleMailingFigures mm{};
+    LargeMailing large{};
     bool mailingEntered = false;
     for (const MailingOfTheTotals& mailing : mailings) {
         if (mailing.pieces == 0) {
             break;
         }
-        enterMailing(m, basis, mailing);
+        const MailingTotals totals = addMailingToTotals(enteredMailing(mm, basis, mailing), basis);
+        large = totals.mailing;
+        mm = carryTotals(totals.multiple, large.quantityMailed, large.grossSales).multiple;
         mailingEntered = true;
     }
-    if (!mailingEntered || m.costPerThousand == 0) {
+    if (!mailingEntered || large.costPerThousand == 0) {
         return std::nullopt;
     }
-    const bool grossSalesKept = handOffTotals(m, defaults, basis) == GrossSales::Kept;
-    keepResults(m, cardSharesOfSolve(m, defaults));
-    m.unpaidOrderCost = unpaidOrderCostOf(m.fulfillmentCost, m.collectionCost);
-    m.mediaCost = mediaCostOf(m.quantityMailed, m.costPerThousand);
-    m.marginPerOrder = marginPerOrderOf(m.sellingPrice, m.fulfillmentCost);
-    const Offer offer = offerOf(m, OfferKind::Mailing);
+    // As in a fresh run: the collection cost is the default's, and no evaluation has run.
+    const HandedOffTotals h = handOffTotals(mm,
+                                            {.quantityMailed = large.quantityMailed,
+                                             .costPerThousand = large.costPerThousand,
+                                             .unpaidRatePct = large.unpaidRatePct,
+                                             .returnRatePct = large.returnRatePct,
+                                             .collectionCost = defaults.collectCostPerUnpaid},
+                                            defaults, basis);
+    const Offer offer = offerOfTotals(h, large, defaults);
     return JudgedOffer{.offer = offer,
-                       .responsePct = judgedResponse(m, offer),
-                       .keptGrossSales = grossSalesKept
-                                             ? std::optional(m.evaluation.grossSales.value())
+                       .responsePct = judgedResponse(h, large, offer),
+                       .keptGrossSales = h.grossSalesKind == GrossSales::Kept
+                                             ? std::optional(h.grossSales.value())
                                              : std::nullopt};
 }
 

@@ -7,48 +7,68 @@ namespace responda {
 
 namespace {
 
-// The orders on the percent basis follow from the dollars and the average order.
-void grossSalesOnPercentBasis(const MailingAnalysis& m, MailingTotals& t) {
-    MultipleMailingFigures& mm = t.multiple;
-    t.grossSales = m.amountPaid / mm.mmPaidFraction;
-    mm.mmAverageOrder = t.grossSales / m.ordersReceived;
-    t.paidOrdersEntered = m.amountPaid / mm.mmAverageOrder;
+// The gross sales of the mailing, and its paid orders: entered on the number basis,
+// worked out from the dollars and the average order on the percent basis.
+struct MailingSales {
+    Figure grossSales, paidOrders;
+};
+
+MailingSales salesOnPercentBasis(const MultipleMailingFigures& mm) {
+    MailingSales s;
+    s.grossSales = mm.amountPaid / mm.paidFraction;
+    const Figure averageOrder = s.grossSales / mm.orders;
+    s.paidOrders = mm.amountPaid / averageOrder;
+    return s;
 }
 
-void grossSalesOnNumberBasis(const MailingAnalysis& m, MailingTotals& t) {
-    MultipleMailingFigures& mm = t.multiple;
-    mm.mmPaidShare = t.paidOrdersEntered / m.ordersReceived;
-    t.grossSales = m.amountPaid / mm.mmPaidShare;
+MailingSales salesOnNumberBasis(const MultipleMailingFigures& mm) {
+    MailingSales s;
+    s.paidOrders = mm.paidOrders;
+    const Figure paidShare = s.paidOrders / mm.orders;
+    s.grossSales = mm.amountPaid / paidShare;
+    return s;
 }
 
 // With no returned orders to go by, the bad orders are split in the proportion of
 // the default unpaid and return percents.
-void splitByDefaultShares(MailingAnalysis& m, const BusinessDefaults& d) {
-    m.restoreUnpaidPct = (m.unpaidReturnedPct * d.unpaidShareOver100) * 100;
-    m.restoreReturnPct = (m.unpaidReturnedPct * d.returnShareOver100) * 100;
-    m.unpaidRatePct = m.restoreUnpaidPct;
-    m.returnRatePct = m.restoreReturnPct;
-    m.marginPerOrder = marginPerOrderOf(m.sellingPrice, m.fulfillmentCost);
+void splitByDefaultShares(HandedOffTotals& h, const BusinessDefaults& d) {
+    h.restoreUnpaidPct = (h.unpaidReturnedPct * d.unpaidShareOver100) * 100;
+    h.restoreReturnPct = (h.unpaidReturnedPct * d.returnShareOver100) * 100;
+    h.unpaidRatePct = h.restoreUnpaidPct;
+    h.returnRatePct = h.restoreReturnPct;
+    h.marginPerOrder = marginPerOrderOf(h.sellingPrice, h.fulfillmentCost);
 }
 
 // The returned orders set the return rate; the rest of the bad orders are unpaid.
-void splitByReturnedOrders(MailingAnalysis& m) {
-    m.returnRatePct = (m.returnedOrderCount / m.ordersReceived) * 100;
-    m.unpaidRatePct = m.unpaidReturnedPct - m.returnRatePct;
-    m.restoreUnpaidPct = m.unpaidRatePct;
-    m.restoreReturnPct = m.returnRatePct;
+void splitByReturnedOrders(HandedOffTotals& h) {
+    h.returnRatePct = (h.returnedOrderCount / h.ordersReceived) * 100;
+    h.unpaidRatePct = h.unpaidReturnedPct - h.returnRatePct;
+    h.restoreUnpaidPct = h.unpaidRatePct;
+    h.restoreReturnPct = h.returnRatePct;
 }
 
 // The dollar rates stay. paidRevenue is whatever the last evaluation of the run left
 // (0 in a fresh run) and initialOrders is 0 after the reset; the evaluations of this
 // analysis then leave grossSales alone.
 // Kept on purpose: docs/behaviour.md, Multiple Mailing.
-void prepareForPercentBasis(MailingAnalysis& m) {
-    m.marginPerOrder = marginPerOrderOf(m.sellingPrice, m.fulfillmentCost);
-    m.evaluation.paidOrders = m.evaluation.paidRevenue / m.sellingPrice;
-    m.paidOrdersEntered = m.evaluation.paidOrders;
-    m.evaluation.grossSales = m.evaluation.initialOrders * m.sellingPrice;
-    m.returnedOrderCount = 0;
+void prepareForPercentBasis(HandedOffTotals& h, const HandOffInputs& in) {
+    h.marginPerOrder = marginPerOrderOf(h.sellingPrice, h.fulfillmentCost);
+    h.paidOrdersEntered = in.paidRevenue / h.sellingPrice;
+    h.grossSales = in.initialOrders * h.sellingPrice;
+    h.returnedOrderCount = 0;
+}
+
+// The running totals start afresh; the totals of the earlier mailings but their gross
+// sales stay.
+MultipleMailingFigures clearedTotals(const MultipleMailingFigures& totals) {
+    MultipleMailingFigures mm = totals;
+    mm.totalOrders = 0;
+    mm.totalPaidOrders = 0;
+    mm.earlierGrossSales = 0;
+    mm.totalAmountPaid = 0;
+    mm.totalUnpaidDollars = 0;
+    mm.totalReturnedDollars = 0;
+    return mm;
 }
 
 } // namespace
@@ -74,48 +94,45 @@ Figure paidFractionOfDollars(Figure unpaidPct, Figure returnPct) {
     return paidPct / 100;
 }
 
-MailingTotals addMailingToTotals(const MailingAnalysis& m, EntryBasis basis) {
+MailingTotals addMailingToTotals(const MultipleMailingFigures& entered, EntryBasis basis) {
     MailingTotals t;
-    t.multiple = m.multiple;
-    t.paidOrdersEntered = m.paidOrdersEntered;
+    t.multiple = entered;
     MultipleMailingFigures& mm = t.multiple;
-    mm.mmTotalMailingCost = mm.mmMailingCost + mm.mmPrevMailingCost;
-    mm.mmPrevMailingCost = mm.mmTotalMailingCost;
+    LargeMailing& large = t.mailing;
+    mm.totalMailingCost = mm.mailingCost + mm.earlierMailingCost;
+    mm.earlierMailingCost = mm.totalMailingCost;
 
+    const MailingSales sales =
+        isNumberBasis(basis) ? salesOnNumberBasis(mm) : salesOnPercentBasis(mm);
+    mm.paidOrders = sales.paidOrders;
     if (isNumberBasis(basis)) {
-        grossSalesOnNumberBasis(m, t);
-        mm.mmTotalReturnedOrders = m.returnedOrderCount + mm.mmTotalReturnedOrders;
-    } else {
-        grossSalesOnPercentBasis(m, t);
+        mm.totalReturnedOrders = mm.returnedOrders + mm.totalReturnedOrders;
     }
 
-    mm.mmUnpaidDollars = (mm.mmUnpaidPct / 100) * t.grossSales;
-    mm.mmReturnedDollars = (mm.mmReturnPct / 100) * t.grossSales;
-    mm.mmTotalUnpaidDollars = mm.mmUnpaidDollars + mm.mmTotalUnpaidDollars;
-    mm.mmTotalReturnedDollars = mm.mmReturnedDollars + mm.mmTotalReturnedDollars;
-    if (!isNumberBasis(basis)) {
-        mm.mmPaidShare = mm.mmPaidFraction;
-    }
+    const Figure unpaidDollars = (mm.unpaidPct / 100) * sales.grossSales;
+    const Figure returnedDollars = (mm.returnPct / 100) * sales.grossSales;
+    mm.totalUnpaidDollars = unpaidDollars + mm.totalUnpaidDollars;
+    mm.totalReturnedDollars = returnedDollars + mm.totalReturnedDollars;
 
-    t.grossSales = t.grossSales + mm.mmPrevGrossSales;
-    t.quantityMailed = mm.mmPieces + mm.mmPrevPieces;
-    mm.mmTotalOrders = m.ordersReceived + mm.mmPrevOrders;
-    mm.mmTotalPaidOrders = t.paidOrdersEntered + mm.mmPrevPaidOrders;
-    mm.mmTotalAmountPaid = m.amountPaid + mm.mmPrevAmountPaid;
+    large.grossSales = sales.grossSales + mm.earlierGrossSales;
+    large.quantityMailed = mm.pieces + mm.earlierPieces;
+    mm.totalOrders = mm.orders + mm.earlierOrders;
+    mm.totalPaidOrders = mm.paidOrders + mm.earlierPaidOrders;
+    mm.totalAmountPaid = mm.amountPaid + mm.earlierAmountPaid;
 
-    t.typedResponsePct = (mm.mmTotalOrders / t.quantityMailed) * 100;
-    mm.mmPaidOrdersPct = (mm.mmTotalPaidOrders / mm.mmTotalOrders) * 100;
+    large.typedResponsePct = (mm.totalOrders / large.quantityMailed) * 100;
+    mm.paidOrdersPct = (mm.totalPaidOrders / mm.totalOrders) * 100;
 
-    t.unpaidRatePct = (mm.mmTotalUnpaidDollars / t.grossSales) * 100;
-    t.returnRatePct = (mm.mmTotalReturnedDollars / t.grossSales) * 100;
-    t.paidDollarPct = 100 - (t.unpaidRatePct + t.returnRatePct);
+    large.unpaidRatePct = (mm.totalUnpaidDollars / large.grossSales) * 100;
+    large.returnRatePct = (mm.totalReturnedDollars / large.grossSales) * 100;
+    large.paidDollarPct = 100 - (large.unpaidRatePct + large.returnRatePct);
 
-    t.costPerThousand = mm.mmTotalMailingCost / (t.quantityMailed / 1000);
+    large.costPerThousand = mm.totalMailingCost / (large.quantityMailed / 1000);
 
     // Only a basis of exactly 1 shows the paid dollars in place of the paid orders.
     // Kept on purpose: docs/behaviour.md, Multiple Mailing (basis exactly 1).
     if (basis == EntryBasis::PercentResponse) {
-        mm.mmPaidOrdersPct = t.paidDollarPct;
+        mm.paidOrdersPct = large.paidDollarPct;
     }
     return t;
 }
@@ -125,62 +142,60 @@ CarriedTotals carryTotals(const MultipleMailingFigures& totals, Figure quantityM
     CarriedTotals c;
     c.multiple = totals;
     MultipleMailingFigures& mm = c.multiple;
-    mm.mmPrevPieces = quantityMailed;
-    mm.mmPrevOrders = mm.mmTotalOrders;
-    mm.mmPrevPaidOrders = mm.mmTotalPaidOrders;
-    mm.mmPrevAmountPaid = mm.mmTotalAmountPaid;
-    mm.mmPaidOrdersPct = mm.mmPaidOrdersPct / 100;
-    mm.mmPrevGrossSales = grossSales;
-    c.paidRatePct = mm.mmPaidOrdersPct * 100;
+    mm.earlierPieces = quantityMailed;
+    mm.earlierOrders = mm.totalOrders;
+    mm.earlierPaidOrders = mm.totalPaidOrders;
+    mm.earlierAmountPaid = mm.totalAmountPaid;
+    mm.earlierGrossSales = grossSales;
+    // The paid percent goes on as a fraction, rounded as such.
+    const Figure paidOrdersFraction = mm.paidOrdersPct / 100;
+    c.paidRatePct = paidOrdersFraction * 100;
     return c;
 }
 
-GrossSales handOffTotals(MailingAnalysis& m, const BusinessDefaults& defaults, EntryBasis basis) {
-    MultipleMailingFigures& mm = m.multiple;
-    m.mediaCost = mediaCostOf(m.quantityMailed, m.costPerThousand);
-    m.ordersReceived = mm.mmTotalOrders;
-    m.paidOrdersEntered = mm.mmTotalPaidOrders;
-    m.amountPaid = mm.mmTotalAmountPaid;
+HandedOffTotals handOffTotals(const MultipleMailingFigures& totals, const HandOffInputs& in,
+                              const BusinessDefaults& defaults, EntryBasis basis) {
+    HandedOffTotals h;
+    h.mediaCost = mediaCostOf(in.quantityMailed, in.costPerThousand);
+    h.ordersReceived = totals.totalOrders;
+    h.paidOrdersEntered = totals.totalPaidOrders;
+    h.amountPaid = totals.totalAmountPaid;
     // The returned orders of all the mailings, not of the last alone, go with the
     // orders of all of them.
-    m.returnedOrderCount = mm.mmTotalReturnedOrders;
-    mm.mmTotalOrders = 0;
-    mm.mmTotalPaidOrders = 0;
-    mm.mmPrevGrossSales = 0;
-    mm.mmTotalAmountPaid = 0;
-    mm.mmTotalUnpaidDollars = 0;
-    mm.mmTotalReturnedDollars = 0;
+    h.returnedOrderCount = totals.totalReturnedOrders;
+    h.multiple = clearedTotals(totals);
+    h.unpaidRatePct = in.unpaidRatePct;
+    h.returnRatePct = in.returnRatePct;
 
-    m.paidDollarPct = 100 - (m.unpaidRatePct + m.returnRatePct);
-    const Figure paidDollarFraction = m.paidDollarPct / 100;
-    m.evaluation.grossSales = m.amountPaid / paidDollarFraction;
-    m.sellingPrice = m.evaluation.grossSales / m.ordersReceived;
-    const Figure responseFraction = m.ordersReceived / m.quantityMailed;
-    m.actualResponsePct = responseFraction * 100;
-    m.lastResponsePct = m.actualResponsePct;
-    m.paidRatePct = m.paidDollarPct;
-    m.unpaidReturnedPct = 100 - m.paidRatePct;
-    m.restoreUnpaidPct = m.unpaidRatePct;
-    m.restoreReturnPct = m.returnRatePct;
+    h.paidDollarPct = 100 - (h.unpaidRatePct + h.returnRatePct);
+    const Figure paidDollarFraction = h.paidDollarPct / 100;
+    h.grossSales = h.amountPaid / paidDollarFraction;
+    h.sellingPrice = h.grossSales / h.ordersReceived;
+    const Figure responseFraction = h.ordersReceived / in.quantityMailed;
+    h.actualResponsePct = responseFraction * 100;
+    h.paidRatePct = h.paidDollarPct;
+    h.unpaidReturnedPct = 100 - h.paidRatePct;
+    h.restoreUnpaidPct = h.unpaidRatePct;
+    h.restoreReturnPct = h.returnRatePct;
 
-    m.fulfillmentCost = fulfillmentCostFromPrice(m.sellingPrice, defaults);
-    m.unpaidOrderCost = unpaidOrderCostOf(m.fulfillmentCost, m.collectionCost);
-    m.mediaCost = mediaCostOf(m.quantityMailed, m.costPerThousand);
-    m.marginPerOrder = marginPerOrderOf(m.sellingPrice, m.fulfillmentCost);
+    h.fulfillmentCost = fulfillmentCostFromPrice(h.sellingPrice, defaults);
+    h.unpaidOrderCost = unpaidOrderCostOf(h.fulfillmentCost, in.collectionCost);
+    h.marginPerOrder = marginPerOrderOf(h.sellingPrice, h.fulfillmentCost);
 
     // Only a basis of exactly 1 counts as the percent basis here.
     // Kept on purpose: docs/behaviour.md, Multiple Mailing (basis exactly 1).
     if (basis == EntryBasis::PercentResponse) {
-        prepareForPercentBasis(m);
-        return GrossSales::Kept;
+        prepareForPercentBasis(h, in);
+        h.grossSalesKind = GrossSales::Kept;
+        return h;
     }
-    if (m.returnedOrderCount != 0) {
+    if (h.returnedOrderCount != 0) {
         // A count of 1 is no exception: docs/behaviour.md, Multiple Mailing.
-        splitByReturnedOrders(m);
+        splitByReturnedOrders(h);
     } else {
-        splitByDefaultShares(m, defaults);
+        splitByDefaultShares(h, defaults);
     }
-    return GrossSales::Computed;
+    return h;
 }
 
 } // namespace responda

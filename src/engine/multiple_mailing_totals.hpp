@@ -6,7 +6,7 @@
 #include "engine/evaluation.hpp"
 #include "model/business_defaults.hpp"
 #include "model/codes.hpp"
-#include "model/mailing_analysis.hpp"
+#include "model/multiple_mailing_figures.hpp"
 
 namespace responda {
 
@@ -23,12 +23,23 @@ Figure ordersAtResponse(Figure responsePct, Figure pieces);
 // The paid share of a mailing's dollars, a fraction, from its unpaid and returned percents.
 Figure paidFractionOfDollars(Figure unpaidPct, Figure returnPct);
 
-// The mailing just entered (its answers, and the totals of the earlier ones in
-// m.multiple) added to the totals, with the paid share the totals show.
-MailingTotals addMailingToTotals(const MailingAnalysis& m, EntryBasis basis);
+// The mailings so far as one large mailing.
+struct LargeMailing {
+    Figure quantityMailed, costPerThousand, grossSales, typedResponsePct;
+    Figure unpaidRatePct, returnRatePct, paidDollarPct; // of the dollars
+};
 
-// The totals so far become the totals of the mailings before the next one; the paid
-// percent is kept as a fraction from here on.
+// What adding one mailing works out: the totals with it (its paid orders worked out on
+// the percent basis), and the one large mailing they make so far.
+struct MailingTotals {
+    MultipleMailingFigures multiple;
+    LargeMailing mailing;
+};
+// The mailing just entered, on top of the totals of the earlier ones, both in
+// `entered`, added to the totals.
+MailingTotals addMailingToTotals(const MultipleMailingFigures& entered, EntryBasis basis);
+
+// The totals so far become the totals of the mailings before the next one.
 struct CarriedTotals {
     MultipleMailingFigures multiple;
     Figure paidRatePct;
@@ -36,9 +47,27 @@ struct CarriedTotals {
 CarriedTotals carryTotals(const MultipleMailingFigures& totals, Figure quantityMailed,
                           Figure grossSales);
 
-// The totals become the offer and result figures the computation works on. On the
-// percent basis the totals bring gross sales of their own, which the evaluations of
-// the analysis then keep: the answer says whether they do.
-GrossSales handOffTotals(MailingAnalysis& m, const BusinessDefaults& defaults, EntryBasis basis);
+// What the hand-off reads besides the totals: the large mailing as the last addition
+// left it, the collection cost, and what the last evaluation of the run left.
+struct HandOffInputs {
+    Figure quantityMailed{}, costPerThousand{}, unpaidRatePct{}, returnRatePct{};
+    Figure collectionCost{};
+    Figure paidRevenue{}, initialOrders{};
+};
+
+// The totals as the offer and result figures the computation works on.
+struct HandedOffTotals {
+    MultipleMailingFigures multiple; // the running totals cleared for the next visit
+    Figure mediaCost, ordersReceived, paidOrdersEntered, amountPaid, returnedOrderCount;
+    Figure grossSales, sellingPrice, actualResponsePct;
+    Figure paidDollarPct, paidRatePct, unpaidReturnedPct;
+    Figure unpaidRatePct, returnRatePct, restoreUnpaidPct, restoreReturnPct;
+    Figure fulfillmentCost, unpaidOrderCost, marginPerOrder;
+    // Kept on the percent basis: the evaluations of the analysis keep these gross sales,
+    // and the paid orders entered are the evaluation's paid orders too.
+    GrossSales grossSalesKind = GrossSales::Computed;
+};
+HandedOffTotals handOffTotals(const MultipleMailingFigures& totals, const HandOffInputs& in,
+                              const BusinessDefaults& defaults, EntryBasis basis);
 
 } // namespace responda

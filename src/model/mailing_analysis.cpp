@@ -4,47 +4,20 @@
 
 namespace responda {
 
-bool noUnpaidsOrReturns(const MailingAnalysis& m) {
-    return m.unpaidRatePct == 0 && m.returnRatePct == 0;
-}
-
 bool isInquiryAd(const MailingAnalysis& m) {
     return m.spaceAd.inquiryAdFlag == AdKind::Inquiry;
 }
 
-void keepMailingTotals(MailingAnalysis& m, const MailingTotals& totals) {
-    m.multiple = totals.multiple;
-    m.evaluation.grossSales = totals.grossSales;
-    m.paidOrdersEntered = totals.paidOrdersEntered;
-    m.quantityMailed = totals.quantityMailed;
-    m.typedResponsePct = totals.typedResponsePct;
-    m.unpaidRatePct = totals.unpaidRatePct;
-    m.returnRatePct = totals.returnRatePct;
-    m.paidDollarPct = totals.paidDollarPct;
-    m.costPerThousand = totals.costPerThousand;
-}
-
 void keepResults(MailingAnalysis& m, const BreakevenSolve& solve) {
-    m.unpaidOrderCost = solve.unpaidOrderCost;
-    m.mediaCost = solve.mediaCost;
-    m.marginPerOrder = solve.marginPerOrder;
-    if (solve.reach == SolveReach::NoBreakeven) {
-        m.priceBelowFulfillment = 1;
-    } else if (solve.reach == SolveReach::Breakeven) {
-        m.breakeven = solve.breakeven;
-        m.paidRatePct = solve.breakeven.paidRatePct;
-    }
+    keepResults(m, m, solve);
 }
 
 void keepResults(MailingAnalysis& m, const EvaluationRun& run) {
-    m.evaluation = run.evaluation;
-    m.paidRatePct = run.evaluation.paidRatePct;
-    m.responsePct = run.responsePct;
+    keepResults(static_cast<AnalysisResults&>(m), run);
 }
 
 void keepResults(MailingAnalysis& m, const CardShares& shares) {
-    m.cardSalesShare = shares.sales;
-    m.cardPremiumShare = shares.premium;
+    keepResults(static_cast<OfferEntry&>(m), shares);
 }
 
 void keepResults(MailingAnalysis& m, const ReorderRun& run) {
@@ -62,8 +35,8 @@ void resetForMainMenu(MailingAnalysis& m, const BusinessDefaults& defaults) {
     m.paidRatePct = 0;
     m.cardSalesShare = 0;
     m.cardPremiumShare = 0;
-    m.cardSalesPctSet = 0;
-    m.cardPremiumPctSet = 0;
+    m.cardSalesShareSet = false;
+    m.cardPremiumShareSet = false;
 
     m.ordersReceived = 0;
     m.paidOrdersEntered = 0;
@@ -85,14 +58,13 @@ void resetForMainMenu(MailingAnalysis& m, const BusinessDefaults& defaults) {
     m.breakeven.unpaidFraction = 0;
     m.breakeven.returnFraction = 0;
     m.breakeven.impossible = false;
-    m.priceBelowFulfillment = 0;
+    m.priceBelowFulfillment = false;
 
     m.evaluation.initialOrders = 0;
     m.evaluation.netProfit = 0;
     m.evaluation.profitMagnitude = 0;
     m.evaluation.lossPerPaidOrder = 0;
 
-    m.multiple = MultipleMailingFigures{};
     resetSpaceAdFigures(m.spaceAd);
 
     m.returnOrderCost = defaults.returnCostPerOrder;

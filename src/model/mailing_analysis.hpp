@@ -3,85 +3,18 @@
 // The one set of working figures every analysis computes on. Every figure is a
 // float; counts of pieces and orders keep their fractions.
 
-#include "core/failed_part_way.hpp"
 #include "core/figure.hpp"
 #include "model/analysis_results.hpp"
 #include "model/business_defaults.hpp"
+#include "model/offer_entry.hpp"
 #include "model/space_ad_figures.hpp"
 
 namespace responda {
 
-// Running totals and per-mailing figures of Multiple Mailing Analysis.
-struct MultipleMailingFigures {
-    Figure mmPieces, mmCostPerThousand, mmMailingCost;
-    Figure mmResponsePct, mmReturnPct, mmUnpaidPct, mmPaidFraction;
-    Figure mmPaidShare, mmAverageOrder, mmUnpaidDollars, mmReturnedDollars;
-    Figure mmPrevPieces, mmPrevOrders, mmPrevPaidOrders, mmPrevAmountPaid, mmPrevGrossSales,
-        mmPrevMailingCost;
-    Figure mmTotalOrders, mmTotalPaidOrders, mmTotalAmountPaid, mmTotalUnpaidDollars,
-        mmTotalReturnedDollars, mmTotalMailingCost;
-    // Returned orders of every mailing of the visit entered on the number basis.
-    Figure mmTotalReturnedOrders;
-    Figure mmPaidOrdersPct;
-};
-
-struct MailingAnalysis {
-    // Offer and cost figures.
-    Figure quantityMailed;
-    Figure costPerThousand;
-    Figure mediaCost;
-    Figure sellingPrice;
-    Figure fulfillmentCost;
-    Figure collectionCost;
-    Figure returnOrderCost;
-    Figure unpaidOrderCost;
-    Figure marginPerOrder;
-    Figure unpaidRatePct;
-    Figure returnRatePct;
-    Figure paidRatePct;
-    Figure unpaidReturnedPct;
-    Figure cardSalesShare;   // fraction; 0 stands for the default until the user sets it
-    Figure cardPremiumShare; // fraction; 0 stands for the default until the user sets it
-    Figure cardSalesPctSet;
-    Figure cardPremiumPctSet;
-
-    // Figures entered or worked out from the user's results.
-    Figure ordersReceived;
-    Figure paidOrdersEntered;
-    Figure returnedOrderCount;
-    Figure amountPaid;
-    Figure dollarsOrdered;
-    Figure dollarsReturned;
-    Figure paidDollarPct;
-    Figure grossSales;
-    Figure restoreUnpaidPct;
-    Figure restoreReturnPct;
-
-    // Response figures.
-    Figure responsePct;
-    Figure typedResponsePct;
-    Figure actualResponsePct;
-    Figure lastResponsePct;
-    Figure targetCostPerCustomer;
-
-    // What the solve found, and what the evaluation found at responsePct; the paid
-    // rate of whichever ran last is paidRatePct above.
-    SolverFigures breakeven;
-    Evaluation evaluation;
-    Figure priceBelowFulfillment;
-
-    MultipleMailingFigures multiple;
+// The offer as entered and what the engine found, with the figures of the space ad.
+struct MailingAnalysis : OfferEntry, AnalysisResults {
     SpaceAdFigures spaceAd;
 };
-
-// What adding one mailing to Multiple Mailing's totals works out: the totals with it,
-// and the figures of the one large mailing they make so far.
-struct MailingTotals {
-    MultipleMailingFigures multiple;
-    Figure grossSales, paidOrdersEntered, quantityMailed, typedResponsePct;
-    Figure unpaidRatePct, returnRatePct, paidDollarPct, costPerThousand;
-};
-void keepMailingTotals(MailingAnalysis& m, const MailingTotals& totals);
 
 // What the reorder analysis works out: its figures, and the paid orders it counts the
 // reorder dollars as when the ad had none.
@@ -90,27 +23,16 @@ struct ReorderRun {
     Figure paidOrders;
 };
 
-// A solve's and an evaluation's results kept in the working figures, which keep the
-// paid rate once for both.
+// Keeps what the engine works out for the analysis' own records.
 void keepResults(MailingAnalysis& m, const BreakevenSolve& solve);
 void keepResults(MailingAnalysis& m, const EvaluationRun& run);
 void keepResults(MailingAnalysis& m, const CardShares& shares);
 void keepResults(MailingAnalysis& m, const ReorderRun& run);
 
-// Keeps what `compute` returns, or, when it fails part way, what it came to before the
-// failure goes on.
 template <typename Compute> void keepComputed(MailingAnalysis& m, Compute compute) {
-    using Results = decltype(compute());
-    try {
-        keepResults(m, compute());
-    } catch (const FailedPartWay<Results>& failure) {
-        keepResults(m, failure.reached());
-        throw;
-    }
+    keepComputedWith([&](const auto& run) { keepResults(m, run); }, compute);
 }
 
-// Both the unpaid and the returned rate at zero.
-bool noUnpaidsOrReturns(const MailingAnalysis& m);
 // A space ad that seeks inquiries instead of sales.
 bool isInquiryAd(const MailingAnalysis& m);
 

@@ -32,6 +32,7 @@ Step returnToMainMenu(Session& session) {
     session.console.clear();
     session.recovery = Recovery::General;
     resetForMainMenu(session.analysis, session.defaults);
+    session.multipleMailing = {};
     session.screen = {};
     return Step::ShowMainMenu;
 }

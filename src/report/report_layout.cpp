@@ -13,8 +13,8 @@ void writeWholeReport(ReportSink& sink, MailingAnalysis& m, const ScreenState& s
         prepareSpaceAdReport(m, screen);
         writeSpaceAdReport(sink, m, screen);
     } else {
-        prepareMailingReport(m, screen, sink.destination());
-        writeMailingReport(sink, m, screen);
+        prepareMailingReport(m, m, screen, sink.destination());
+        writeMailingReport(sink, m, m, screen);
     }
 }
 

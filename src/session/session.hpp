@@ -7,6 +7,7 @@
 #include "console/printer.hpp"
 #include "model/business_defaults.hpp"
 #include "model/mailing_analysis.hpp"
+#include "model/multiple_mailing_figures.hpp"
 #include "model/report_values.hpp"
 #include "session/screen_state.hpp"
 
@@ -25,6 +26,7 @@ struct Session {
     PrinterDevice& printer;
     BusinessDefaults defaults;
     MailingAnalysis analysis;
+    MultipleMailingFigures multipleMailing{};
     ScreenState screen{};
     ReportValues report{};
     Recovery recovery = Recovery::Load;

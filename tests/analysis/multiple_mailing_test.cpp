@@ -50,6 +50,7 @@ class MultipleMailingEntry : public ::testing::Test {
 
     ProgramHarness h;
     MailingAnalysis& m = h.session.analysis;
+    MultipleMailingFigures& mm = h.session.multipleMailing;
 };
 
 const std::vector<std::string> totalsAfterTwoMailings = {
@@ -168,10 +169,8 @@ TEST_F(MultipleMailingEntry, TotalsOfTwoMailingsAreHandedToTheAnalysis) {
     EXPECT_EQ(m.restoreReturnPct.value(), m.returnRatePct.value());
     EXPECT_FALSE(h.session.screen.keepsGrossSales);
     EXPECT_EQ(h.session.screen.entryBasis, EntryBasis::NumberOfOrders);
-    const MultipleMailingFigures& mm = m.multiple;
-    for (Figure total :
-         {mm.mmTotalOrders, mm.mmTotalPaidOrders, mm.mmPrevGrossSales, mm.mmTotalAmountPaid,
-          mm.mmTotalUnpaidDollars, mm.mmTotalReturnedDollars}) {
+    for (Figure total : {mm.totalOrders, mm.totalPaidOrders, mm.earlierGrossSales,
+                         mm.totalAmountPaid, mm.totalUnpaidDollars, mm.totalReturnedDollars}) {
         EXPECT_EQ(total.value(), 0.0f);
     }
     // The analysis starts on a cleared screen.
@@ -349,15 +348,15 @@ TEST_F(MultipleMailingEntry, F1AtDollarsReturnedAsksThePercentResponseAgainBelow
         "   What was the percent response to your mailing?",      "> ",
     };
     expectRows(h, promptRow - static_cast<int>(tail.size() - 1), tail);
-    EXPECT_EQ(m.multiple.mmReturnPct.value(), 0.0f) << "the value of the F1 answer is stored";
+    EXPECT_EQ(mm.returnPct.value(), 0.0f) << "the value of the F1 answer is stored";
 }
 
 TEST_F(MultipleMailingEntry, AnswersGivenAfterF1ReplaceTheEarlierOnes) {
     // Back from the amount to the paid orders, which are now all the orders: the
     // returns question is skipped and the 2 returned orders typed before are dropped.
     enterUntilWaiting({"2", "1000", "300", "40", "30", "2", "F1", "40", "800"});
-    EXPECT_EQ(m.returnedOrderCount.value(), 0.0f);
-    EXPECT_EQ(m.multiple.mmTotalPaidOrders.value(), 40.0f);
+    EXPECT_EQ(mm.returnedOrders.value(), 0.0f);
+    EXPECT_EQ(mm.totalPaidOrders.value(), 40.0f);
     EXPECT_EQ(m.evaluation.grossSales.value(), 800.0f);
     EXPECT_EQ(m.returnRatePct.value(), 0.0f);
     EXPECT_EQ(m.unpaidRatePct.value(), 0.0f);
@@ -372,7 +371,7 @@ TEST_F(MultipleMailingEntry, NotSureAboutTheMainMenuKeepsTheTotals) {
     enterUntilWaiting(Answers{"2"} + firstMailing + Answers{"", "2", "N", "2"} + secondMailing);
     EXPECT_EQ(h.row(4), ProgramHarness::full(totalsAfterTwoMailings[3]));
     EXPECT_EQ(h.row(14), ProgramHarness::full(totalsAfterTwoMailings[13]));
-    EXPECT_EQ(m.multiple.mmTotalMailingCost.value(), 500.0f);
+    EXPECT_EQ(mm.totalMailingCost.value(), 500.0f);
 }
 
 TEST_F(MultipleMailingEntry, ClosingQuestionAsksWhetherToLeaveForTheMainMenu) {
@@ -437,10 +436,11 @@ TEST(MultipleMailingProgram, SecondVisitStartsFromZero) {
                             "  You have mailed to      800 people, and received      50  orders."));
     EXPECT_EQ(h.row(14), ProgramHarness::full("   Total gross sales is:            $600"));
     const MailingAnalysis& m = h.session.analysis;
-    EXPECT_EQ(m.multiple.mmTotalMailingCost.value(), 200.0f);
+    const MultipleMailingFigures& mm = h.session.multipleMailing;
+    EXPECT_EQ(mm.totalMailingCost.value(), 200.0f);
     EXPECT_EQ(m.costPerThousand.value(), 250.0f);
-    EXPECT_EQ(m.multiple.mmTotalAmountPaid.value(), 600.0f);
-    EXPECT_EQ(m.multiple.mmTotalReturnedOrders.value(), 0.0f);
+    EXPECT_EQ(mm.totalAmountPaid.value(), 600.0f);
+    EXPECT_EQ(mm.totalReturnedOrders.value(), 0.0f);
 }
 
 // The totals of the two mailings as one mailing of 1800 pieces, evaluated at their
@@ -489,8 +489,8 @@ TEST(MultipleMailingProgram, NoOrdersShowTheGeneralErrorScreen) {
     after.keys.press(Key::Kind::Enter);
     EXPECT_FALSE(after.run());
     EXPECT_EQ(trimmed(after.row(3)), MenuTitle);
-    EXPECT_EQ(after.session.analysis.multiple.mmPieces.value(), 0.0f);
-    EXPECT_EQ(after.session.analysis.multiple.mmMailingCost.value(), 0.0f);
+    EXPECT_EQ(after.session.multipleMailing.pieces.value(), 0.0f);
+    EXPECT_EQ(after.session.multipleMailing.mailingCost.value(), 0.0f);
 }
 
 } // namespace

@@ -25,26 +25,25 @@ struct Totals {
     float costPerThousand;
 };
 
-MailingAnalysis enteredMailing(const MailingCase& c) {
-    MailingAnalysis m;
-    MultipleMailingFigures& mm = m.multiple;
-    mm.mmPieces = c.pieces;
-    mm.mmMailingCost = c.mailingCost;
-    m.ordersReceived = c.orders;
-    m.paidOrdersEntered = c.paidOrders;
-    m.amountPaid = c.amountPaid;
-    mm.mmReturnPct = c.returnPct;
-    mm.mmUnpaidPct = c.unpaidPct;
-    mm.mmPaidFraction = c.paidFraction;
-    mm.mmPrevPieces = c.prevPieces;
-    mm.mmPrevOrders = c.prevOrders;
-    mm.mmPrevPaidOrders = c.prevPaidOrders;
-    mm.mmPrevAmountPaid = c.prevAmountPaid;
-    mm.mmPrevGrossSales = c.prevGrossSales;
-    mm.mmPrevMailingCost = c.prevMailingCost;
-    mm.mmTotalUnpaidDollars = c.prevUnpaidDollars;
-    mm.mmTotalReturnedDollars = c.prevReturnedDollars;
-    return m;
+MultipleMailingFigures enteredMailing(const MailingCase& c) {
+    MultipleMailingFigures mm;
+    mm.pieces = c.pieces;
+    mm.mailingCost = c.mailingCost;
+    mm.orders = c.orders;
+    mm.paidOrders = c.paidOrders;
+    mm.amountPaid = c.amountPaid;
+    mm.returnPct = c.returnPct;
+    mm.unpaidPct = c.unpaidPct;
+    mm.paidFraction = c.paidFraction;
+    mm.earlierPieces = c.prevPieces;
+    mm.earlierOrders = c.prevOrders;
+    mm.earlierPaidOrders = c.prevPaidOrders;
+    mm.earlierAmountPaid = c.prevAmountPaid;
+    mm.earlierGrossSales = c.prevGrossSales;
+    mm.earlierMailingCost = c.prevMailingCost;
+    mm.totalUnpaidDollars = c.prevUnpaidDollars;
+    mm.totalReturnedDollars = c.prevReturnedDollars;
+    return mm;
 }
 
 TEST(MultipleMailingTotals, AddsTheMailingToTheEarlierTotals) {
@@ -69,21 +68,22 @@ TEST(MultipleMailingTotals, AddsTheMailingToTheEarlierTotals) {
     };
     for (const auto& [mailing, expected] : cases) {
         SCOPED_TRACE(mailing.name);
-        MailingAnalysis m = enteredMailing(mailing);
-        keepMailingTotals(m, addMailingToTotals(m, choiceNamed<EntryBasis>(mailing.basis)));
-        const MultipleMailingFigures& mm = m.multiple;
-        EXPECT_FLOAT_EQ(m.evaluation.grossSales.value(), expected.grossSales);
+        const MailingTotals t =
+            addMailingToTotals(enteredMailing(mailing), choiceNamed<EntryBasis>(mailing.basis));
+        const MultipleMailingFigures& mm = t.multiple;
+        const LargeMailing& m = t.mailing;
+        EXPECT_FLOAT_EQ(m.grossSales.value(), expected.grossSales);
         EXPECT_FLOAT_EQ(m.quantityMailed.value(), expected.quantityMailed);
-        EXPECT_FLOAT_EQ(mm.mmTotalOrders.value(), expected.totalOrders);
-        EXPECT_FLOAT_EQ(mm.mmTotalPaidOrders.value(), expected.totalPaidOrders);
-        EXPECT_FLOAT_EQ(mm.mmTotalAmountPaid.value(), expected.totalAmountPaid);
-        EXPECT_FLOAT_EQ(m.paidOrdersEntered.value(), expected.paidOrders);
-        EXPECT_FLOAT_EQ(mm.mmTotalUnpaidDollars.value(), expected.totalUnpaidDollars);
-        EXPECT_FLOAT_EQ(mm.mmTotalReturnedDollars.value(), expected.totalReturnedDollars);
-        EXPECT_FLOAT_EQ(mm.mmTotalMailingCost.value(), expected.totalMailingCost);
-        EXPECT_FLOAT_EQ(mm.mmPrevMailingCost.value(), expected.totalMailingCost);
+        EXPECT_FLOAT_EQ(mm.totalOrders.value(), expected.totalOrders);
+        EXPECT_FLOAT_EQ(mm.totalPaidOrders.value(), expected.totalPaidOrders);
+        EXPECT_FLOAT_EQ(mm.totalAmountPaid.value(), expected.totalAmountPaid);
+        EXPECT_FLOAT_EQ(mm.paidOrders.value(), expected.paidOrders);
+        EXPECT_FLOAT_EQ(mm.totalUnpaidDollars.value(), expected.totalUnpaidDollars);
+        EXPECT_FLOAT_EQ(mm.totalReturnedDollars.value(), expected.totalReturnedDollars);
+        EXPECT_FLOAT_EQ(mm.totalMailingCost.value(), expected.totalMailingCost);
+        EXPECT_FLOAT_EQ(mm.earlierMailingCost.value(), expected.totalMailingCost);
         EXPECT_FLOAT_EQ(m.typedResponsePct.value(), expected.responsePct);
-        EXPECT_FLOAT_EQ(mm.mmPaidOrdersPct.value(), expected.paidOrdersPct);
+        EXPECT_FLOAT_EQ(mm.paidOrdersPct.value(), expected.paidOrdersPct);
         EXPECT_FLOAT_EQ(m.unpaidRatePct.value(), expected.unpaidRatePct);
         EXPECT_FLOAT_EQ(m.returnRatePct.value(), expected.returnRatePct);
         EXPECT_FLOAT_EQ(m.paidDollarPct.value(), expected.paidDollarPct);
@@ -101,10 +101,10 @@ TEST(MultipleMailingTotals, AverageCostPerThousandIsWorkedOutInExtendedPrecision
                        30,   600,
                        800,  300,
                        160,  40};
-    MailingAnalysis m = enteredMailing(second);
-    keepMailingTotals(m, addMailingToTotals(m, choiceNamed<EntryBasis>(second.basis)));
+    const MailingTotals t =
+        addMailingToTotals(enteredMailing(second), choiceNamed<EntryBasis>(second.basis));
     // 500 / (1800 / 1000), rounded to float once.
-    EXPECT_EQ(m.costPerThousand.value(), static_cast<float>(500.0L / (1800.0L / 1000.0L)));
+    EXPECT_EQ(t.mailing.costPerThousand.value(), static_cast<float>(500.0L / (1800.0L / 1000.0L)));
 }
 
 TEST(MultipleMailingTotals, MailingWithoutPaidDollarsOrOrdersFails) {
@@ -118,9 +118,9 @@ TEST(MultipleMailingTotals, MailingWithoutPaidDollarsOrOrdersFails) {
     };
     for (const MailingCase& mailing : cases) {
         SCOPED_TRACE(mailing.name);
-        MailingAnalysis m = enteredMailing(mailing);
-        EXPECT_THROW(addMailingToTotals(m, choiceNamed<EntryBasis>(mailing.basis)),
-                     CalculationFailure);
+        EXPECT_THROW(
+            addMailingToTotals(enteredMailing(mailing), choiceNamed<EntryBasis>(mailing.basis)),
+            CalculationFailure);
     }
 }
 

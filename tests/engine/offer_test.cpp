@@ -1,4 +1,5 @@
 #include "engine/offer.hpp"
+#include "engine/worked_example_offer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,17 +9,7 @@
 namespace responda {
 namespace {
 
-// 1000 pieces at 450 per thousand, price 50, fulfillment 12.50, no card premium.
-Offer workedExample(float unpaidPct, float returnPct) {
-    return {.quantityMailed = 1000,
-            .mediaCost = 450,
-            .sellingPrice = 50,
-            .fulfillmentCost = 12.5f,
-            .unpaidOrderCost = 17.5f,
-            .returnOrderCost = 3,
-            .unpaidRatePct = unpaidPct,
-            .returnRatePct = returnPct};
-}
+using testing::workedExampleAsOffer;
 
 TEST(SolveOffer, TellsTheOutcome) {
     struct Case {
@@ -26,15 +17,16 @@ TEST(SolveOffer, TellsTheOutcome) {
         Offer offer;
         BreakevenCase outcome;
     };
-    Offer atFulfillment = workedExample(5, 4);
+    Offer atFulfillment = workedExampleAsOffer();
     atFulfillment.fulfillmentCost = 50;
-    Offer farAway = workedExample(5, 4);
+    Offer farAway = workedExampleAsOffer();
     farAway.mediaCost = 1000000;
     const std::vector<Case> cases = {
-        {"the worked example", workedExample(5, 4), BreakevenCase::Reached},
+        {"the worked example", workedExampleAsOffer(), BreakevenCase::Reached},
         {"a price equal to the fulfillment cost", atFulfillment,
          BreakevenCase::PriceNotAboveFulfillment},
-        {"returns and unpaids eating the margin", workedExample(50, 45), BreakevenCase::Impossible},
+        {"returns and unpaids eating the margin", workedExampleAsOffer(50, 45),
+         BreakevenCase::Impossible},
         {"a breakeven above the cap", farAway, BreakevenCase::BeyondReach},
     };
     for (const Case& c : cases) {

@@ -270,6 +270,10 @@ class RandomSession : public Keyboard, public Terminal, public Pause {
             if (std::memcmp(&expected, &session.analysis, sizeof expected) != 0) {
                 throw SessionFault{"the working figures were not reset after the error screen"};
             }
+            const MultipleMailingFigures freshTotals{};
+            if (std::memcmp(&freshTotals, &session.multipleMailing, sizeof freshTotals) != 0) {
+                throw SessionFault{"the Multiple Mailing totals were not reset after the error"};
+            }
             if (std::memcmp(&errorDefaults_, &session.defaults, sizeof errorDefaults_) != 0) {
                 throw SessionFault{"the defaults changed on the way from the error screen"};
             }
