@@ -1,24 +1,12 @@
 #include "analysis/computation_steps.hpp"
 
+#include "engine/entry_figures.hpp"
 #include "engine/relations.hpp"
 #include "model/codes.hpp"
 
 namespace responda {
 
 namespace {
-
-// The last rule that applies wins.
-void chooseResponse(const OfferEntry& entry, AnalysisResults& results) {
-    if (entry.typedResponsePct == 0) {
-        results.responsePct = results.breakeven.responsePct;
-    }
-    if (entry.typedResponsePct > 0) {
-        results.responsePct = entry.typedResponsePct;
-    }
-    if (entry.actualResponsePct > 0) {
-        results.responsePct = entry.actualResponsePct;
-    }
-}
 
 // The current values page and the report show the figures as they were last evaluated,
 // so the response stays the one they were evaluated at: after a targeted cost per
@@ -69,17 +57,17 @@ Step prepareFromPrice(Session& session) {
     ScreenState& screen = session.screen;
     OfferEntry& entry = session.analysis;
     AnalysisResults& results = session.analysis;
-    const BusinessDefaults& d = session.defaults;
-    entry.mediaCost = mediaCostOf(entry.quantityMailed, entry.costPerThousand);
-    entry.fulfillmentCost = fulfillmentCostFromPrice(entry.sellingPrice, d);
-    entry.unpaidOrderCost = unpaidOrderCostOf(entry.fulfillmentCost, entry.collectionCost);
     // The follow-up mailing comes with rates of its own.
-    if (screen.mailingOption != MailingOption::UnpaidOrReturnCost && entry.returnRatePct == 0 &&
-        entry.unpaidRatePct == 0) {
-        entry.unpaidRatePct = d.unpaidPct;
-        entry.returnRatePct = d.returnPct;
-    }
-    results.marginPerOrder = marginPerOrderOf(entry.sellingPrice, entry.fulfillmentCost);
+    const DefaultRates defaultRates = screen.mailingOption == MailingOption::UnpaidOrReturnCost
+                                          ? DefaultRates::Never
+                                          : DefaultRates::WhenNoneEntered;
+    const PriceFigures f = figuresFromPrice(entry, session.defaults, defaultRates);
+    entry.mediaCost = f.mediaCost;
+    entry.fulfillmentCost = f.fulfillmentCost;
+    entry.unpaidOrderCost = f.unpaidOrderCost;
+    entry.unpaidRatePct = f.unpaidRatePct;
+    entry.returnRatePct = f.returnRatePct;
+    results.marginPerOrder = f.marginPerOrder;
     return Step::Recalculate;
 }
 
@@ -103,7 +91,8 @@ Step recalculate(Session& session) {
 Step refreshResults(Session& session) {
     ScreenState& screen = session.screen;
     if (!showsFiguresAsEvaluated(session.screen)) {
-        chooseResponse(session.analysis, session.analysis);
+        AnalysisResults& results = session.analysis;
+        results.responsePct = responseUnderEvaluation(session.analysis, results);
     }
     if (screen.mailingOption == MailingOption::Report) {
         screen.mailingOption = MailingOption::None;

@@ -1,4 +1,5 @@
 #include "analysis/current_values.hpp"
+#include "engine/entry_figures.hpp"
 #include "engine/relations.hpp"
 
 #include <array>
@@ -15,15 +16,6 @@ struct ValueLine {
 
 constexpr std::size_t ValueLineCount = 8;
 using ValueLines = std::array<ValueLine, ValueLineCount>;
-
-// A return cost set to 0 or below goes back to the default, here and from now on.
-void returnCostInUse(OfferEntry& entry, const BusinessDefaults& defaults) {
-    const bool ownReturnCost =
-        entry.returnOrderCost > 0 && entry.returnOrderCost != defaults.returnCostPerOrder;
-    if (!ownReturnCost) {
-        entry.returnOrderCost = defaults.returnCostPerOrder;
-    }
-}
 
 ValueLines valueLines(const OfferEntry& entry, const BusinessDefaults& defaults) {
     const Figure shownPremiumPct = percentOfFraction(entry.cardPremiumShare);
@@ -60,7 +52,8 @@ void printValueLines(LineSink& sink, const ValueLines& lines) {
 Step showCurrentValues(Session& session) {
     Console& console = session.console;
     OfferEntry& entry = session.analysis;
-    returnCostInUse(entry, session.defaults);
+    // A return cost set to 0 or below goes back to the default, here and from now on.
+    entry.returnOrderCost = returnCostInUse(entry.returnOrderCost, session.defaults);
     const ValueLines lines = valueLines(entry, session.defaults);
     console.clear();
     console.locate(3, 2);

@@ -5,6 +5,7 @@
 #include "console/answers.hpp"
 #include "console/count_answer.hpp"
 #include "console/screen_page.hpp"
+#include "engine/entry_figures.hpp"
 #include "engine/relations.hpp"
 #include "model/codes.hpp"
 #include "options/option_row.hpp"
@@ -80,14 +81,11 @@ Step changeBothRates(Session& session) {
         entry.returnRatePct = askOptionQuestion(console, ReturnRateQuestion);
         return Step::Recalculate;
     }
-    if (entry.paidOrdersEntered == 0 && entry.restoreUnpaidPct == 0) {
-        entry.restoreUnpaidPct = session.defaults.unpaidPct;
-    }
-    if (entry.paidOrdersEntered == 0 && entry.restoreReturnPct == 0) {
-        entry.restoreReturnPct = session.defaults.returnPct;
-    }
-    entry.unpaidRatePct = entry.restoreUnpaidPct;
-    entry.returnRatePct = entry.restoreReturnPct;
+    const RestoredRates restored = restoredRates(entry, session.defaults);
+    entry.restoreUnpaidPct = restored.unpaidRatePct;
+    entry.restoreReturnPct = restored.returnRatePct;
+    entry.unpaidRatePct = restored.unpaidRatePct;
+    entry.returnRatePct = restored.returnRatePct;
     return Step::Recalculate;
 }
 

@@ -1,9 +1,15 @@
 #include "analysis/results_plan.hpp"
 
 #include "engine/computation.hpp"
+#include "engine/relations.hpp"
 #include "model/codes.hpp"
 
 namespace responda {
+
+void keepGrossSalesWorkedOut(AnalysisResults& results) {
+    results.evaluation.grossSales =
+        grossSalesFromPaidRevenue(results.evaluation.paidRevenue, results.paidRatePct);
+}
 
 MailingResultsPlan planMailingResults(const OfferEntry& entry, const AnalysisResults& results,
                                       const ScreenState& screen, ResultsShownOn where) {

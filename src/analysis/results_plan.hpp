@@ -30,6 +30,10 @@ struct MailingResultsPlan {
     bool grossSalesWorkedOut;
 };
 
+// The gross sales worked out again from the paid revenue and kept, where the plan has
+// them worked out before the evaluation is shown: on the screen and in the report alike.
+void keepGrossSalesWorkedOut(AnalysisResults& results);
+
 MailingResultsPlan planMailingResults(const OfferEntry& entry, const AnalysisResults& results,
                                       const ScreenState& screen, ResultsShownOn where);
 

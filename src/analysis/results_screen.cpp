@@ -6,7 +6,6 @@
 #include "analysis/mailing_tiers.hpp"
 #include "analysis/results_plan.hpp"
 #include "engine/computation.hpp"
-#include "engine/relations.hpp"
 #include "model/codes.hpp"
 
 #include <chrono>
@@ -181,8 +180,7 @@ Step showProfitLines(Session& session) {
     const MailingResultsPlan plan =
         planMailingResults(entry, results, session.screen, ResultsShownOn::Screen);
     if (plan.grossSalesWorkedOut) {
-        results.evaluation.grossSales =
-            grossSalesFromPaidRevenue(results.evaluation.paidRevenue, results.paidRatePct);
+        keepGrossSalesWorkedOut(results);
     }
     printProfitLines(session.console, entry, results, plan);
     return session.screen.mailingOption == MailingOption::CostTotals ? Step::ShowCostTotals

@@ -3,7 +3,6 @@
 #include "analysis/breakeven_lines.hpp"
 #include "analysis/evaluation_lines.hpp"
 #include "analysis/results_plan.hpp"
-#include "engine/relations.hpp"
 #include "model/codes.hpp"
 #include "report/mailing_report_tiers.hpp"
 
@@ -213,8 +212,7 @@ void prepareMailingReport(const OfferEntry& entry, AnalysisResults& results,
     const MailingResultsPlan plan =
         planMailingResults(entry, results, screen, shownOn(destination));
     if (!plan.breakevenTotals && plan.grossSalesWorkedOut) {
-        results.evaluation.grossSales =
-            grossSalesFromPaidRevenue(results.evaluation.paidRevenue, results.paidRatePct);
+        keepGrossSalesWorkedOut(results);
     }
 }
 
