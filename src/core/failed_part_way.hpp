@@ -31,4 +31,16 @@ Results computePartWay(Results start, Compute compute) {
     return start;
 }
 
+// Hands `keep` what `compute` returns, or, when it fails part way, what it came to
+// before the failure goes on.
+template <typename Keep, typename Compute> void keepComputedWith(Keep keep, Compute compute) {
+    using Results = decltype(compute());
+    try {
+        keep(compute());
+    } catch (const FailedPartWay<Results>& failure) {
+        keep(failure.reached());
+        throw;
+    }
+}
+
 } // namespace responda

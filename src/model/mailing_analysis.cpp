@@ -8,10 +8,6 @@ bool noUnpaidsOrReturns(const MailingAnalysis& m) {
     return m.unpaidRatePct == 0 && m.returnRatePct == 0;
 }
 
-bool isInquiryAd(const MailingAnalysis& m) {
-    return m.spaceAd.inquiryAdFlag == AdKind::Inquiry;
-}
-
 void keepResults(MailingAnalysis& m, const BreakevenSolve& solve) {
     m.unpaidOrderCost = solve.unpaidOrderCost;
     m.mediaCost = solve.mediaCost;
@@ -33,11 +29,6 @@ void keepResults(MailingAnalysis& m, const EvaluationRun& run) {
 void keepResults(MailingAnalysis& m, const CardShares& shares) {
     m.cardSalesShare = shares.sales;
     m.cardPremiumShare = shares.premium;
-}
-
-void keepResults(MailingAnalysis& m, const ReorderRun& run) {
-    m.spaceAd.reorder = run.reorder;
-    m.evaluation.paidOrders = run.paidOrders;
 }
 
 void resetForMainMenu(MailingAnalysis& m, const BusinessDefaults& defaults) {
@@ -79,8 +70,6 @@ void resetForMainMenu(MailingAnalysis& m, const BusinessDefaults& defaults) {
     m.evaluation.netProfit = 0;
     m.evaluation.profitMagnitude = 0;
     m.evaluation.lossPerPaidOrder = 0;
-
-    resetSpaceAdFigures(m.spaceAd);
 
     m.returnOrderCost = defaults.returnCostPerOrder;
     m.collectionCost = defaults.collectCostPerUnpaid;

@@ -7,7 +7,6 @@
 #include "core/figure.hpp"
 #include "model/analysis_results.hpp"
 #include "model/business_defaults.hpp"
-#include "model/space_ad_figures.hpp"
 
 namespace responda {
 
@@ -55,15 +54,6 @@ struct MailingAnalysis {
     SolverFigures breakeven;
     Evaluation evaluation;
     Figure priceBelowFulfillment;
-
-    SpaceAdFigures spaceAd;
-};
-
-// What the reorder analysis works out: its figures, and the paid orders it counts the
-// reorder dollars as when the ad had none.
-struct ReorderRun {
-    ReorderFigures reorder;
-    Figure paidOrders;
 };
 
 // A solve's and an evaluation's results kept in the working figures, which keep the
@@ -71,24 +61,15 @@ struct ReorderRun {
 void keepResults(MailingAnalysis& m, const BreakevenSolve& solve);
 void keepResults(MailingAnalysis& m, const EvaluationRun& run);
 void keepResults(MailingAnalysis& m, const CardShares& shares);
-void keepResults(MailingAnalysis& m, const ReorderRun& run);
 
 // Keeps what `compute` returns, or, when it fails part way, what it came to before the
 // failure goes on.
 template <typename Compute> void keepComputed(MailingAnalysis& m, Compute compute) {
-    using Results = decltype(compute());
-    try {
-        keepResults(m, compute());
-    } catch (const FailedPartWay<Results>& failure) {
-        keepResults(m, failure.reached());
-        throw;
-    }
+    keepComputedWith([&](const auto& results) { keepResults(m, results); }, compute);
 }
 
 // Both the unpaid and the returned rate at zero.
 bool noUnpaidsOrReturns(const MailingAnalysis& m);
-// A space ad that seeks inquiries instead of sales.
-bool isInquiryAd(const MailingAnalysis& m);
 
 // The reset of every return to the main menu; figures not named keep their values. The
 // screens' own state starts afresh too.

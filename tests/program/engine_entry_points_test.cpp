@@ -192,7 +192,7 @@ TEST(EngineEntryPoints, AgreeWithTheScreensToTheBit) {
         }
         if (c.offer.kind == OfferKind::SpaceAd) {
             EXPECT_EQ(spaceAdBreakevenOrdersShown(b).value(),
-                      m.spaceAd.breakevenOrdersShown.value());
+                      h.session.spaceAd.breakevenOrdersShown.value());
         }
         EXPECT_EQ(c.responsePct, m.responsePct.value());
         Evaluation e = evaluateOffer(c.offer, c.responsePct);
