@@ -1,7 +1,5 @@
 #include "model/mailing_analysis.hpp"
 
-#include "model/codes.hpp"
-
 namespace responda {
 
 bool noUnpaidsOrReturns(const MailingAnalysis& m) {
