@@ -39,7 +39,7 @@ void targetSearch(benchmark::State& state) {
     for (auto _ : state) {
         m.targetCostPerCustomer = 20;
         m.responsePct = m.breakeven.responsePct;
-        keepComputed(m, [&] { return searchedTargetResponse(m); });
+        keepComputed(m, [&] { return searchedTargetResponse(m, m); });
         benchmark::DoNotOptimize(m.responsePct);
     }
 }

@@ -20,8 +20,8 @@ void mailingReportInMemory(benchmark::State& state, ReportDestination destinatio
     for (auto _ : state) {
         ReportSink sink(destination);
         writeHeadingBlock(sink, heading, column);
-        prepareMailingReport(m, h.session.screen, destination);
-        writeMailingReport(sink, m, h.session.screen);
+        prepareMailingReport(m, m, h.session.screen, destination);
+        writeMailingReport(sink, m, m, h.session.screen);
         benchmark::DoNotOptimize(sink.bytes().data());
     }
 }

@@ -2,9 +2,10 @@
 // ad layout for the printer or the file. Byte 0 picks the layout and destination,
 // byte 1 the heading's length; each figure then takes one byte naming one of a set
 // of telling values, or 0xF0 and over followed by its four bytes as they are; then the
-// solve's impossible flag and the screens' choices. A
-// layout may fail only as a calculation; what it wrote ends every line with CR LF,
-// keeps the printer's lines within 80 columns and shows no broken figure.
+// flags (the solve's impossible, the price below fulfillment, the card shares set) and
+// the screens' choices. A layout may fail only as a calculation; what it wrote ends
+// every line with CR LF, keeps the printer's lines within 80 columns and shows no
+// broken figure.
 
 #include "report/report_heading.hpp"
 #include "report/report_layout.hpp"
@@ -114,6 +115,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(static_cast<void*>(&m), figures, sizeof m);
     // Flags take a byte of their own: a float's bytes are no bool.
     m.breakeven.impossible = (input.byte() & 1) != 0;
+    m.priceBelowFulfillment = (input.byte() & 1) != 0;
+    m.cardSalesShareSet = (input.byte() & 1) != 0;
+    m.cardPremiumShareSet = (input.byte() & 1) != 0;
     float adFigures[sizeof(SpaceAdFigures) / sizeof(float)];
     for (float& figure : adFigures) {
         figure = input.figure();

@@ -4,7 +4,8 @@
 
 #include "console/line_sink.hpp"
 #include "engine/breakeven_case.hpp"
-#include "model/mailing_analysis.hpp"
+#include "model/analysis_results.hpp"
+#include "model/offer_entry.hpp"
 
 #include <string_view>
 
@@ -15,11 +16,11 @@ namespace responda {
 inline constexpr std::string_view PriceBelowFulfillmentLine =
     " With selling price below fulfiilment cost, you'll never break even.";
 
-void printBreakevenLines(LineSink& sink, const MailingAnalysis& m, BreakevenCase c,
-                         RatesInPlay rates);
+void printBreakevenLines(LineSink& sink, const OfferEntry& entry, const AnalysisResults& results,
+                         BreakevenCase c, RatesInPlay rates);
 
 // The two lines saying unpaid and return costs eat the whole margin of the paid orders.
-void printBreakevenImpossible(LineSink& sink, const MailingAnalysis& m);
+void printBreakevenImpossible(LineSink& sink, const OfferEntry& entry);
 
 // A breakeven response at the cap is one the solver stopped short of: it is stated in
 // one line, without an order count. Mailing and space ad alike.

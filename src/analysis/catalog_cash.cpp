@@ -15,30 +15,30 @@ namespace {
 
 struct Question {
     std::string_view text;
-    Figure MailingAnalysis::*answer;
+    Figure OfferEntry::*answer;
 };
 
 constexpr std::array<Question, 6> questions = {{
-    {"  How many pieces did you mail? ", &MailingAnalysis::quantityMailed},
-    {"  Cost per thousand to mail is? ", &MailingAnalysis::costPerThousand},
-    {"  How many initial orders did you get? ", &MailingAnalysis::ordersReceived},
-    {" What is the total dollar amount ordered?", &MailingAnalysis::dollarsOrdered},
-    {" What is the total dollar amount paid?", &MailingAnalysis::amountPaid},
-    {" What is the total dollar amount returned or cancelled?", &MailingAnalysis::dollarsReturned},
+    {"  How many pieces did you mail? ", &OfferEntry::quantityMailed},
+    {"  Cost per thousand to mail is? ", &OfferEntry::costPerThousand},
+    {"  How many initial orders did you get? ", &OfferEntry::ordersReceived},
+    {" What is the total dollar amount ordered?", &OfferEntry::dollarsOrdered},
+    {" What is the total dollar amount paid?", &OfferEntry::amountPaid},
+    {" What is the total dollar amount returned or cancelled?", &OfferEntry::dollarsReturned},
 }};
 
 // False when F1 at the first question asks for the main menu. F1 elsewhere prints the
 // previous question again below; its answer's value is stored all the same.
-bool askQuestions(Console& console, MailingAnalysis& m) {
+bool askQuestions(Console& console, OfferEntry& entry) {
     std::size_t next = 0;
     while (next < questions.size()) {
         const Question& question = questions[next];
         console.endLine();
         console.printLine(question.text);
         const std::string answer = askText(console, "> ");
-        m.*question.answer = answerValue(answer);
-        if (question.answer == &MailingAnalysis::costPerThousand) {
-            m.mediaCost = mediaCostOf(m.quantityMailed, m.costPerThousand);
+        entry.*question.answer = answerValue(answer);
+        if (question.answer == &OfferEntry::costPerThousand) {
+            entry.mediaCost = mediaCostOf(entry.quantityMailed, entry.costPerThousand);
         }
         if (answer != BACK_ANSWER) {
             ++next;
@@ -51,50 +51,51 @@ bool askQuestions(Console& console, MailingAnalysis& m) {
     return true;
 }
 
-CatalogCashAnswers answersOf(const MailingAnalysis& m) {
-    return {.pieces = m.quantityMailed.value(),
-            .costPerThousand = m.costPerThousand.value(),
-            .orders = m.ordersReceived.value(),
-            .dollarsOrdered = m.dollarsOrdered.value(),
-            .dollarsPaid = m.amountPaid.value(),
-            .dollarsReturned = m.dollarsReturned.value()};
+CatalogCashAnswers answersOf(const OfferEntry& entry) {
+    return {.pieces = entry.quantityMailed.value(),
+            .costPerThousand = entry.costPerThousand.value(),
+            .orders = entry.ordersReceived.value(),
+            .dollarsOrdered = entry.dollarsOrdered.value(),
+            .dollarsPaid = entry.amountPaid.value(),
+            .dollarsReturned = entry.dollarsReturned.value()};
 }
 
 // The rates worked out are also the ones options 5 to 7 restore.
-void keepFigures(MailingAnalysis& m, const CatalogCashFigures& f) {
-    m.returnRatePct = f.returnRatePct;
-    m.unpaidRatePct = f.unpaidRatePct;
-    m.restoreUnpaidPct = f.unpaidRatePct;
-    m.restoreReturnPct = f.returnRatePct;
-    m.returnedOrderCount = f.returnedOrders;
-    m.paidDollarPct = f.paidDollarPct;
-    m.paidOrdersEntered = f.paidOrders;
-    m.actualResponsePct = f.actualResponsePct;
-    m.lastResponsePct = f.actualResponsePct;
-    m.paidRatePct = f.paidRatePct;
-    m.unpaidReturnedPct = f.unpaidReturnedPct;
-    m.sellingPrice = f.sellingPrice;
-    m.fulfillmentCost = f.fulfillmentCost;
-    m.unpaidOrderCost = f.unpaidOrderCost;
-    m.mediaCost = f.mediaCost;
-    m.marginPerOrder = f.marginPerOrder;
+void keepFigures(OfferEntry& entry, AnalysisResults& results, const CatalogCashFigures& f) {
+    entry.returnRatePct = f.returnRatePct;
+    entry.unpaidRatePct = f.unpaidRatePct;
+    entry.restoreUnpaidPct = f.unpaidRatePct;
+    entry.restoreReturnPct = f.returnRatePct;
+    entry.returnedOrderCount = f.returnedOrders;
+    entry.paidDollarPct = f.paidDollarPct;
+    entry.paidOrdersEntered = f.paidOrders;
+    entry.actualResponsePct = f.actualResponsePct;
+    entry.lastResponsePct = f.actualResponsePct;
+    results.paidRatePct = f.paidRatePct;
+    entry.unpaidReturnedPct = f.unpaidReturnedPct;
+    entry.sellingPrice = f.sellingPrice;
+    entry.fulfillmentCost = f.fulfillmentCost;
+    entry.unpaidOrderCost = f.unpaidOrderCost;
+    entry.mediaCost = f.mediaCost;
+    results.marginPerOrder = f.marginPerOrder;
 }
 
 } // namespace
 
 Step catalogCashEntry(Session& session) {
     Console& console = session.console;
-    MailingAnalysis& m = session.analysis;
+    OfferEntry& entry = session.analysis;
     console.clear();
     // The only basis the program has ever run; no basis question.
     // Kept on purpose: docs/behaviour.md, Catalog Cash.
     session.screen.entryBasis = EntryBasis::NumberOfOrders;
     console.locate(3, 16);
     console.printLine("You can press F1 to return to the previous question.");
-    if (!askQuestions(console, m)) {
+    if (!askQuestions(console, entry)) {
         return Step::ReturnToMainMenu;
     }
-    keepFigures(m, catalogCashFigures(answersOf(m), session.defaults, m.collectionCost));
+    keepFigures(entry, session.analysis,
+                catalogCashFigures(answersOf(entry), session.defaults, entry.collectionCost));
     // The card share and premium stay 0, so the solve takes in the defaults.
     console.clear();
     return Step::Recalculate;

@@ -1,24 +1,12 @@
 #include "analysis/computation_steps.hpp"
 
+#include "engine/entry_figures.hpp"
 #include "engine/relations.hpp"
 #include "model/codes.hpp"
 
 namespace responda {
 
 namespace {
-
-// The last rule that applies wins.
-void chooseResponse(MailingAnalysis& m) {
-    if (m.typedResponsePct == 0) {
-        m.responsePct = m.breakeven.responsePct;
-    }
-    if (m.typedResponsePct > 0) {
-        m.responsePct = m.typedResponsePct;
-    }
-    if (m.actualResponsePct > 0) {
-        m.responsePct = m.actualResponsePct;
-    }
-}
 
 // The current values page and the report show the figures as they were last evaluated,
 // so the response stays the one they were evaluated at: after a targeted cost per
@@ -36,48 +24,50 @@ UnpaidOrderCost unpaidOrderCostOfSolve(const ScreenState& screen) {
 
 } // namespace
 
-void evaluateMailing(MailingAnalysis& m, ScreenState& screen) {
+void evaluateMailing(const OfferEntry& entry, AnalysisResults& results, ScreenState& screen) {
     if (screen.mailingOption == MailingOption::TargetCostPerCustomer) {
-        keepComputed(m, [&] { return searchedTargetResponse(m); });
+        keepComputed(results, [&] { return searchedTargetResponse(entry, results); });
         screen.mailingOption = MailingOption::None;
         return;
     }
     const bool catalogCash = screen.menuChoice == MainMenuChoice::CatalogCash;
     // Catalog Cash and the percent-basis hand-off bring gross sales of their own.
     const bool keepsGrossSales = catalogCash || screen.keepsGrossSales;
-    keepComputed(m, [&] {
+    keepComputed(results, [&] {
         return evaluatedAtResponse(
-            m, {.kind = catalogCash ? OfferKind::CatalogCash : OfferKind::Mailing,
-                .grossSales = keepsGrossSales ? GrossSales::Kept : GrossSales::Computed});
+            entry, results,
+            {.kind = catalogCash ? OfferKind::CatalogCash : OfferKind::Mailing,
+             .grossSales = keepsGrossSales ? GrossSales::Kept : GrossSales::Computed});
     });
 }
 
-void prepareBreakevenLines(MailingAnalysis& m, ScreenState& screen) {
-    const BreakevenCountsShown counts =
-        breakevenCountsShown(m.breakeven.responsePct, m.quantityMailed, m.paidRatePct);
-    m.breakeven.orders = counts.orders;
-    m.breakeven.paidOrders = counts.paidOrders;
-    const BreakevenCase c = breakevenCaseOf(m);
+void prepareBreakevenLines(const OfferEntry& entry, AnalysisResults& results, ScreenState& screen) {
+    const BreakevenCountsShown counts = breakevenCountsShown(
+        results.breakeven.responsePct, entry.quantityMailed, results.paidRatePct);
+    results.breakeven.orders = counts.orders;
+    results.breakeven.paidOrders = counts.paidOrders;
+    const BreakevenCase c = breakevenCaseOf(results);
     // The profit lines follow at once, at the response under evaluation.
     if (c == BreakevenCase::PriceNotAboveFulfillment || c == BreakevenCase::Impossible) {
-        evaluateMailing(m, screen);
+        evaluateMailing(entry, results, screen);
     }
 }
 
 Step prepareFromPrice(Session& session) {
     ScreenState& screen = session.screen;
-    MailingAnalysis& m = session.analysis;
-    const BusinessDefaults& d = session.defaults;
-    m.mediaCost = mediaCostOf(m.quantityMailed, m.costPerThousand);
-    m.fulfillmentCost = fulfillmentCostFromPrice(m.sellingPrice, d);
-    m.unpaidOrderCost = unpaidOrderCostOf(m.fulfillmentCost, m.collectionCost);
+    OfferEntry& entry = session.analysis;
+    AnalysisResults& results = session.analysis;
     // The follow-up mailing comes with rates of its own.
-    if (screen.mailingOption != MailingOption::UnpaidOrReturnCost && m.returnRatePct == 0 &&
-        m.unpaidRatePct == 0) {
-        m.unpaidRatePct = d.unpaidPct;
-        m.returnRatePct = d.returnPct;
-    }
-    m.marginPerOrder = marginPerOrderOf(m.sellingPrice, m.fulfillmentCost);
+    const DefaultRates defaultRates = screen.mailingOption == MailingOption::UnpaidOrReturnCost
+                                          ? DefaultRates::Never
+                                          : DefaultRates::WhenNoneEntered;
+    const PriceFigures f = figuresFromPrice(entry, session.defaults, defaultRates);
+    entry.mediaCost = f.mediaCost;
+    entry.fulfillmentCost = f.fulfillmentCost;
+    entry.unpaidOrderCost = f.unpaidOrderCost;
+    entry.unpaidRatePct = f.unpaidRatePct;
+    entry.returnRatePct = f.returnRatePct;
+    results.marginPerOrder = f.marginPerOrder;
     return Step::Recalculate;
 }
 
@@ -89,17 +79,20 @@ Step recalculate(Session& session) {
     // The notice stays on the terminal while the solver runs.
     console.refresh();
     session.recovery = Recovery::General;
-    MailingAnalysis& m = session.analysis;
-    keepResults(m, cardSharesOfSolve(m, session.defaults));
-    keepComputed(m, [&] { return solvedBreakeven(m, unpaidOrderCostOfSolve(session.screen)); });
+    OfferEntry& entry = session.analysis;
+    AnalysisResults& results = session.analysis;
+    keepResults(entry, cardSharesOfSolve(entry, session.defaults));
+    keepComputed(entry, results, [&] {
+        return solvedBreakeven(entry, results, unpaidOrderCostOfSolve(session.screen));
+    });
     return Step::RefreshResults;
 }
 
 Step refreshResults(Session& session) {
     ScreenState& screen = session.screen;
-    MailingAnalysis& m = session.analysis;
     if (!showsFiguresAsEvaluated(session.screen)) {
-        chooseResponse(m);
+        AnalysisResults& results = session.analysis;
+        results.responsePct = responseUnderEvaluation(session.analysis, results);
     }
     if (screen.mailingOption == MailingOption::Report) {
         screen.mailingOption = MailingOption::None;
@@ -109,12 +102,14 @@ Step refreshResults(Session& session) {
 }
 
 Step refreshResultsChecks(Session& session) {
-    MailingAnalysis& m = session.analysis;
+    const OfferEntry& entry = session.analysis;
+    AnalysisResults& results = session.analysis;
     // Whether evaluated here or by the results screen, the figures are evaluated under
     // the general error recovery.
     session.recovery = Recovery::General;
-    m.priceBelowFulfillment = m.sellingPrice <= m.fulfillmentCost ? 1 : 0;
-    if (m.priceBelowFulfillment == 1 || m.breakeven.impossible) {
+    results.priceBelowFulfillment =
+        priceNotAboveFulfillment(entry.sellingPrice, entry.fulfillmentCost);
+    if (results.priceBelowFulfillment || results.breakeven.impossible) {
         return Step::ShowResults;
     }
     return Step::RefreshResultsEvaluate;
@@ -122,27 +117,30 @@ Step refreshResultsChecks(Session& session) {
 
 Step refreshResultsEvaluate(Session& session) {
     ScreenState& screen = session.screen;
-    MailingAnalysis& m = session.analysis;
     if (screen.mailingOption == MailingOption::CurrentValues) {
         screen.mailingOption = MailingOption::None;
     } else {
         session.recovery = Recovery::General;
-        evaluateMailing(m, screen);
+        evaluateMailing(session.analysis, session.analysis, screen);
     }
     session.console.clear();
     return screen.mailingOption == MailingOption::CostTotals ? Step::ShowProfitLines
                                                              : Step::ShowResults;
 }
 
-Step searchTargetOrRestore(Session& session, const MailingAnalysis& before) {
+Step searchTargetOrRestore(Session& session, const OfferEntry& entryBefore,
+                           const AnalysisResults& resultsBefore) {
     Console& console = session.console;
+    OfferEntry& entry = session.analysis;
+    AnalysisResults& results = session.analysis;
     session.recovery = Recovery::General;
     try {
-        keepComputed(session.analysis, [&] { return searchedTargetResponse(session.analysis); });
+        keepComputed(results, [&] { return searchedTargetResponse(entry, results); });
         session.screen.mailingOption = MailingOption::None;
     } catch (const CalculationFailure&) {
         // A target no response meets must not cost the user the analysis typed in.
-        session.analysis = before;
+        entry = entryBefore;
+        results = resultsBefore;
         session.screen.mailingOption = MailingOption::None;
         console.printLine(" No response meets that cost per customer with these figures.");
         console.print("       Press any key to continue.");

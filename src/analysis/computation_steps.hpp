@@ -12,11 +12,11 @@ namespace responda {
 // The evaluation at responsePct as the mailing analysis in use makes it (where its
 // orders are raised to one, whether it keeps gross sales of its own); with the
 // target-cost choice pending, the target search instead, which ends the choice.
-void evaluateMailing(MailingAnalysis& m, ScreenState& screen);
+void evaluateMailing(const OfferEntry& entry, AnalysisResults& results, ScreenState& screen);
 
 // Brings up to date what the breakeven lines show: the breakeven counts as stated and,
 // where no breakeven can be stated, the evaluation at the response.
-void prepareBreakevenLines(MailingAnalysis& m, ScreenState& screen);
+void prepareBreakevenLines(const OfferEntry& entry, AnalysisResults& results, ScreenState& screen);
 
 // Fulfillment cost and, unless brought along, the rates from the defaults; then a solve.
 Step prepareFromPrice(Session& session);
@@ -29,8 +29,9 @@ Step refreshResultsChecks(Session& session);
 // Evaluates at the response already chosen and names the results screen.
 Step refreshResultsEvaluate(Session& session);
 // The search for a targeted cost per customer, then the results at the response found.
-// A search that gives up puts back `before`, the analysis as it was before the search
-// was asked for, says so and shows the results at the earlier response.
-Step searchTargetOrRestore(Session& session, const MailingAnalysis& before);
+// A search that gives up puts back the entry and the results as they were before the
+// search was asked for, says so and shows the results at the earlier response.
+Step searchTargetOrRestore(Session& session, const OfferEntry& entryBefore,
+                           const AnalysisResults& resultsBefore);
 
 } // namespace responda

@@ -20,14 +20,14 @@ constexpr PageLine costChangePage[] = {
 
 Step changeUnpaidOrReturnCost(Session& session) {
     Console& console = session.console;
-    MailingAnalysis& m = session.analysis;
-    if (collectionCostChosen(console, m, costChangePage)) {
+    OfferEntry& entry = session.analysis;
+    if (collectionCostChosen(console, entry, costChangePage)) {
         // The unpaid order's cost swaps the old collection cost for the new one; the solver
         // keeps it as set here, since the option taken is 8.
-        const Figure oldCollectionCost = m.collectionCost;
-        m.collectionCost = askCollectionCost(console);
-        m.unpaidOrderCost =
-            unpaidOrderCostWithCollection(m.unpaidOrderCost, oldCollectionCost, m.collectionCost);
+        const Figure oldCollectionCost = entry.collectionCost;
+        entry.collectionCost = askCollectionCost(console);
+        entry.unpaidOrderCost = unpaidOrderCostWithCollection(
+            entry.unpaidOrderCost, oldCollectionCost, entry.collectionCost);
     }
     return Step::Recalculate;
 }

@@ -10,31 +10,31 @@ namespace {
 
 constexpr float WideCostPerThousand = 999.0f;
 
-void printCostLines(LineSink& sink, const MailingAnalysis& m) {
+void printCostLines(LineSink& sink, const OfferEntry& entry, const AnalysisResults& results) {
     sink.endLine();
     sink.print("  At a cost per thousand of");
-    sink.printPicture(m.costPerThousand > WideCostPerThousand ? " $$#,###" : " $$###",
-                      m.costPerThousand);
+    sink.printPicture(entry.costPerThousand > WideCostPerThousand ? " $$#,###" : " $$###",
+                      entry.costPerThousand);
     sink.print(", mailing cost is:    ");
-    sink.printPicture(" $$##,###,###", m.mediaCost);
+    sink.printPicture(" $$##,###,###", entry.mediaCost);
     sink.endLine();
 
     sink.print("  Total product fulfillment costs: ");
-    sink.printPicture(" $$##,###,###", m.evaluation.fulfillmentTotal);
+    sink.printPicture(" $$##,###,###", results.evaluation.fulfillmentTotal);
     sink.endLine();
 
-    sink.printPicture("  At $$##.##", m.unpaidOrderCost);
+    sink.printPicture("  At $$##.##", entry.unpaidOrderCost);
     sink.printPicture(" each, unpaid orders cost you a total of:  $$###,###",
-                      m.evaluation.unpaidTotalCost);
+                      results.evaluation.unpaidTotalCost);
     sink.endLine();
 
-    sink.printPicture("  At $$##.##", m.returnOrderCost);
+    sink.printPicture("  At $$##.##", entry.returnOrderCost);
     sink.printPicture(" each, returned orders cost you a total of:   $$###,###",
-                      m.evaluation.returnTotalCost);
+                      results.evaluation.returnTotalCost);
     sink.endLine();
 
     sink.printPicture("  Total premiums paid on credit card orders:   $$##,###,###",
-                      m.evaluation.cardPremiumTotal);
+                      results.evaluation.cardPremiumTotal);
     sink.endLine();
 }
 
@@ -53,11 +53,13 @@ void printShares(LineSink& sink, const CostShares& shares) {
 
 Step showCostTotals(Session& session) {
     Console& console = session.console;
-    MailingAnalysis& m = session.analysis;
-    const CostShares shares = costShares(m.cardSalesShare, m.cardPremiumShare, m.mediaCost,
-                                         m.evaluation.paidOrders, m.sellingPrice);
+    const OfferEntry& entry = session.analysis;
+    const AnalysisResults& results = session.analysis;
+    const CostShares shares =
+        costShares(entry.cardSalesShare, entry.cardPremiumShare, entry.mediaCost,
+                   results.evaluation.paidOrders, entry.sellingPrice);
     session.screen.mailingOption = MailingOption::None;
-    printCostLines(console, m);
+    printCostLines(console, entry, results);
     printShares(console, shares);
     console.endLine();
     console.endLine();

@@ -1,4 +1,5 @@
 #include "analysis/current_values.hpp"
+#include "engine/entry_figures.hpp"
 #include "engine/relations.hpp"
 
 #include <array>
@@ -16,25 +17,17 @@ struct ValueLine {
 constexpr std::size_t ValueLineCount = 8;
 using ValueLines = std::array<ValueLine, ValueLineCount>;
 
-// A return cost set to 0 or below goes back to the default, here and from now on.
-void returnCostInUse(MailingAnalysis& m, const BusinessDefaults& defaults) {
-    const bool ownReturnCost =
-        m.returnOrderCost > 0 && m.returnOrderCost != defaults.returnCostPerOrder;
-    if (!ownReturnCost) {
-        m.returnOrderCost = defaults.returnCostPerOrder;
-    }
-}
-
-ValueLines valueLines(const MailingAnalysis& m, const BusinessDefaults& defaults) {
-    const Figure shownPremiumPct = percentOfFraction(m.cardPremiumShare);
-    const Figure shownCardSharePct = percentOfFraction(m.cardSalesShare);
+ValueLines valueLines(const OfferEntry& entry, const BusinessDefaults& defaults) {
+    const Figure shownPremiumPct = percentOfFraction(entry.cardPremiumShare);
+    const Figure shownCardSharePct = percentOfFraction(entry.cardSalesShare);
     const Figure shownMarginPct = percentOfFraction(defaults.profitMarginShare);
     const Figure shownFulfillmentPct = percentOfFraction(defaults.fulfillmentShareOfPrice);
     return {{
         {"  Percent Premium Paid on Credit Card Sales:   #.##", shownPremiumPct},
         {"   Percent of Sales Paid by Credit Card:  ###.##", shownCardSharePct},
-        {"   Average cost of trying to collect on an unpaid order:   $$###.##", m.collectionCost},
-        {"   Average out-of-pocket cost of a returned order:   $$##.##", m.returnOrderCost},
+        {"   Average cost of trying to collect on an unpaid order:   $$###.##",
+         entry.collectionCost},
+        {"   Average out-of-pocket cost of a returned order:   $$##.##", entry.returnOrderCost},
         {"   Average percent margin of profit on sales:   ###.##", shownMarginPct},
         {"   Dollar amount of average order:   $$#,###.##", defaults.averageOrder},
         {"   Average dollar cost to fulfill an order:   $$#,###.##",
@@ -58,9 +51,10 @@ void printValueLines(LineSink& sink, const ValueLines& lines) {
 
 Step showCurrentValues(Session& session) {
     Console& console = session.console;
-    MailingAnalysis& m = session.analysis;
-    returnCostInUse(m, session.defaults);
-    const ValueLines lines = valueLines(m, session.defaults);
+    OfferEntry& entry = session.analysis;
+    // A return cost set to 0 or below goes back to the default, here and from now on.
+    entry.returnOrderCost = returnCostInUse(entry.returnOrderCost, session.defaults);
+    const ValueLines lines = valueLines(entry, session.defaults);
     console.clear();
     console.locate(3, 2);
     printValueLines(console, lines);

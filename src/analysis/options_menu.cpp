@@ -5,6 +5,7 @@
 #include "console/answers.hpp"
 #include "console/count_answer.hpp"
 #include "console/screen_page.hpp"
+#include "engine/entry_figures.hpp"
 #include "engine/relations.hpp"
 #include "model/codes.hpp"
 #include "options/option_row.hpp"
@@ -53,13 +54,13 @@ constexpr PageLine menuPage[] = {
 
 Step changeSellingPrice(Session& session) {
     Console& console = session.console;
-    MailingAnalysis& m = session.analysis;
-    m.sellingPrice = askOptionQuestion(console, "     Selling price is? ");
+    OfferEntry& entry = session.analysis;
+    entry.sellingPrice = askOptionQuestion(console, "     Selling price is? ");
     console.endLine();
     console.printLine("  Change fulfillment cost to default percent of selling price?");
     console.printLine("( Enter Y to change, N to leave cost as is ) ");
     if (isYes(askText(console, "> "))) {
-        m.fulfillmentCost = fulfillmentCostFromPrice(m.sellingPrice, session.defaults);
+        entry.fulfillmentCost = fulfillmentCostFromPrice(entry.sellingPrice, session.defaults);
     }
     return Step::Recalculate;
 }
@@ -69,46 +70,45 @@ constexpr std::string_view ReturnRateQuestion = " What is the new returned for r
 // F2 restores the rates worked out from the user's figures, else the defaults.
 Step changeBothRates(Session& session) {
     Console& console = session.console;
-    MailingAnalysis& m = session.analysis;
+    OfferEntry& entry = session.analysis;
     console.endLine();
     console.print(" What is the new unpaid percentage?");
     console.print(" (Press F2 to restore original calculated values) ");
     console.endLine();
     const std::string answer = askText(console, "> ");
-    m.unpaidRatePct = answerValue(answer);
+    entry.unpaidRatePct = answerValue(answer);
     if (answer != RESTORE_ANSWER) {
-        m.returnRatePct = askOptionQuestion(console, ReturnRateQuestion);
+        entry.returnRatePct = askOptionQuestion(console, ReturnRateQuestion);
         return Step::Recalculate;
     }
-    if (m.paidOrdersEntered == 0 && m.restoreUnpaidPct == 0) {
-        m.restoreUnpaidPct = session.defaults.unpaidPct;
-    }
-    if (m.paidOrdersEntered == 0 && m.restoreReturnPct == 0) {
-        m.restoreReturnPct = session.defaults.returnPct;
-    }
-    m.unpaidRatePct = m.restoreUnpaidPct;
-    m.returnRatePct = m.restoreReturnPct;
+    const RestoredRates restored = restoredRates(entry, session.defaults);
+    entry.restoreUnpaidPct = restored.unpaidRatePct;
+    entry.restoreReturnPct = restored.returnRatePct;
+    entry.unpaidRatePct = restored.unpaidRatePct;
+    entry.returnRatePct = restored.returnRatePct;
     return Step::Recalculate;
 }
 
 // The search starts from the breakeven response; one that gives up leaves the
 // analysis as the menu found it.
 Step searchForTargetCost(Session& session) {
-    MailingAnalysis& m = session.analysis;
-    const MailingAnalysis before = m;
-    m.targetCostPerCustomer =
+    OfferEntry& entry = session.analysis;
+    AnalysisResults& results = session.analysis;
+    const OfferEntry entryBefore = entry;
+    const AnalysisResults resultsBefore = results;
+    entry.targetCostPerCustomer =
         askOptionQuestion(session.console, "  What is your targeted cost per customer?  ");
-    m.responsePct = m.breakeven.responsePct;
-    return searchTargetOrRestore(session, before);
+    results.responsePct = results.breakeven.responsePct;
+    return searchTargetOrRestore(session, entryBefore, resultsBefore);
 }
 
 // The figures an answer changes, kept up to date from it.
-void keepUnpaidOrderCost(MailingAnalysis& m) {
-    m.unpaidOrderCost = unpaidOrderCostOf(m.fulfillmentCost, m.collectionCost);
+void keepUnpaidOrderCost(OfferEntry& entry) {
+    entry.unpaidOrderCost = unpaidOrderCostOf(entry.fulfillmentCost, entry.collectionCost);
 }
 
-void keepMediaCost(MailingAnalysis& m) {
-    m.mediaCost = mediaCostOf(m.quantityMailed, m.costPerThousand);
+void keepMediaCost(OfferEntry& entry) {
+    entry.mediaCost = mediaCostOf(entry.quantityMailed, entry.costPerThousand);
 }
 
 // The third text does not fit after the first two and starts the next row whole.
@@ -122,7 +122,6 @@ void printResponseQuestion(Console& console) {
 
 using Row = OptionRow<MailingOption>;
 using enum MailingOption;
-using M = MailingAnalysis;
 
 // Choices 10 and 12 show the results through the computation, which sees the choice.
 // The quantity needs no new solve: the breakeven percent does not depend on it.
@@ -130,27 +129,27 @@ constexpr Row optionRows[] = {
     {.choice = None, .next = Step::RefreshResults},
     {.choice = FulfillmentCost,
      .question = "  Enter new cost of fulfillment ",
-     .figure = &M::fulfillmentCost,
+     .figure = &OfferEntry::fulfillmentCost,
      .next = Step::Recalculate,
      .effect = keepUnpaidOrderCost},
     {.choice = SellingPrice, .dialogue = changeSellingPrice},
     {.choice = CostPerThousand,
      .question = "  Cost per thousand to mail is? ",
-     .figure = &M::costPerThousand,
+     .figure = &OfferEntry::costPerThousand,
      .next = Step::Recalculate,
      .effect = keepMediaCost},
     {.choice = QuantityMailed,
      .question = "  How many pieces did you mail? ",
-     .figure = &M::quantityMailed,
+     .figure = &OfferEntry::quantityMailed,
      .next = Step::RefreshResults,
      .effect = keepMediaCost},
     {.choice = UnpaidRate,
      .question = " What is the new unpaid percentage? ",
-     .figure = &M::unpaidRatePct,
+     .figure = &OfferEntry::unpaidRatePct,
      .next = Step::Recalculate},
     {.choice = ReturnRate,
      .question = ReturnRateQuestion,
-     .figure = &M::returnRatePct,
+     .figure = &OfferEntry::returnRatePct,
      .next = Step::Recalculate},
     {.choice = BothRates, .dialogue = changeBothRates},
     {.choice = UnpaidOrReturnCost, .dialogue = changeUnpaidOrReturnCost},
@@ -160,13 +159,13 @@ constexpr Row optionRows[] = {
     {.choice = Report, .next = Step::RefreshResults},
     {.choice = CardSalesShare,
      .question = "  Enter new percent of sales paid by credit card",
-     .figure = &M::cardSalesShare,
+     .figure = &OfferEntry::cardSalesShare,
      .unit = AnswerUnit::Percent,
      .next = Step::Recalculate,
      .effect = markCardSalesShareSet},
     {.choice = CardPremium,
      .question = "  Enter new percent premium paid on credit card sales",
-     .figure = &M::cardPremiumShare,
+     .figure = &OfferEntry::cardPremiumShare,
      .unit = AnswerUnit::Percent,
      .next = Step::Recalculate,
      .effect = markCardPremiumShareSet},
@@ -177,14 +176,15 @@ constexpr Row optionRows[] = {
 
 Step responsePrompt(Session& session) {
     Console& console = session.console;
-    MailingAnalysis& m = session.analysis;
+    OfferEntry& entry = session.analysis;
+    AnalysisResults& results = session.analysis;
     console.endLine();
     const std::string answer = askUnlessNegative(console, printResponseQuestion);
     if (answer == RESTORE_ANSWER) {
         // A recalled 0 falls back on the breakeven response.
-        m.responsePct = m.lastResponsePct;
-        m.typedResponsePct = m.responsePct;
-        m.actualResponsePct = m.typedResponsePct;
+        results.responsePct = entry.lastResponsePct;
+        entry.typedResponsePct = results.responsePct;
+        entry.actualResponsePct = entry.typedResponsePct;
         return Step::RefreshResults;
     }
     // The way to the options menu leaves the response of the figures shown as it is, for
@@ -194,9 +194,9 @@ Step responsePrompt(Session& session) {
     if (typed == 0) {
         return Step::OptionsMenu;
     }
-    m.responsePct = typed;
-    m.typedResponsePct = m.responsePct;
-    m.actualResponsePct = m.typedResponsePct;
+    results.responsePct = typed;
+    entry.typedResponsePct = results.responsePct;
+    entry.actualResponsePct = entry.typedResponsePct;
     return Step::RefreshResultsEvaluate;
 }
 

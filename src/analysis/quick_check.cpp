@@ -14,17 +14,17 @@ constexpr int PriceQuestionRow = 8;
 
 Step quickCheckEntry(Session& session) {
     Console& console = session.console;
-    MailingAnalysis& m = session.analysis;
+    OfferEntry& entry = session.analysis;
     for (;;) {
-        m.quantityMailed = QuickCheckPieces;
+        entry.quantityMailed = QuickCheckPieces;
         console.clear();
         console.locate(3, 16);
         console.printLine("You can press F1 to return to the previous question.");
         console.endLine();
         console.printLine("  Cost per thousand to mail is? ");
         const std::string cost = askText(console, "> ");
-        m.costPerThousand = answerValue(cost);
-        m.mediaCost = mediaCostOf(m.quantityMailed, m.costPerThousand);
+        entry.costPerThousand = answerValue(cost);
+        entry.mediaCost = mediaCostOf(entry.quantityMailed, entry.costPerThousand);
         if (cost == BACK_ANSWER) {
             return Step::ReturnToMainMenu;
         }
@@ -34,7 +34,7 @@ Step quickCheckEntry(Session& session) {
         console.eraseRows(PriceQuestionRow, console.screen().row());
         console.printLine("     Selling price is? ");
         const std::string price = askText(console, "> ");
-        m.sellingPrice = answerValue(price);
+        entry.sellingPrice = answerValue(price);
         if (price != BACK_ANSWER) {
             return Step::PrepareFromPrice;
         }

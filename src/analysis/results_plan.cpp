@@ -1,15 +1,21 @@
 #include "analysis/results_plan.hpp"
 
 #include "engine/computation.hpp"
+#include "engine/relations.hpp"
 #include "model/codes.hpp"
 
 namespace responda {
 
-MailingResultsPlan planMailingResults(const MailingAnalysis& m, const ScreenState& screen,
-                                      ResultsShownOn where) {
-    const BreakevenCase breakeven = breakevenCaseOf(m);
-    const bool priceBelowFulfillment = m.priceBelowFulfillment == 1;
-    const bool withRates = !noUnpaidsOrReturns(m);
+void keepGrossSalesWorkedOut(AnalysisResults& results) {
+    results.evaluation.grossSales =
+        grossSalesFromPaidRevenue(results.evaluation.paidRevenue, results.paidRatePct);
+}
+
+MailingResultsPlan planMailingResults(const OfferEntry& entry, const AnalysisResults& results,
+                                      const ScreenState& screen, ResultsShownOn where) {
+    const BreakevenCase breakeven = breakevenCaseOf(results);
+    const bool priceBelowFulfillment = results.priceBelowFulfillment;
+    const bool withRates = !noUnpaidsOrReturns(entry);
     const bool printer = where == ResultsShownOn::Printer;
     // Below the fulfillment cost the screen and the file show the gross sales whatever
     // the rates, the printer only with rates; the printer alone works them out again
@@ -18,13 +24,13 @@ MailingResultsPlan planMailingResults(const MailingAnalysis& m, const ScreenStat
     // A returned-order count of 1 is no exception: docs/behaviour.md, Mailing results and
     // options.
     const bool fewReturnsAndUnpaids =
-        m.evaluation.returnedOrders < 1 && m.evaluation.unpaidOrders < 1;
+        results.evaluation.returnedOrders < 1 && results.evaluation.unpaidOrders < 1;
     // The cost totals show a breakdown of their own in place of the cost lines.
     const bool costTotalsShown =
         where == ResultsShownOn::Screen && screen.mailingOption == MailingOption::CostTotals;
     return {
         .breakeven = breakeven,
-        .rates = ratesInPlay(m.unpaidRatePct, m.returnRatePct),
+        .rates = ratesInPlay(entry.unpaidRatePct, entry.returnRatePct),
         .breakevenTotals = breakeven == BreakevenCase::Reached && !screen.firstResultsShown,
         .grossSalesLines = grossSalesLines,
         .returnAndUnpaidCosts =

@@ -7,7 +7,8 @@
 // wording of every line stays with its layout.
 
 #include "analysis/breakeven_lines.hpp"
-#include "model/mailing_analysis.hpp"
+#include "model/analysis_results.hpp"
+#include "model/offer_entry.hpp"
 #include "session/screen_state.hpp"
 
 namespace responda {
@@ -29,7 +30,11 @@ struct MailingResultsPlan {
     bool grossSalesWorkedOut;
 };
 
-MailingResultsPlan planMailingResults(const MailingAnalysis& m, const ScreenState& screen,
-                                      ResultsShownOn where);
+// The gross sales worked out again from the paid revenue and kept, where the plan has
+// them worked out before the evaluation is shown: on the screen and in the report alike.
+void keepGrossSalesWorkedOut(AnalysisResults& results);
+
+MailingResultsPlan planMailingResults(const OfferEntry& entry, const AnalysisResults& results,
+                                      const ScreenState& screen, ResultsShownOn where);
 
 } // namespace responda

@@ -6,7 +6,6 @@
 #include "analysis/mailing_tiers.hpp"
 #include "analysis/results_plan.hpp"
 #include "engine/computation.hpp"
-#include "engine/relations.hpp"
 #include "model/codes.hpp"
 
 #include <chrono>
@@ -21,164 +20,169 @@ constexpr float WideMargin = 99.99f;
 constexpr std::chrono::milliseconds HopelessPause{300};
 
 // Rows 1 to 3 as far as the margin, whose column depends on its picture.
-void printOfferLines(LineSink& sink, const MailingAnalysis& m) {
+void printOfferLines(LineSink& sink, const OfferEntry& entry) {
     sink.print(" Number mailed:  ");
-    printTiered(sink, quantityTiers, m.quantityMailed);
+    printTiered(sink, quantityTiers, entry.quantityMailed);
     sink.print("         In-mail cost per thousand: ");
-    printTiered(sink, costPerThousandTiers, m.costPerThousand);
+    printTiered(sink, costPerThousandTiers, entry.costPerThousand);
     sink.endLine();
 
     sink.print(" Total in-mail cost: ");
-    printTiered(sink, mediaCostTiers, m.mediaCost);
+    printTiered(sink, mediaCostTiers, entry.mediaCost);
     sink.print("             Sales per order: ");
-    printTiered(sink, priceTiers, m.sellingPrice);
+    printTiered(sink, priceTiers, entry.sellingPrice);
     sink.endLine();
 
     sink.print(" Fulfillment cost per order: ");
-    printTiered(sink, fulfillmentCostTiers, m.fulfillmentCost);
+    printTiered(sink, fulfillmentCostTiers, entry.fulfillmentCost);
 }
 
 // A wider margin picture starts one column further right.
 // Kept on purpose: docs/behaviour.md, Mailing results and options.
-int marginColumn(const MailingAnalysis& m) {
-    return m.marginPerOrder > WideMargin ? 44 : 43;
+int marginColumn(const AnalysisResults& results) {
+    return results.marginPerOrder > WideMargin ? 44 : 43;
 }
 
-void printMargin(LineSink& sink, const MailingAnalysis& m) {
+void printMargin(LineSink& sink, const AnalysisResults& results) {
     sink.print(" Margin per order: ");
-    printTiered(sink, marginTiers, m.marginPerOrder);
+    printTiered(sink, marginTiers, results.marginPerOrder);
     sink.endLine();
     sink.endLine();
 }
 
-void printBreakevenTotals(LineSink& sink, const MailingAnalysis& m) {
+void printBreakevenTotals(LineSink& sink, const OfferEntry& entry, const AnalysisResults& results) {
     sink.endLine();
     sink.print(" Total paid revenue: ");
-    printTiered(sink, breakevenRevenueTiers, m.breakeven.paidRevenue);
+    printTiered(sink, breakevenRevenueTiers, results.breakeven.paidRevenue);
     sink.print("          Total Costs: ");
-    sink.printPicture(" $$###,###,###", m.breakeven.totalCosts);
+    sink.printPicture(" $$###,###,###", results.breakeven.totalCosts);
     sink.endLine();
-    sink.printPicture("   Profit or Loss is: $$##", m.breakeven.profit);
-    sink.printPicture("         Profit per piece mailed: $$##", m.breakeven.profitPerPiece);
+    sink.printPicture("   Profit or Loss is: $$##", results.breakeven.profit);
+    sink.printPicture("         Profit per piece mailed: $$##", results.breakeven.profitPerPiece);
     sink.endLine();
     sink.endLine();
-    if (m.ordersReceived == 0) {
+    if (entry.ordersReceived == 0) {
         sink.print("   ");
-        sink.printPlain(m.paidRatePct);
+        sink.printPlain(results.paidRatePct);
         sink.print("  percent of the orders have been paid.");
         sink.endLine();
         return;
     }
     sink.print("  Using the figures entered, the initial response is  ");
-    sink.printPlain(m.actualResponsePct);
+    sink.printPlain(entry.actualResponsePct);
     sink.print(" percent.");
     sink.endLine();
     sink.endLine();
-    sink.printPicture("  ###.##", m.paidRatePct);
+    sink.printPicture("  ###.##", results.paidRatePct);
     sink.printPicture("  percent of the initial orders have been paid, and ###.##",
-                      m.unpaidReturnedPct);
+                      entry.unpaidReturnedPct);
     sink.print("   percent have been returned or remain uncollected.");
     sink.endLine();
 }
 
-void printResponseLine(LineSink& sink, const MailingAnalysis& m) {
+void printResponseLine(LineSink& sink, const AnalysisResults& results) {
     sink.endLine();
     sink.print(" An initial response of ");
-    if (m.responsePct >= ResponseCap) {
-        sink.printPicture(" #,### ", m.responsePct);
+    if (results.responsePct >= ResponseCap) {
+        sink.printPicture(" #,### ", results.responsePct);
     } else {
-        sink.printPlain(m.responsePct);
+        sink.printPlain(results.responsePct);
     }
     sink.print(" percent pulls  ");
-    printTiered(sink, orderCountTiers, m.evaluation.initialOrders);
+    printTiered(sink, orderCountTiers, results.evaluation.initialOrders);
     sink.print("  orders.");
     sink.endLine();
 }
 
-void printReturnAndUnpaidCosts(LineSink& sink, const MailingAnalysis& m) {
-    printTiered(sink, returnedOrderTiers, m.evaluation.returnedOrders);
-    sink.printPicture(" returns cost  $$#.## ", m.returnOrderCost);
-    if (m.unpaidRatePct == 0) {
+void printReturnAndUnpaidCosts(LineSink& sink, const OfferEntry& entry,
+                               const AnalysisResults& results) {
+    printTiered(sink, returnedOrderTiers, results.evaluation.returnedOrders);
+    sink.printPicture(" returns cost  $$#.## ", entry.returnOrderCost);
+    if (entry.unpaidRatePct == 0) {
         sink.print(" each.");
         sink.endLine();
     } else {
         sink.print(" each. ");
-        printTiered(sink, unpaidOrderTiers, m.evaluation.unpaidOrders);
+        printTiered(sink, unpaidOrderTiers, results.evaluation.unpaidOrders);
         sink.print(" unpaid orders cost ");
-        sink.printPicture("$$#,###.##  ", m.unpaidOrderCost);
+        sink.printPicture("$$#,###.##  ", entry.unpaidOrderCost);
         sink.endLine();
         sink.print(" each.");
     }
-    sink.printPicture("    You collect and keep ###.###", m.paidRatePct);
+    sink.printPicture("    You collect and keep ###.###", results.paidRatePct);
     sink.print("  percent of the initial sales.");
     sink.endLine();
 }
 
-void printTotalsAndProfit(LineSink& sink, const MailingAnalysis& m) {
-    printRevenueAndCosts(sink, m, paidRevenueTiers, totalCostTiers);
-    if (m.evaluation.netProfit >= 0) {
+void printTotalsAndProfit(LineSink& sink, const AnalysisResults& results) {
+    printRevenueAndCosts(sink, results, paidRevenueTiers, totalCostTiers);
+    if (results.evaluation.netProfit >= 0) {
         sink.print(" Total Profit: ");
-        printTiered(sink, profitTiers, m.evaluation.netProfit);
+        printTiered(sink, profitTiers, results.evaluation.netProfit);
         sink.printPicture("         Profit per piece mailed: $$###.##",
-                          m.evaluation.profitPerPiece);
+                          results.evaluation.profitPerPiece);
     } else {
         sink.print(" Total Loss is: ");
-        printTiered(sink, lossTiers, m.evaluation.profitMagnitude);
+        printTiered(sink, lossTiers, results.evaluation.profitMagnitude);
         sink.print("  ");
         sink.print("             Loss per piece mailed: ");
-        sink.printPicture("($$###.##  )", m.evaluation.lossPerPiece);
+        sink.printPicture("($$###.##  )", results.evaluation.lossPerPiece);
     }
     sink.endLine();
 
-    printPerOrderLines(sink, m);
+    printPerOrderLines(sink, results);
 }
 
-void printProfitLines(LineSink& sink, const MailingAnalysis& m, const MailingResultsPlan& plan) {
-    printResponseLine(sink, m);
+void printProfitLines(LineSink& sink, const OfferEntry& entry, const AnalysisResults& results,
+                      const MailingResultsPlan& plan) {
+    printResponseLine(sink, results);
     if (plan.grossSalesLines) {
-        printGrossSalesAndPaidOrders(sink, m, grossSalesTiers, paidOrderTiers);
+        printGrossSalesAndPaidOrders(sink, results, grossSalesTiers, paidOrderTiers);
         if (plan.returnAndUnpaidCosts) {
-            printReturnAndUnpaidCosts(sink, m);
+            printReturnAndUnpaidCosts(sink, entry, results);
         }
     }
-    printTotalsAndProfit(sink, m);
+    printTotalsAndProfit(sink, results);
 }
 
 } // namespace
 
 Step showResults(Session& session) {
     Console& console = session.console;
-    MailingAnalysis& m = session.analysis;
-    prepareBreakevenLines(m, session.screen);
-    const MailingResultsPlan plan = planMailingResults(m, session.screen, ResultsShownOn::Screen);
+    OfferEntry& entry = session.analysis;
+    AnalysisResults& results = session.analysis;
+    prepareBreakevenLines(entry, results, session.screen);
+    const MailingResultsPlan plan =
+        planMailingResults(entry, results, session.screen, ResultsShownOn::Screen);
     const bool firstScreen = plan.breakevenTotals;
     if (firstScreen) {
         session.screen.firstResultsShown = true;
     }
 
     console.clear();
-    printOfferLines(console, m);
-    console.locate(3, marginColumn(m));
-    printMargin(console, m);
-    printBreakevenLines(console, m, plan.breakeven, plan.rates);
+    printOfferLines(console, entry);
+    console.locate(3, marginColumn(results));
+    printMargin(console, results);
+    printBreakevenLines(console, entry, results, plan.breakeven, plan.rates);
     if (plan.breakeven == BreakevenCase::BeyondReach) {
         console.pause(HopelessPause);
     }
     if (!firstScreen) {
         return Step::ShowProfitLines;
     }
-    printBreakevenTotals(console, m);
+    printBreakevenTotals(console, entry, results);
     return Step::ResponsePrompt;
 }
 
 Step showProfitLines(Session& session) {
-    MailingAnalysis& m = session.analysis;
-    const MailingResultsPlan plan = planMailingResults(m, session.screen, ResultsShownOn::Screen);
+    const OfferEntry& entry = session.analysis;
+    AnalysisResults& results = session.analysis;
+    const MailingResultsPlan plan =
+        planMailingResults(entry, results, session.screen, ResultsShownOn::Screen);
     if (plan.grossSalesWorkedOut) {
-        m.evaluation.grossSales =
-            grossSalesFromPaidRevenue(m.evaluation.paidRevenue, m.paidRatePct);
+        keepGrossSalesWorkedOut(results);
     }
-    printProfitLines(session.console, m, plan);
+    printProfitLines(session.console, entry, results, plan);
     return session.screen.mailingOption == MailingOption::CostTotals ? Step::ShowCostTotals
                                                                      : Step::ResponsePrompt;
 }

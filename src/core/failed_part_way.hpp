@@ -31,14 +31,13 @@ Results computePartWay(Results start, Compute compute) {
     return start;
 }
 
-// Hands `keep` what `compute` returns, or, when it fails part way, what it came to
-// before the failure goes on.
-template <typename Keep, typename Compute> void keepComputedWith(Keep keep, Compute compute) {
-    using Results = decltype(compute());
+// Within a computePartWay: `part` of the results takes what `compute`, a computation of
+// its own that fails part way, returns or, on a failure, came to; the failure goes on.
+template <typename Part, typename Compute> void takePartWay(Part& part, Compute compute) {
     try {
-        keep(compute());
-    } catch (const FailedPartWay<Results>& failure) {
-        keep(failure.reached());
+        part = compute();
+    } catch (const FailedPartWay<Part>& failure) {
+        part = failure.reached();
         throw;
     }
 }

@@ -24,14 +24,10 @@ bool withinSearchWindow(Figure target, const Evaluation& e) {
     return target + SearchWindow > e.lossPerPaidOrder && target - SearchWindow < e.lossPerPaidOrder;
 }
 
-} // namespace
-
-OrderFloor orderFloorOf(OfferKind kind) {
-    return kind == OfferKind::CatalogCash ? OrderFloor::AfterSplit : OrderFloor::BeforeReturns;
-}
-
-void evaluateInto(const Offer& o, Figure responsePct, OrderFloor floor, GrossSales gross,
-                  Evaluation& e) {
+// Works the figures out in `e` in the order of the formulas, so that a failure leaves
+// them as far as the evaluation came.
+void evaluateInPlace(const Offer& o, Figure responsePct, OrderFloor floor, GrossSales gross,
+                     Evaluation& e) {
     e.paidRatePct = 100 - (o.unpaidRatePct + o.returnRatePct);
     e.initialOrders = (responsePct / 100) * o.quantityMailed;
     e.unpaidOrders = (o.unpaidRatePct / 100) * e.initialOrders;
@@ -76,11 +72,12 @@ void evaluateInto(const Offer& o, Figure responsePct, OrderFloor floor, GrossSal
     }
 }
 
-void searchTargetInto(const Offer& offer, Figure target, Figure& responsePct, Evaluation& e) {
+// Moves `responsePct` pass by pass, each pass evaluating in `e` again.
+void searchInPlace(const Offer& offer, Figure target, Figure& responsePct, Evaluation& e) {
     CycleWatch responses(responsePct.value());
     for (long pass = 1;; ++pass) {
         responsePct = responsePct * SearchStepDown;
-        evaluateInto(offer, responsePct, OrderFloor::None, GrossSales::Computed, e);
+        evaluateInPlace(offer, responsePct, OrderFloor::None, GrossSales::Computed, e);
         if (target + SearchMargin < e.lossPerPaidOrder) {
             responsePct = responsePct * SearchStepUp;
         }
@@ -91,6 +88,24 @@ void searchTargetInto(const Offer& offer, Figure target, Figure& responsePct, Ev
             raiseCalculationFailure(CalculationFailure::Kind::NoConvergence);
         }
     }
+}
+
+} // namespace
+
+OrderFloor orderFloorOf(OfferKind kind) {
+    return kind == OfferKind::CatalogCash ? OrderFloor::AfterSplit : OrderFloor::BeforeReturns;
+}
+
+Evaluation evaluateFrom(const Offer& offer, Figure responsePct, OrderFloor floor, GrossSales gross,
+                        Evaluation start) {
+    return computePartWay(
+        start, [&](Evaluation& e) { evaluateInPlace(offer, responsePct, floor, gross, e); });
+}
+
+EvaluationRun searchTargetFrom(const Offer& offer, Figure target, EvaluationRun start) {
+    return computePartWay(start, [&](EvaluationRun& run) {
+        searchInPlace(offer, target, run.responsePct, run.evaluation);
+    });
 }
 
 } // namespace responda

@@ -3,6 +3,7 @@
 // The profit figures of an offer at a response, and the search for the response whose
 // cost per customer meets a target.
 
+#include "core/failed_part_way.hpp"
 #include "engine/offer.hpp"
 
 namespace responda {
@@ -19,16 +20,18 @@ OrderFloor orderFloorOf(OfferKind kind);
 // Whether the evaluation works out gross sales or leaves the caller's own.
 enum class GrossSales { Computed, Kept };
 
-// Writes the figures into `e` in the order they are worked out, so that a failure
-// leaves `e` as far as the evaluation came.
-void evaluateInto(const Offer& offer, Figure responsePct, OrderFloor floor, GrossSales gross,
-                  Evaluation& e);
+// The figures at `responsePct`, starting as `start`: a figure the evaluation leaves
+// alone (gross sales, where kept) keeps its value there. A failure throws
+// FailedPartWay<Evaluation> with the figures as far as the evaluation came.
+Evaluation evaluateFrom(const Offer& offer, Figure responsePct, OrderFloor floor, GrossSales gross,
+                        Evaluation start);
 
-// Searches down from `responsePct` for the response at which the cost per customer
-// comes within the window of `targetCostPerCustomer`, leaving that response and the
-// figures of the last evaluation. A search that can never meet it (it comes back to a
-// response it has met, or the response runs away) fails with CalculationFailure.
-void searchTargetInto(const Offer& offer, Figure targetCostPerCustomer, Figure& responsePct,
-                      Evaluation& e);
+// Searches down from the response of `start` for the response at which the cost per
+// customer comes within the window of `targetCostPerCustomer`, and returns that response
+// with the figures of the last evaluation. A failure throws FailedPartWay<EvaluationRun>
+// with both as far as the search came, as does a search that can never meet the target
+// (it comes back to a response it has met, or the response runs away).
+EvaluationRun searchTargetFrom(const Offer& offer, Figure targetCostPerCustomer,
+                               EvaluationRun start);
 
 } // namespace responda

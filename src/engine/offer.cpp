@@ -100,8 +100,7 @@ Breakeven solveOffer(const Offer& offer) {
     if (!breakevenCanExist(offer)) {
         return {.outcome = BreakevenCase::PriceNotAboveFulfillment};
     }
-    SolverFigures s;
-    solveInto(offer, s);
+    const SolverFigures s = solveFrom(offer, {});
     return {.outcome = breakevenCaseOf(false, s.impossible, s.responsePct),
             .orders = s.orders,
             .responsePct = s.responsePct,
@@ -113,9 +112,7 @@ Breakeven solveOffer(const Offer& offer) {
 Evaluation evaluateOffer(const Offer& offer, float responsePct) {
     const GrossSales gross =
         offer.kind == OfferKind::CatalogCash ? GrossSales::Kept : GrossSales::Computed;
-    Evaluation e;
-    evaluateInto(offer, responsePct, orderFloorOf(offer.kind), gross, e);
-    return e;
+    return evaluateFrom(offer, responsePct, orderFloorOf(offer.kind), gross, {});
 }
 
 float spaceAdResponseForOrders(float orders) {

@@ -47,15 +47,19 @@ Figure unpaidOrderCostOf(Figure fulfillmentCost, Figure collectionCost) {
     return fulfillmentCost + collectionCost;
 }
 
-CardShares cardSharesOfSolve(const MailingAnalysis& m, const BusinessDefaults& defaults) {
-    CardShares shares{.sales = m.cardSalesShare, .premium = m.cardPremiumShare};
-    if (m.sellingPrice <= m.fulfillmentCost) {
+bool priceNotAboveFulfillment(Figure sellingPrice, Figure fulfillmentCost) {
+    return sellingPrice <= fulfillmentCost;
+}
+
+CardShares cardSharesOfSolve(const OfferEntry& entry, const BusinessDefaults& defaults) {
+    CardShares shares{.sales = entry.cardSalesShare, .premium = entry.cardPremiumShare};
+    if (priceNotAboveFulfillment(entry.sellingPrice, entry.fulfillmentCost)) {
         return shares;
     }
-    if (m.cardSalesPctSet != 1 && shares.sales == 0) {
+    if (!entry.cardSalesShareSet && shares.sales == 0) {
         shares.sales = defaults.cardSalesShare;
     }
-    if (m.cardPremiumPctSet != 1 && shares.premium == 0) {
+    if (!entry.cardPremiumShareSet && shares.premium == 0) {
         shares.premium = defaults.cardPremiumShare;
     }
     return shares;

@@ -3,8 +3,9 @@
 // The relations between the offer figures that hold whenever the computation reads
 // them. Each brings one figure up to date from the others, worked out as written.
 
+#include "model/analysis_results.hpp"
 #include "model/business_defaults.hpp"
-#include "model/mailing_analysis.hpp"
+#include "model/offer_entry.hpp"
 
 namespace responda {
 
@@ -37,9 +38,11 @@ Figure unpaidOrderCostWithCollection(Figure unpaidOrderCost, Figure oldCollectio
 Figure marginPerOrderOf(Figure sellingPrice, Figure fulfillmentCost);
 // fulfillmentCost + collectionCost
 Figure unpaidOrderCostOf(Figure fulfillmentCost, Figure collectionCost);
+// sellingPrice <= fulfillmentCost: no breakeven can exist.
+bool priceNotAboveFulfillment(Figure sellingPrice, Figure fulfillmentCost);
 // A card share or premium of 0 stands for the default until the user sets it; the
 // default is taken in when a breakeven is solved, that is with the price above the
 // fulfillment cost.
-CardShares cardSharesOfSolve(const MailingAnalysis& m, const BusinessDefaults& defaults);
+CardShares cardSharesOfSolve(const OfferEntry& entry, const BusinessDefaults& defaults);
 
 } // namespace responda

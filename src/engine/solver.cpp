@@ -131,8 +131,10 @@ bool breakevenCanExist(const Offer& offer) {
     return offer.sellingPrice > offer.fulfillmentCost;
 }
 
-void solveInto(const Offer& offer, SolverFigures& s) {
-    Solve{offer, Ext(offer.sellingPrice) - offer.fulfillmentCost, s}.run();
+SolverFigures solveFrom(const Offer& offer, SolverFigures start) {
+    return computePartWay(start, [&](SolverFigures& s) {
+        Solve{offer, Ext(offer.sellingPrice) - offer.fulfillmentCost, s}.run();
+    });
 }
 
 } // namespace responda

@@ -3,6 +3,7 @@
 // The breakeven solver: a first estimate, then correction passes in three phases.
 // Works on figures of its own, which the working figures of the screens mirror.
 
+#include "core/failed_part_way.hpp"
 #include "engine/offer.hpp"
 
 namespace responda {
@@ -13,10 +14,10 @@ inline constexpr float ResponseCap = 1800.0f;
 
 // True when a breakeven can be sought: the price above the fulfillment cost.
 bool breakevenCanExist(const Offer& offer);
-// Solves an offer whose breakeven can exist, writing into `s` pass by pass, so that a
-// failure leaves `s` as far as the solve came. A solve that can never settle (it comes
-// back to an estimate it has met, or the estimate runs away) fails with
-// CalculationFailure.
-void solveInto(const Offer& offer, SolverFigures& s);
+// Solves an offer whose breakeven can exist. The figures start as `start`, and those the
+// solve does not reach keep its values: a failure throws FailedPartWay<SolverFigures>
+// with the figures as far as the solve came. So does a solve that can never settle (it
+// comes back to an estimate it has met, or the estimate runs away).
+SolverFigures solveFrom(const Offer& offer, SolverFigures start);
 
 } // namespace responda

@@ -2,31 +2,16 @@
 
 namespace responda {
 
-bool noUnpaidsOrReturns(const MailingAnalysis& m) {
-    return m.unpaidRatePct == 0 && m.returnRatePct == 0;
-}
-
 void keepResults(MailingAnalysis& m, const BreakevenSolve& solve) {
-    m.unpaidOrderCost = solve.unpaidOrderCost;
-    m.mediaCost = solve.mediaCost;
-    m.marginPerOrder = solve.marginPerOrder;
-    if (solve.reach == SolveReach::NoBreakeven) {
-        m.priceBelowFulfillment = 1;
-    } else if (solve.reach == SolveReach::Breakeven) {
-        m.breakeven = solve.breakeven;
-        m.paidRatePct = solve.breakeven.paidRatePct;
-    }
+    keepResults(m, m, solve);
 }
 
 void keepResults(MailingAnalysis& m, const EvaluationRun& run) {
-    m.evaluation = run.evaluation;
-    m.paidRatePct = run.evaluation.paidRatePct;
-    m.responsePct = run.responsePct;
+    keepResults(static_cast<AnalysisResults&>(m), run);
 }
 
 void keepResults(MailingAnalysis& m, const CardShares& shares) {
-    m.cardSalesShare = shares.sales;
-    m.cardPremiumShare = shares.premium;
+    keepResults(static_cast<OfferEntry&>(m), shares);
 }
 
 void resetForMainMenu(MailingAnalysis& m, const BusinessDefaults& defaults) {
@@ -39,8 +24,8 @@ void resetForMainMenu(MailingAnalysis& m, const BusinessDefaults& defaults) {
     m.paidRatePct = 0;
     m.cardSalesShare = 0;
     m.cardPremiumShare = 0;
-    m.cardSalesPctSet = 0;
-    m.cardPremiumPctSet = 0;
+    m.cardSalesShareSet = false;
+    m.cardPremiumShareSet = false;
 
     m.ordersReceived = 0;
     m.paidOrdersEntered = 0;
@@ -62,7 +47,7 @@ void resetForMainMenu(MailingAnalysis& m, const BusinessDefaults& defaults) {
     m.breakeven.unpaidFraction = 0;
     m.breakeven.returnFraction = 0;
     m.breakeven.impossible = false;
-    m.priceBelowFulfillment = 0;
+    m.priceBelowFulfillment = false;
 
     m.evaluation.initialOrders = 0;
     m.evaluation.netProfit = 0;

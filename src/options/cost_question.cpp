@@ -6,11 +6,11 @@
 
 namespace responda {
 
-bool collectionCostChosen(Console& console, MailingAnalysis& m, std::span<const PageLine> page) {
+bool collectionCostChosen(Console& console, OfferEntry& entry, std::span<const PageLine> page) {
     console.clear();
     printPage(console, page);
     if (askNumber(console, "> ") == CostChange::ReturnCost) {
-        m.returnOrderCost =
+        entry.returnOrderCost =
             askOptionQuestion(console, " Enter new out-of-pocket cost for a returned order: ");
         return false;
     }

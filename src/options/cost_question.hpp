@@ -14,7 +14,7 @@ namespace responda {
 // On a page of its own: the answer picks the cost, and a new return cost is asked and
 // stored here. True when the user picked the collection cost, which the caller asks
 // with askCollectionCost and folds in its own way.
-bool collectionCostChosen(Console& console, MailingAnalysis& m, std::span<const PageLine> page);
+bool collectionCostChosen(Console& console, OfferEntry& entry, std::span<const PageLine> page);
 Figure askCollectionCost(Console& console);
 
 } // namespace responda

@@ -11,27 +11,26 @@ Figure askOptionQuestion(Console& console, std::string_view question) {
     return askNumber(console, "> ");
 }
 
-Step takeOptionQuestion(Session& session, std::string_view question,
-                        Figure MailingAnalysis::*figure, AnswerUnit unit, OptionEffect effect,
-                        Step next) {
-    MailingAnalysis& m = session.analysis;
+Step takeOptionQuestion(Session& session, std::string_view question, Figure OfferEntry::*figure,
+                        AnswerUnit unit, OptionEffect effect, Step next) {
+    OfferEntry& entry = session.analysis;
     if (!question.empty()) {
         const Figure answer = askOptionQuestion(session.console, question);
-        m.*figure = unit == AnswerUnit::Percent ? fractionOfPercent(answer) : answer;
+        entry.*figure = unit == AnswerUnit::Percent ? fractionOfPercent(answer) : answer;
     }
     if (effect != nullptr) {
-        effect(m);
+        effect(entry);
     }
     return next;
 }
 
 // Once set by the user, a share of 0 is no longer taken for the default.
-void markCardSalesShareSet(MailingAnalysis& m) {
-    m.cardSalesPctSet = 1;
+void markCardSalesShareSet(OfferEntry& entry) {
+    entry.cardSalesShareSet = true;
 }
 
-void markCardPremiumShareSet(MailingAnalysis& m) {
-    m.cardPremiumPctSet = 1;
+void markCardPremiumShareSet(OfferEntry& entry) {
+    entry.cardPremiumShareSet = true;
 }
 
 } // namespace responda

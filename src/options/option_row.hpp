@@ -9,7 +9,7 @@
 #include "console/console.hpp"
 #include "console/screen_page.hpp"
 #include "model/codes.hpp"
-#include "model/mailing_analysis.hpp"
+#include "model/offer_entry.hpp"
 #include "model/step.hpp"
 #include "session/session.hpp"
 
@@ -25,13 +25,13 @@ enum class AnswerUnit {
 };
 
 // What follows from the answer besides the figure it sets.
-using OptionEffect = void (*)(MailingAnalysis&);
+using OptionEffect = void (*)(OfferEntry&);
 using OptionDialogue = Step (*)(Session&);
 
 template <typename Choice> struct OptionRow {
     Choice choice;
-    std::string_view question = {};            // none: nothing is asked
-    Figure MailingAnalysis::*figure = nullptr; // what the answer sets
+    std::string_view question = {};       // none: nothing is asked
+    Figure OfferEntry::*figure = nullptr; // what the answer sets
     AnswerUnit unit = AnswerUnit::AsTyped;
     Step next = Step::OptionsMenu;
     OptionEffect effect = nullptr;     // applied after the answer is stored
@@ -43,9 +43,8 @@ Figure askOptionQuestion(Console& console, std::string_view question);
 
 // Asks the row's question, stores the answer in its unit, applies its effect and
 // names its next step.
-Step takeOptionQuestion(Session& session, std::string_view question,
-                        Figure MailingAnalysis::*figure, AnswerUnit unit, OptionEffect effect,
-                        Step next);
+Step takeOptionQuestion(Session& session, std::string_view question, Figure OfferEntry::*figure,
+                        AnswerUnit unit, OptionEffect effect, Step next);
 
 template <typename Choice> Step takeOption(Session& session, const OptionRow<Choice>& row) {
     if (row.dialogue != nullptr) {
@@ -81,7 +80,7 @@ Step takeMenuChoice(Session& session, std::span<const PageLine> page,
 }
 
 // Effects shared by the options menus.
-void markCardSalesShareSet(MailingAnalysis& m);
-void markCardPremiumShareSet(MailingAnalysis& m);
+void markCardSalesShareSet(OfferEntry& entry);
+void markCardPremiumShareSet(OfferEntry& entry);
 
 } // namespace responda

@@ -14,8 +14,8 @@ void writeWholeReport(ReportSink& sink, MailingAnalysis& m, const SpaceAdFigures
         prepareSpaceAdReport(m, ad, screen);
         writeSpaceAdReport(sink, m, ad, screen);
     } else {
-        prepareMailingReport(m, screen, sink.destination());
-        writeMailingReport(sink, m, screen);
+        prepareMailingReport(m, m, screen, sink.destination());
+        writeMailingReport(sink, m, m, screen);
     }
 }
 

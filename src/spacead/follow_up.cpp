@@ -62,7 +62,7 @@ Step followUpMailing(Session& session) {
     m.responsePct = response.responsePct;
     if (response.evaluatesAtBreakeven) {
         session.recovery = Recovery::General;
-        keepComputed(m, [&] { return evaluatedAtResponse(m, spaceAdEvaluation); });
+        keepComputed(m, [&] { return evaluatedAtResponse(m, m, spaceAdEvaluation); });
     }
     console.clear();
     const FollowUpMailing followUp = followUpMailing(m.evaluation, ad.followUpCostPerThousand,

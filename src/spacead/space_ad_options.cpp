@@ -72,7 +72,7 @@ Step changeAdUnpaidOrReturnCost(Session& session) {
     return Step::RecomputeSpaceAd;
 }
 
-void updateCostPerThousandFromSpace(MailingAnalysis& m) {
+void updateCostPerThousandFromSpace(OfferEntry& m) {
     m.costPerThousand = costPerThousandOfSpace(m.mediaCost);
 }
 

@@ -208,8 +208,9 @@ Step askOrdersReceived(Session& session) {
 
 Step evaluateSpaceAdResults(Session& session) {
     session.recovery = Recovery::General;
-    keepComputed(session.analysis,
-                 [&] { return evaluatedAtResponse(session.analysis, spaceAdEvaluation); });
+    keepComputed(session.analysis, [&] {
+        return evaluatedAtResponse(session.analysis, session.analysis, spaceAdEvaluation);
+    });
     return Step::ShowSpaceAdResults;
 }
 

@@ -15,7 +15,7 @@ void solveSpaceAd(Session& session) {
     if (!ad.priceBelowFulfillment) {
         session.recovery = Recovery::General;
         keepResults(m, cardSharesOfSolve(m, session.defaults));
-        keepComputed(m, [&] { return solvedBreakevenAsIs(m); });
+        keepComputed(m, [&] { return solvedBreakevenAsIs(m, m); });
     }
 }
 

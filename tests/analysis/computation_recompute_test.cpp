@@ -258,7 +258,7 @@ TEST(ComputationRecomputed, EvaluateOfferAgreesToTheBit) {
 TEST(ComputationRecomputed, SolverOnTheWorkingFiguresAgreesToTheBit) {
     for (const Case& o : offers) {
         MailingAnalysis m = analysisOf(o);
-        keepComputed(m, [&] { return solvedBreakeven(m, UnpaidOrderCost::Update); });
+        keepComputed(m, [&] { return solvedBreakeven(m, m, UnpaidOrderCost::Update); });
         const SolvedByHand b = solveByHand(o);
         const std::string offer = describe(o);
         EXPECT_EQ(m.breakeven.orders.value(), b.orders) << offer;
@@ -274,9 +274,9 @@ TEST(ComputationRecomputed, SolverOnTheWorkingFiguresAgreesToTheBit) {
 TEST(ComputationRecomputed, EvaluationOnTheWorkingFiguresAgreesToTheBit) {
     for (const Case& o : offers) {
         MailingAnalysis m = analysisOf(o);
-        keepComputed(m, [&] { return solvedBreakeven(m, UnpaidOrderCost::Update); });
+        keepComputed(m, [&] { return solvedBreakeven(m, m, UnpaidOrderCost::Update); });
         m.responsePct = o.response;
-        keepComputed(m, [&] { return evaluatedAtResponse(m, evaluationOf(o)); });
+        keepComputed(m, [&] { return evaluatedAtResponse(m, m, evaluationOf(o)); });
         const std::string offer = describe(o);
         for (const auto& [name, values] : evaluationChecks(m.evaluation, evaluateByHand(o))) {
             EXPECT_EQ(values.first.value(), values.second) << name << " of the " << offer;

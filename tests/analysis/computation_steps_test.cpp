@@ -90,16 +90,16 @@ TEST_F(ComputationSteps, RefreshResultsChoosesTheResponse) {
 TEST_F(ComputationSteps, RefreshResultsShowsImpossibleCasesWithoutEvaluating) {
     solvedExample();
     EXPECT_EQ(refreshResults(h.session), Step::RefreshResultsEvaluate);
-    EXPECT_EQ(m.priceBelowFulfillment.value(), 0.0f);
+    EXPECT_FALSE(m.priceBelowFulfillment);
 
     m.fulfillmentCost = m.sellingPrice;
     EXPECT_EQ(refreshResults(h.session), Step::ShowResults);
-    EXPECT_EQ(m.priceBelowFulfillment.value(), 1.0f);
+    EXPECT_TRUE(m.priceBelowFulfillment);
 
     m.fulfillmentCost = 12.5f;
     m.breakeven.impossible = true;
     EXPECT_EQ(refreshResults(h.session), Step::ShowResults);
-    EXPECT_EQ(m.priceBelowFulfillment.value(), 0.0f);
+    EXPECT_FALSE(m.priceBelowFulfillment);
 }
 
 TEST_F(ComputationSteps, RefreshResultsRunsTheReportOnceThenChecksAsUsual) {

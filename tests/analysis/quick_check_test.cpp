@@ -88,7 +88,7 @@ TEST(QuickCheckEntry, NoPriceNeverBreaksEven) {
     ProgramHarness h;
     queueAnswers(h.keys, {"1", "450", ""});
     EXPECT_FALSE(h.run());
-    EXPECT_EQ(h.session.analysis.priceBelowFulfillment.value(), 1.0f);
+    EXPECT_TRUE(h.session.analysis.priceBelowFulfillment);
     EXPECT_TRUE(showsRowPair(
         h, " With selling price below fulfiilment cost, you'll never break even.", ""));
 }

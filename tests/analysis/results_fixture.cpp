@@ -25,9 +25,9 @@ void setWorkedExample(ProgramHarness& h, float responsePct) {
     MailingAnalysis& m = h.session.analysis;
     applyOffer(m, workedExampleOffer);
     keepResults(m, cardSharesOfSolve(m, h.session.defaults));
-    keepComputed(m, [&] { return solvedBreakeven(m, UnpaidOrderCost::Update); });
+    keepComputed(m, [&] { return solvedBreakeven(m, m, UnpaidOrderCost::Update); });
     m.responsePct = responsePct;
-    keepComputed(m, [&] { return evaluatedAtResponse(m, {}); });
+    keepComputed(m, [&] { return evaluatedAtResponse(m, m, {}); });
 }
 
 } // namespace responda::testing

@@ -9,15 +9,20 @@
 namespace responda {
 namespace {
 
+struct Mailing {
+    OfferEntry entry;
+    AnalysisResults results;
+};
+
 // An evaluated mailing, after the first results of the visit, with a few returns and
 // unpaids of its own.
-MailingAnalysis evaluatedMailing() {
-    MailingAnalysis m;
-    m.unpaidRatePct = 5;
-    m.returnRatePct = 4;
-    m.evaluation.unpaidOrders = 50;
-    m.evaluation.returnedOrders = 40;
-    m.breakeven.responsePct = 1.5f;
+Mailing evaluatedMailing() {
+    Mailing m;
+    m.entry.unpaidRatePct = 5;
+    m.entry.returnRatePct = 4;
+    m.results.evaluation.unpaidOrders = 50;
+    m.results.evaluation.returnedOrders = 40;
+    m.results.breakeven.responsePct = 1.5f;
     return m;
 }
 
@@ -27,7 +32,7 @@ ScreenState afterFirstResults() {
 
 struct PlanCase {
     std::string name;
-    void (*change)(MailingAnalysis&, ScreenState&);
+    void (*change)(Mailing&, ScreenState&);
     ResultsShownOn where;
     bool breakevenTotals, grossSalesLines, returnAndUnpaidCosts, grossSalesWorkedOut;
 };
@@ -35,36 +40,38 @@ struct PlanCase {
 // Where the screen, the printer and the file have always parted ways, and the blocks
 // the figures leave out.
 TEST(MailingResultsPlan, DecidesTheBlocksForEachDestination) {
-    const auto priceBelow = [](MailingAnalysis& m, ScreenState&) { m.priceBelowFulfillment = 1; };
-    const auto priceBelowNoRates = [](MailingAnalysis& m, ScreenState&) {
-        m.priceBelowFulfillment = 1;
-        m.unpaidRatePct = 0;
-        m.returnRatePct = 0;
+    const auto priceBelow = [](Mailing& m, ScreenState&) {
+        m.results.priceBelowFulfillment = true;
+    };
+    const auto priceBelowNoRates = [](Mailing& m, ScreenState&) {
+        m.results.priceBelowFulfillment = true;
+        m.entry.unpaidRatePct = 0;
+        m.entry.returnRatePct = 0;
     };
     const std::vector<PlanCase> cases = {
-        {"with rates", [](MailingAnalysis&, ScreenState&) {}, ResultsShownOn::Screen, false, true,
-         true, true},
-        {"with rates", [](MailingAnalysis&, ScreenState&) {}, ResultsShownOn::Printer, false, true,
-         true, true},
-        {"first results", [](MailingAnalysis&, ScreenState& s) { s.firstResultsShown = false; },
+        {"with rates", [](Mailing&, ScreenState&) {}, ResultsShownOn::Screen, false, true, true,
+         true},
+        {"with rates", [](Mailing&, ScreenState&) {}, ResultsShownOn::Printer, false, true, true,
+         true},
+        {"first results", [](Mailing&, ScreenState& s) { s.firstResultsShown = false; },
          ResultsShownOn::File, true, true, true, true},
         {"no rates",
-         [](MailingAnalysis& m, ScreenState&) {
-             m.unpaidRatePct = 0;
-             m.returnRatePct = 0;
+         [](Mailing& m, ScreenState&) {
+             m.entry.unpaidRatePct = 0;
+             m.entry.returnRatePct = 0;
          },
          ResultsShownOn::Screen, false, false, false, false},
         {"under one returned and one unpaid order",
-         [](MailingAnalysis& m, ScreenState&) {
-             m.evaluation.unpaidOrders = 0.5f;
-             m.evaluation.returnedOrders = 0.5f;
+         [](Mailing& m, ScreenState&) {
+             m.results.evaluation.unpaidOrders = 0.5f;
+             m.results.evaluation.returnedOrders = 0.5f;
          },
          ResultsShownOn::File, false, true, false, true},
         {"the cost totals",
-         [](MailingAnalysis&, ScreenState& s) { s.mailingOption = MailingOption::CostTotals; },
+         [](Mailing&, ScreenState& s) { s.mailingOption = MailingOption::CostTotals; },
          ResultsShownOn::Screen, false, true, false, true},
         {"the cost totals",
-         [](MailingAnalysis&, ScreenState& s) { s.mailingOption = MailingOption::CostTotals; },
+         [](Mailing&, ScreenState& s) { s.mailingOption = MailingOption::CostTotals; },
          ResultsShownOn::Printer, false, true, true, true},
         {"price below fulfillment", priceBelow, ResultsShownOn::Screen, false, true, false, false},
         {"price below fulfillment", priceBelow, ResultsShownOn::File, false, true, false, false},
@@ -76,10 +83,10 @@ TEST(MailingResultsPlan, DecidesTheBlocksForEachDestination) {
     };
     for (const PlanCase& c : cases) {
         SCOPED_TRACE(c.name + " on destination " + std::to_string(static_cast<int>(c.where)));
-        MailingAnalysis m = evaluatedMailing();
+        Mailing m = evaluatedMailing();
         ScreenState screen = afterFirstResults();
         c.change(m, screen);
-        const MailingResultsPlan plan = planMailingResults(m, screen, c.where);
+        const MailingResultsPlan plan = planMailingResults(m.entry, m.results, screen, c.where);
         EXPECT_EQ(plan.breakevenTotals, c.breakevenTotals);
         EXPECT_EQ(plan.grossSalesLines, c.grossSalesLines);
         EXPECT_EQ(plan.returnAndUnpaidCosts, c.returnAndUnpaidCosts);
@@ -89,10 +96,11 @@ TEST(MailingResultsPlan, DecidesTheBlocksForEachDestination) {
 
 // No breakeven stated, no totals to show, even on the first results of a visit.
 TEST(MailingResultsPlan, ShowsTheEvaluationWhereNoBreakevenIsStated) {
-    MailingAnalysis m = evaluatedMailing();
+    Mailing m = evaluatedMailing();
     const ScreenState screen{};
-    m.breakeven.impossible = true;
-    const MailingResultsPlan plan = planMailingResults(m, screen, ResultsShownOn::Screen);
+    m.results.breakeven.impossible = true;
+    const MailingResultsPlan plan =
+        planMailingResults(m.entry, m.results, screen, ResultsShownOn::Screen);
     EXPECT_EQ(plan.breakeven, BreakevenCase::Impossible);
     EXPECT_FALSE(plan.breakevenTotals);
 }

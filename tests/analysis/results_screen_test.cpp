@@ -138,8 +138,8 @@ class ResultsFigures : public ::testing::Test {
         m.collectionCost = 5;
         m.unpaidOrderCost = 17.5f;
         m.returnOrderCost = 3;
-        m.cardSalesPctSet = 1;
-        m.cardPremiumPctSet = 1;
+        m.cardSalesShareSet = true;
+        m.cardPremiumShareSet = true;
     }
     ProgramHarness h;
     MailingAnalysis& m = h.session.analysis;
@@ -333,7 +333,7 @@ TEST_F(ResultsFigures, ProfitLinesShowTheCostOfReturnsAndUnpaidsOnlyFromOneOrder
         figures.unpaidRatePct = c.unpaidPct;
         figures.returnRatePct = c.returnPct;
         figures.responsePct = c.responsePct;
-        keepComputed(figures, [&] { return evaluatedAtResponse(figures, {}); });
+        keepComputed(figures, [&] { return evaluatedAtResponse(figures, figures, {}); });
         EXPECT_FALSE(run.run(Step::ShowProfitLines));
         expectScreen(run, c.rows);
     }
@@ -344,7 +344,7 @@ TEST_F(ResultsFigures, PriceBelowFulfillmentEvaluatesAndShowsALossWithoutCostLin
     m.marginPerOrder = -2.5f;
     m.unpaidRatePct = 5;
     m.returnRatePct = 4;
-    m.priceBelowFulfillment = 1;
+    m.priceBelowFulfillment = true;
     m.responsePct = 2;
     EXPECT_FALSE(h.run(Step::ShowResults));
     expectScreen(h,
@@ -418,7 +418,7 @@ TEST_F(ResultsFigures, BreakevenBeyondReachPausesThenShowsTheProfitLinesAsEvalua
     m.marginPerOrder = Ext(m.sellingPrice) - m.fulfillmentCost;
     m.breakeven.responsePct = 1800;
     m.responsePct = 1800;
-    keepComputed(m, [&] { return evaluatedAtResponse(m, {}); });
+    keepComputed(m, [&] { return evaluatedAtResponse(m, m, {}); });
     EXPECT_FALSE(h.run(Step::ShowResults));
     expectScreen(h,
                  {

@@ -16,7 +16,7 @@ using testing::workedExample;
 TEST(BreakevenSolver, KeepsTheUnpaidOrderCostOfOptionEight) {
     MailingAnalysis m = workedExample();
     m.unpaidOrderCost = 30;
-    keepComputed(m, [&] { return solvedBreakeven(m, UnpaidOrderCost::Keep); });
+    keepComputed(m, [&] { return solvedBreakeven(m, m, UnpaidOrderCost::Keep); });
     EXPECT_EQ(m.unpaidOrderCost.value(), 30.0f);
     EXPECT_NEAR(m.breakeven.orders.value(), 450.0 / (0.91 * 37.5 - 0.04 * 3 - 0.05 * 30), 1e-4);
 }
@@ -28,26 +28,26 @@ TEST(ComputationFailures, RaiseTheirKind) {
         m.unpaidRatePct = 60;
         m.returnRatePct = 40;
         m.responsePct = 2;
-        keepComputed(m, [&] { return evaluatedAtResponse(m, {}); });
+        keepComputed(m, [&] { return evaluatedAtResponse(m, m, {}); });
     });
     expectFailure(CalculationFailure::Kind::DivisionByZero, [] {
         MailingAnalysis m = workedExample();
         m.quantityMailed = 0;
-        keepComputed(m, [&] { return solvedBreakeven(m, UnpaidOrderCost::Update); });
+        keepComputed(m, [&] { return solvedBreakeven(m, m, UnpaidOrderCost::Update); });
     });
     // An unreachable target: the search circles without ever meeting it.
     expectFailure(CalculationFailure::Kind::NoConvergence, [] {
         MailingAnalysis m = solvedWorkedExample();
         m.targetCostPerCustomer = 1000000;
         m.responsePct = m.breakeven.responsePct;
-        keepComputed(m, [&] { return searchedTargetResponse(m); });
+        keepComputed(m, [&] { return searchedTargetResponse(m, m); });
     });
     // A target below what any response reaches: the response grows without bound.
     expectFailure(CalculationFailure::Kind::Overflow, [] {
         MailingAnalysis m = solvedWorkedExample();
         m.targetCostPerCustomer = -100;
         m.responsePct = m.breakeven.responsePct;
-        keepComputed(m, [&] { return searchedTargetResponse(m); });
+        keepComputed(m, [&] { return searchedTargetResponse(m, m); });
     });
     // A media cost of 100 billion: the rounding of the revenue never lets the
     // residual profit below 4 dollars, and the correction is too small to move the
@@ -64,7 +64,7 @@ TEST(ComputationFailures, RaiseTheirKind) {
         m.returnRatePct = 3;
         m.cardSalesShare = 0.5f;
         m.cardPremiumShare = 0.04f;
-        keepComputed(m, [&] { return solvedBreakeven(m, UnpaidOrderCost::Update); });
+        keepComputed(m, [&] { return solvedBreakeven(m, m, UnpaidOrderCost::Update); });
     });
 }
 
@@ -75,7 +75,8 @@ TEST(ComputationFailures, KeepTheFiguresAsFarAsTheComputationCame) {
     m.returnRatePct = 40;
     m.responsePct = 2;
     m.evaluation.paidResponsePct = 7; // worked out after the failing division
-    EXPECT_THROW(keepComputed(m, [&] { return evaluatedAtResponse(m, {}); }), CalculationFailure);
+    EXPECT_THROW(keepComputed(m, [&] { return evaluatedAtResponse(m, m, {}); }),
+                 CalculationFailure);
     EXPECT_EQ(m.paidRatePct.value(), 0.0f);
     EXPECT_EQ(m.evaluation.paidOrders.value(), 0.0f);
     EXPECT_GT(m.evaluation.totalCosts.value(), 0.0f);
@@ -87,7 +88,10 @@ TEST(ComputationFailures, KeepTheFiguresAsFarAsTheComputationCame) {
     unsolvable.mediaCost = 450;
     unsolvable.unpaidOrderCost = 99;
     EXPECT_THROW(keepComputed(unsolvable,
-                              [&] { return solvedBreakeven(unsolvable, UnpaidOrderCost::Update); }),
+                              [&] {
+                                  return solvedBreakeven(unsolvable, unsolvable,
+                                                         UnpaidOrderCost::Update);
+                              }),
                  CalculationFailure);
     EXPECT_EQ(unsolvable.mediaCost.value(), 0.0f);
     EXPECT_EQ(unsolvable.unpaidOrderCost.value(),

@@ -18,10 +18,10 @@ TEST(DefaultCardShares, AreTakenUntilTheUserSetsThem) {
     defaults.cardPremiumShare = 0.04f;
 
     MailingAnalysis unset = workedExample();
-    unset.cardSalesPctSet = 0;
-    unset.cardPremiumPctSet = 0;
+    unset.cardSalesShareSet = false;
+    unset.cardPremiumShareSet = false;
     keepResults(unset, cardSharesOfSolve(unset, defaults));
-    keepComputed(unset, [&] { return solvedBreakeven(unset, UnpaidOrderCost::Update); });
+    keepComputed(unset, [&] { return solvedBreakeven(unset, unset, UnpaidOrderCost::Update); });
     EXPECT_EQ(unset.cardSalesShare.value(), 0.55f);
     EXPECT_EQ(unset.cardPremiumShare.value(), 0.04f);
     const double withCardPremium =
@@ -31,7 +31,7 @@ TEST(DefaultCardShares, AreTakenUntilTheUserSetsThem) {
     // A share the user set to 0 stays 0.
     MailingAnalysis set = workedExample();
     keepResults(set, cardSharesOfSolve(set, defaults));
-    keepComputed(set, [&] { return solvedBreakeven(set, UnpaidOrderCost::Update); });
+    keepComputed(set, [&] { return solvedBreakeven(set, set, UnpaidOrderCost::Update); });
     EXPECT_EQ(set.cardSalesShare.value(), 0.0f);
     EXPECT_EQ(set.cardPremiumShare.value(), 0.0f);
 }

@@ -1,6 +1,7 @@
 #include "engine/relations.hpp"
 #include "engine/solver.hpp"
 #include "engine/worked_example.hpp"
+#include "engine/worked_example_offer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@ using testing::expectFigures;
 using testing::Offer;
 using testing::solvedWorkedExample;
 using testing::workedExample;
+using testing::workedExampleAsOffer;
 
 TEST(BreakevenSolver, WorkedExample) {
     const MailingAnalysis m = solvedWorkedExample();
@@ -34,7 +36,7 @@ TEST(BreakevenSolver, WorkedExample) {
         {"refinePass", m.breakeven.refinePass, 150, 0},
     });
     EXPECT_FALSE(m.breakeven.impossible);
-    EXPECT_EQ(m.priceBelowFulfillment.value(), 0.0f);
+    EXPECT_FALSE(m.priceBelowFulfillment);
 }
 
 TEST(BreakevenSolver, AgreesWithMediaCostOverTheNetOfOneOrder) {
@@ -50,7 +52,7 @@ TEST(BreakevenSolver, AgreesWithMediaCostOverTheNetOfOneOrder) {
     for (const Offer& o : offers) {
         MailingAnalysis m;
         applyOffer(m, o);
-        keepComputed(m, [&] { return solvedBreakeven(m, UnpaidOrderCost::Update); });
+        keepComputed(m, [&] { return solvedBreakeven(m, m, UnpaidOrderCost::Update); });
         const double expected = static_cast<double>(closedFormBreakeven(o));
         const std::string offer =
             "price " + std::to_string(o.price) + " quantity " + std::to_string(o.quantity);
@@ -69,12 +71,12 @@ TEST(BreakevenSolver, PriceNotAboveFulfillmentStopsAtOnce) {
     m.fulfillmentCost = 50;
     m.breakeven.orders = 7;
     m.breakeven.responsePct = 0.7f;
-    m.cardSalesPctSet = 0;
+    m.cardSalesShareSet = false;
     BusinessDefaults defaults;
     defaults.cardSalesShare = 0.55f;
     keepResults(m, cardSharesOfSolve(m, defaults));
-    keepComputed(m, [&] { return solvedBreakeven(m, UnpaidOrderCost::Update); });
-    EXPECT_EQ(m.priceBelowFulfillment.value(), 1.0f);
+    keepComputed(m, [&] { return solvedBreakeven(m, m, UnpaidOrderCost::Update); });
+    EXPECT_TRUE(m.priceBelowFulfillment);
     EXPECT_EQ(m.breakeven.orders.value(), 7.0f);
     EXPECT_EQ(m.breakeven.responsePct.value(), 0.7f);
     EXPECT_EQ(m.breakeven.unpaidFraction.value(), 0.0f);
@@ -98,7 +100,7 @@ TEST(BreakevenSolver, ACardPremiumCountsInAnImpossibleBreakeven) {
         MailingAnalysis m = workedExample();
         applyOffer(m, c.offer);
         m.breakeven.refinePass = 0;
-        keepComputed(m, [&] { return solvedBreakeven(m, UnpaidOrderCost::Update); });
+        keepComputed(m, [&] { return solvedBreakeven(m, m, UnpaidOrderCost::Update); });
         EXPECT_TRUE(m.breakeven.impossible);
         EXPECT_EQ(m.breakeven.firstPass.value(), 30.0f);
         EXPECT_EQ(m.breakeven.refinePass.value(), 0.0f);
@@ -106,7 +108,7 @@ TEST(BreakevenSolver, ACardPremiumCountsInAnImpossibleBreakeven) {
     // The premium alone leaves a breakeven.
     MailingAnalysis m = workedExample();
     applyOffer(m, {1000, 450, 50, 12.5f, 5, 3, 0, 0, 1, 0.74f});
-    keepComputed(m, [&] { return solvedBreakeven(m, UnpaidOrderCost::Update); });
+    keepComputed(m, [&] { return solvedBreakeven(m, m, UnpaidOrderCost::Update); });
     EXPECT_FALSE(m.breakeven.impossible);
     // Half a dollar of margin an order: single-precision rounding shows, within 0.5 percent.
     EXPECT_NEAR(m.breakeven.orders.value(), 450.0 / (37.5 - 50 * 0.74), 4.5);
@@ -118,7 +120,7 @@ TEST(BreakevenSolver, HeavyReturnsAndUnpaidsMakeBreakevenImpossible) {
     m.unpaidRatePct = 50;
     m.returnRatePct = 45;
     m.breakeven.refinePass = 0;
-    keepComputed(m, [&] { return solvedBreakeven(m, UnpaidOrderCost::Update); });
+    keepComputed(m, [&] { return solvedBreakeven(m, m, UnpaidOrderCost::Update); });
     EXPECT_TRUE(m.breakeven.impossible);
     EXPECT_EQ(m.breakeven.firstPass.value(), 30.0f);
     EXPECT_EQ(m.breakeven.refinePass.value(), 0.0f);
@@ -130,14 +132,14 @@ TEST(BreakevenSolver, HeavyReturnsAndUnpaidsMakeBreakevenImpossible) {
 TEST(BreakevenSolver, CompletedSolveClearsTheImpossibleFlag) {
     MailingAnalysis m = workedExample();
     m.breakeven.impossible = true;
-    keepComputed(m, [&] { return solvedBreakeven(m, UnpaidOrderCost::Update); });
+    keepComputed(m, [&] { return solvedBreakeven(m, m, UnpaidOrderCost::Update); });
     EXPECT_FALSE(m.breakeven.impossible);
 }
 
 TEST(BreakevenSolver, CapsAFarBreakevenAt1800Percent) {
     MailingAnalysis m = workedExample();
     m.costPerThousand = 1000000; // media cost a million for 1000 pieces
-    keepComputed(m, [&] { return solvedBreakeven(m, UnpaidOrderCost::Update); });
+    keepComputed(m, [&] { return solvedBreakeven(m, m, UnpaidOrderCost::Update); });
     EXPECT_FALSE(m.breakeven.impossible);
     EXPECT_GT(m.breakeven.orders.value(), 18.0f * 1000.0f);
     EXPECT_EQ(m.breakeven.responsePct.value(), 1800.0f);
@@ -149,21 +151,48 @@ TEST(BreakevenSolver, NoMediaCostBreaksEvenAtNothing) {
     eaten.costPerThousand = 0;
     eaten.cardSalesShare = 1;
     eaten.cardPremiumShare = 1;
-    keepComputed(eaten, [&] { return solvedBreakeven(eaten, UnpaidOrderCost::Update); });
+    keepComputed(eaten, [&] { return solvedBreakeven(eaten, eaten, UnpaidOrderCost::Update); });
     EXPECT_FALSE(eaten.breakeven.impossible);
     EXPECT_EQ(eaten.breakeven.orders.value(), 0.0f);
 
     MailingAnalysis m = workedExample();
     m.costPerThousand = 0;
-    keepComputed(m, [&] { return solvedBreakeven(m, UnpaidOrderCost::Update); });
+    keepComputed(m, [&] { return solvedBreakeven(m, m, UnpaidOrderCost::Update); });
     EXPECT_EQ(m.breakeven.orders.value(), 0.0f);
     EXPECT_EQ(m.breakeven.responsePct.value(), 0.0f);
 
     m.responsePct = m.breakeven.responsePct;
-    keepComputed(m, [&] { return evaluatedAtResponse(m, {}); });
+    keepComputed(m, [&] { return evaluatedAtResponse(m, m, {}); });
     EXPECT_EQ(m.evaluation.initialOrders.value(), 1.0f);
     EXPECT_EQ(m.evaluation.unpaidOrders.value(), 0.0f);
     EXPECT_FLOAT_EQ(m.evaluation.returnedOrders.value(), 0.04f);
+}
+
+// What a solve does not reach keeps the value it started from, whether it succeeds or
+// fails part way: the screens show such figures as they were.
+TEST(SolveFrom, FiguresTheSolveDoesNotReachKeepTheirStart) {
+    SolverFigures start;
+    start.responsePct = 7;
+    start.profitPerPiece = 3;
+    start.refinePass = 9;
+
+    const SolverFigures eaten = solveFrom(workedExampleAsOffer(50, 45), start);
+    EXPECT_TRUE(eaten.impossible);
+    EXPECT_EQ(eaten.firstPass.value(), 30.0f);
+    EXPECT_EQ(eaten.refinePass.value(), 9.0f);
+
+    // No pieces: the first correction divides by them.
+    responda::Offer noPieces = workedExampleAsOffer();
+    noPieces.quantityMailed = 0;
+    const SolverFigures reached = testing::reachedBeforeFailure<SolverFigures>(
+        CalculationFailure::Kind::DivisionByZero, [&] { solveFrom(noPieces, start); });
+    // The first estimate, 450 over 37.50, moved one step up.
+    EXPECT_GT(reached.step.value(), 0.0f);
+    EXPECT_EQ(reached.orders.value(), 12.0f + reached.step.value());
+    EXPECT_EQ(reached.firstPass.value(), 1.0f);
+    EXPECT_EQ(reached.responsePct.value(), 7.0f);
+    EXPECT_EQ(reached.profitPerPiece.value(), 3.0f);
+    EXPECT_EQ(reached.refinePass.value(), 9.0f);
 }
 
 } // namespace

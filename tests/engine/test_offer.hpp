@@ -28,8 +28,8 @@ inline void applyOffer(MailingAnalysis& m, const Offer& offer) {
     m.returnRatePct = offer.returnPct;
     m.cardSalesShare = offer.cardShare;
     m.cardPremiumShare = offer.cardPremium;
-    m.cardSalesPctSet = 1;
-    m.cardPremiumPctSet = 1;
+    m.cardSalesShareSet = true;
+    m.cardPremiumShareSet = true;
 }
 
 } // namespace responda::testing

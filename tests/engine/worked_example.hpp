@@ -34,7 +34,7 @@ inline MailingAnalysis workedExample() {
 
 inline MailingAnalysis solvedWorkedExample() {
     MailingAnalysis m = workedExample();
-    keepComputed(m, [&] { return solvedBreakeven(m, UnpaidOrderCost::Update); });
+    keepComputed(m, [&] { return solvedBreakeven(m, m, UnpaidOrderCost::Update); });
     return m;
 }
 

@@ -45,7 +45,7 @@ TEST(SpaceAdResultsPlan, ChoosesTheBreakevenLines) {
         m.unpaidRatePct = c.unpaidPct;
         m.returnRatePct = c.returnPct;
         m.breakeven.responsePct = c.breakevenResponsePct;
-        m.priceBelowFulfillment = c.priceBelowFulfillment;
+        m.priceBelowFulfillment = c.priceBelowFulfillment == 1;
         m.breakeven.impossible = c.noBreakeven == 1;
         const SpaceAdResultsPlan plan =
             planSpaceAdResults(m, {.inquiryAd = c.inquiryAd}, {.spaceAdOption = c.option});
