@@ -193,7 +193,7 @@ TEST(OfferMatchesScreens, ForEveryAnalysisToTheBit) {
         }
         if (c.offer.kind == OfferKind::SpaceAd) {
             EXPECT_EQ(spaceAdBreakevenOrdersShown(b).value(),
-                      m.spaceAd.breakevenOrdersShown.value());
+                      h.session.spaceAd.breakevenOrdersShown.value());
         }
         EXPECT_EQ(c.responsePct, m.responsePct.value());
         Evaluation e = evaluateOffer(c.offer, c.responsePct);
