@@ -1,11 +1,10 @@
 #pragma once
 
-// The space ad's arithmetic on the working figures: an ad is a mailing of AdPieces
-// pieces whose media cost is the cost of space.
+// The space ad's arithmetic: an ad is a mailing of AdPieces pieces whose media cost is
+// the cost of space.
 
 #include "engine/computation.hpp"
 #include "model/business_defaults.hpp"
-#include "model/mailing_analysis.hpp"
 
 namespace responda {
 
