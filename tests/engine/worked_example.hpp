@@ -26,15 +26,16 @@ inline void expectFigures(const std::vector<FigureCase>& cases) {
     }
 }
 
-inline MailingAnalysis workedExample() {
-    MailingAnalysis m;
-    applyOffer(m, workedExampleOffer);
+inline Analysis workedExample() {
+    Analysis m;
+    applyOffer(m.entry, workedExampleOffer);
     return m;
 }
 
-inline MailingAnalysis solvedWorkedExample() {
-    MailingAnalysis m = workedExample();
-    keepComputed(m, [&] { return solvedBreakeven(m, m, UnpaidOrderCost::Update); });
+inline Analysis solvedWorkedExample() {
+    Analysis m = workedExample();
+    keepComputed(m.entry, m.results,
+                 [&] { return solvedBreakeven(m.entry, m.results, UnpaidOrderCost::Update); });
     return m;
 }
 
