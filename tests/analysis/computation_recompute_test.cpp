@@ -192,9 +192,9 @@ template <typename Figures> FigureChecks evaluationChecks(const Figures& e, cons
     };
 }
 
-MailingAnalysis analysisOf(const Case& o) {
-    MailingAnalysis m;
-    testing::applyOffer(m, o);
+testing::Analysis analysisOf(const Case& o) {
+    testing::Analysis m;
+    testing::applyOffer(m.entry, o);
     return m;
 }
 
@@ -257,28 +257,32 @@ TEST(ComputationRecomputed, EvaluateOfferAgreesToTheBit) {
 
 TEST(ComputationRecomputed, SolverOnTheWorkingFiguresAgreesToTheBit) {
     for (const Case& o : offers) {
-        MailingAnalysis m = analysisOf(o);
-        keepComputed(m, [&] { return solvedBreakeven(m, m, UnpaidOrderCost::Update); });
+        testing::Analysis m = analysisOf(o);
+        keepComputed(m.entry, m.results,
+                     [&] { return solvedBreakeven(m.entry, m.results, UnpaidOrderCost::Update); });
         const SolvedByHand b = solveByHand(o);
         const std::string offer = describe(o);
-        EXPECT_EQ(m.breakeven.orders.value(), b.orders) << offer;
-        EXPECT_EQ(m.breakeven.responsePct.value(), b.responsePct) << offer;
-        EXPECT_EQ(m.breakeven.paidOrders.value(), b.paidOrders) << offer;
-        EXPECT_EQ(m.breakeven.paidRevenue.value(), b.paidRevenue) << offer;
-        EXPECT_EQ(m.breakeven.totalCosts.value(), b.totalCosts) << offer;
-        EXPECT_EQ(m.breakeven.profit.value(), b.profit) << offer;
-        EXPECT_EQ(m.breakeven.profitPerPiece.value(), b.profitPerPiece) << offer;
+        EXPECT_EQ(m.results.breakeven.orders.value(), b.orders) << offer;
+        EXPECT_EQ(m.results.breakeven.responsePct.value(), b.responsePct) << offer;
+        EXPECT_EQ(m.results.breakeven.paidOrders.value(), b.paidOrders) << offer;
+        EXPECT_EQ(m.results.breakeven.paidRevenue.value(), b.paidRevenue) << offer;
+        EXPECT_EQ(m.results.breakeven.totalCosts.value(), b.totalCosts) << offer;
+        EXPECT_EQ(m.results.breakeven.profit.value(), b.profit) << offer;
+        EXPECT_EQ(m.results.breakeven.profitPerPiece.value(), b.profitPerPiece) << offer;
     }
 }
 
 TEST(ComputationRecomputed, EvaluationOnTheWorkingFiguresAgreesToTheBit) {
     for (const Case& o : offers) {
-        MailingAnalysis m = analysisOf(o);
-        keepComputed(m, [&] { return solvedBreakeven(m, m, UnpaidOrderCost::Update); });
-        m.responsePct = o.response;
-        keepComputed(m, [&] { return evaluatedAtResponse(m, m, evaluationOf(o)); });
+        testing::Analysis m = analysisOf(o);
+        keepComputed(m.entry, m.results,
+                     [&] { return solvedBreakeven(m.entry, m.results, UnpaidOrderCost::Update); });
+        m.results.responsePct = o.response;
+        keepComputed(m.results,
+                     [&] { return evaluatedAtResponse(m.entry, m.results, evaluationOf(o)); });
         const std::string offer = describe(o);
-        for (const auto& [name, values] : evaluationChecks(m.evaluation, evaluateByHand(o))) {
+        for (const auto& [name, values] :
+             evaluationChecks(m.results.evaluation, evaluateByHand(o))) {
             EXPECT_EQ(values.first.value(), values.second) << name << " of the " << offer;
         }
     }
