@@ -118,14 +118,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     m.priceBelowFulfillment = (input.byte() & 1) != 0;
     m.cardSalesShareSet = (input.byte() & 1) != 0;
     m.cardPremiumShareSet = (input.byte() & 1) != 0;
+    float adFigures[sizeof(SpaceAdFigures) / sizeof(float)];
+    for (float& figure : adFigures) {
+        figure = input.figure();
+    }
+    SpaceAdFigures ad;
+    std::memcpy(static_cast<void*>(&ad), adFigures, sizeof ad);
+    ad.inquiryAd = (input.byte() & 1) != 0;
     const ScreenState screen{.mailingOption = choiceNamed<MailingOption>(input.figure()),
                              .spaceAdOption = choiceNamed<SpaceAdOption>(input.figure()),
                              .firstResultsShown = (input.byte() & 1) != 0};
 
     ReportSink sink(destination);
     try {
-        writeWholeReport(sink, m, screen, spaceAd ? ReportLayout::SpaceAd : ReportLayout::Mailing,
-                         heading, headingTabColumn(heading));
+        writeWholeReport(sink, m, ad, screen,
+                         spaceAd ? ReportLayout::SpaceAd : ReportLayout::Mailing, heading,
+                         headingTabColumn(heading));
     } catch (const CalculationFailure&) {
         // Nothing of a failed report leaves memory; what was written must still be sound.
     }

@@ -16,20 +16,20 @@ FollowUpResponse followUpResponse(bool inquiryAd, Figure responsePct, Figure ini
     return {.responsePct = responsePct, .evaluatesAtBreakeven = responsePct == atBreakeven};
 }
 
-FollowUpMailing followUpMailing(const MailingAnalysis& m, const BusinessDefaults& defaults) {
-    const SpaceAdFigures& s = m.spaceAd;
+FollowUpMailing followUpMailing(const Evaluation& ad, Figure followUpCostPerThousand,
+                                Figure followUpPrice, const BusinessDefaults& defaults) {
     FollowUpMailing f;
-    f.quantityMailed = m.evaluation.paidOrders;
-    f.costPerThousand = Ext(m.evaluation.lossPerPaidOrder) * 1000 + s.followUpCostPerThousand;
-    f.sellingPrice = s.followUpPrice;
+    f.quantityMailed = ad.paidOrders;
+    f.costPerThousand = Ext(ad.lossPerPaidOrder) * 1000 + followUpCostPerThousand;
+    f.sellingPrice = followUpPrice;
     f.returnRatePct = defaults.returnPct;
     f.unpaidRatePct = defaults.unpaidPct;
     if (f.quantityMailed == 0) {
         return f;
     }
-    f.carriedProfit = m.evaluation.netProfit;
+    f.carriedProfit = ad.netProfit;
     if (*f.carriedProfit > 0) {
-        f.costPerThousand = s.followUpCostPerThousand;
+        f.costPerThousand = followUpCostPerThousand;
     }
     return f;
 }

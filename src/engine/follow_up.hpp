@@ -3,8 +3,8 @@
 // The follow-up mailing to the people the ad brought in: the ad's figures become those
 // of a mailing that carries the ad's loss.
 
+#include "model/analysis_results.hpp"
 #include "model/business_defaults.hpp"
-#include "model/mailing_analysis.hpp"
 
 #include <optional>
 
@@ -21,12 +21,14 @@ struct FollowUpResponse {
 FollowUpResponse followUpResponse(bool inquiryAd, Figure responsePct, Figure initialOrders,
                                   Figure breakevenOrders);
 
-// The follow-up mailing's figures: each name mailed carries its share of the ad's loss;
-// a profitable ad carries nothing. No carried profit when there is no one to mail.
+// The follow-up mailing's figures from the ad's last evaluation and the follow-up
+// offer's cost per thousand and price: each name mailed carries its share of the ad's
+// loss; a profitable ad carries nothing. No carried profit when there is no one to mail.
 struct FollowUpMailing {
     Figure quantityMailed, costPerThousand, sellingPrice, returnRatePct, unpaidRatePct;
     std::optional<Figure> carriedProfit;
 };
-FollowUpMailing followUpMailing(const MailingAnalysis& m, const BusinessDefaults& defaults);
+FollowUpMailing followUpMailing(const Evaluation& ad, Figure followUpCostPerThousand,
+                                Figure followUpPrice, const BusinessDefaults& defaults);
 
 } // namespace responda

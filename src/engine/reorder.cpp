@@ -2,9 +2,9 @@
 
 namespace responda {
 
-ReorderRun reorderOf(const MailingAnalysis& m, const BusinessDefaults& defaults) {
-    const Evaluation& e = m.evaluation;
-    const ReorderRun start{.reorder = m.spaceAd.reorder, .paidOrders = e.paidOrders};
+ReorderRun reorderOf(const ReorderFigures& reorder, const Evaluation& e,
+                     const BusinessDefaults& defaults) {
+    const ReorderRun start{.reorder = reorder, .paidOrders = e.paidOrders};
     return computePartWay(start, [&](ReorderRun& run) {
         ReorderFigures& r = run.reorder;
         r.reorderProfit = Ext(r.reorderDollars) * defaults.profitMarginShare;
@@ -29,9 +29,8 @@ ReorderRun reorderOf(const MailingAnalysis& m, const BusinessDefaults& defaults)
     });
 }
 
-bool reorderCoversLoss(const MailingAnalysis& m) {
-    return m.evaluation.netProfit >= 0 ||
-           m.spaceAd.reorder.reorderProfit >= m.evaluation.profitMagnitude;
+bool reorderCoversLoss(const ReorderFigures& reorder, const Evaluation& ad) {
+    return ad.netProfit >= 0 || reorder.reorderProfit >= ad.profitMagnitude;
 }
 
 } // namespace responda

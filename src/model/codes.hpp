@@ -87,12 +87,6 @@ enum class SpaceAdOption {
     CardPremium = 14,
 };
 
-// What the space ad analyses, kept in inquiryAdFlag.
-enum class AdKind {
-    Priced = 0,
-    Inquiry = 3, // no selling price: the ad seeks inquiries
-};
-
 // The first-run choice of the defaults questionnaire: its own answers or the built-in
 // averages.
 enum class FirstRunChoice {
@@ -104,7 +98,7 @@ template <typename T>
 concept FigureCode = std::same_as<T, MainMenuChoice> || std::same_as<T, MailingOption> ||
     std::same_as<T, CostChange> || std::same_as<T, EntryBasis> ||
     std::same_as<T, MultipleMailingRun> || std::same_as<T, FirstRunChoice> ||
-    std::same_as<T, SpaceAdOption> || std::same_as<T, AdKind>;
+    std::same_as<T, SpaceAdOption>;
 
 // The code as it is stored in a figure.
 template <FigureCode Code> constexpr Figure code(Code c) {

@@ -1,12 +1,6 @@
 #include "model/mailing_analysis.hpp"
 
-#include "model/codes.hpp"
-
 namespace responda {
-
-bool isInquiryAd(const MailingAnalysis& m) {
-    return m.spaceAd.inquiryAdFlag == AdKind::Inquiry;
-}
 
 void keepResults(MailingAnalysis& m, const BreakevenSolve& solve) {
     keepResults(m, m, solve);
@@ -18,11 +12,6 @@ void keepResults(MailingAnalysis& m, const EvaluationRun& run) {
 
 void keepResults(MailingAnalysis& m, const CardShares& shares) {
     keepResults(static_cast<OfferEntry&>(m), shares);
-}
-
-void keepResults(MailingAnalysis& m, const ReorderRun& run) {
-    m.spaceAd.reorder = run.reorder;
-    m.evaluation.paidOrders = run.paidOrders;
 }
 
 void resetForMainMenu(MailingAnalysis& m, const BusinessDefaults& defaults) {
@@ -64,8 +53,6 @@ void resetForMainMenu(MailingAnalysis& m, const BusinessDefaults& defaults) {
     m.evaluation.netProfit = 0;
     m.evaluation.profitMagnitude = 0;
     m.evaluation.lossPerPaidOrder = 0;
-
-    resetSpaceAdFigures(m.spaceAd);
 
     m.returnOrderCost = defaults.returnCostPerOrder;
     m.collectionCost = defaults.collectCostPerUnpaid;

@@ -33,6 +33,7 @@ Step returnToMainMenu(Session& session) {
     session.recovery = Recovery::General;
     resetForMainMenu(session.analysis, session.defaults);
     session.multipleMailing = {};
+    resetSpaceAdFigures(session.spaceAd);
     session.screen = {};
     return Step::ShowMainMenu;
 }

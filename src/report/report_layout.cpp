@@ -6,12 +6,13 @@
 
 namespace responda {
 
-void writeWholeReport(ReportSink& sink, MailingAnalysis& m, const ScreenState& screen,
-                      ReportLayout layout, std::string_view heading, Figure headingTabColumn) {
+void writeWholeReport(ReportSink& sink, MailingAnalysis& m, const SpaceAdFigures& ad,
+                      const ScreenState& screen, ReportLayout layout, std::string_view heading,
+                      Figure headingTabColumn) {
     writeHeadingBlock(sink, heading, headingTabColumn);
     if (layout == ReportLayout::SpaceAd) {
-        prepareSpaceAdReport(m, screen);
-        writeSpaceAdReport(sink, m, screen);
+        prepareSpaceAdReport(m, ad, screen);
+        writeSpaceAdReport(sink, m, ad, screen);
     } else {
         prepareMailingReport(m, m, screen, sink.destination());
         writeMailingReport(sink, m, m, screen);

@@ -4,6 +4,7 @@
 
 #include "core/figure.hpp"
 #include "model/mailing_analysis.hpp"
+#include "model/space_ad_figures.hpp"
 #include "report/report_sink.hpp"
 #include "session/screen_state.hpp"
 
@@ -15,7 +16,8 @@ enum class ReportLayout { Mailing, SpaceAd };
 
 // Brings the figures the layout writes up to date, then writes the report into the
 // sink. A calculation failure leaves in the sink what was written before it.
-void writeWholeReport(ReportSink& sink, MailingAnalysis& m, const ScreenState& screen,
-                      ReportLayout layout, std::string_view heading, Figure headingTabColumn);
+void writeWholeReport(ReportSink& sink, MailingAnalysis& m, const SpaceAdFigures& ad,
+                      const ScreenState& screen, ReportLayout layout, std::string_view heading,
+                      Figure headingTabColumn);
 
 } // namespace responda

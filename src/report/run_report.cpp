@@ -52,7 +52,7 @@ bool isSpaceAd(const Session& session) {
 std::string writeReport(Session& session, ReportDestination destination) {
     MailingAnalysis& m = session.analysis;
     ReportSink sink(destination);
-    writeWholeReport(sink, m, session.screen,
+    writeWholeReport(sink, m, session.spaceAd, session.screen,
                      isSpaceAd(session) ? ReportLayout::SpaceAd : ReportLayout::Mailing,
                      session.report.heading, session.report.headingTabColumn);
     return sink.bytes();

@@ -63,8 +63,8 @@ bool writeRatesWording(ReportSink& sink, const MailingAnalysis& m, RatesInPlay r
     return false;
 }
 
-void writeBreakevenSentence(ReportSink& sink, const MailingAnalysis& m, BreakevenCase c,
-                            RatesInPlay rates) {
+void writeBreakevenSentence(ReportSink& sink, const MailingAnalysis& m, const SpaceAdFigures& ad,
+                            BreakevenCase c, RatesInPlay rates) {
     // As on the results screen: no breakeven stated where there is none.
     switch (c) {
     case BreakevenCase::PriceNotAboveFulfillment:
@@ -83,8 +83,7 @@ void writeBreakevenSentence(ReportSink& sink, const MailingAnalysis& m, Breakeve
         break;
     }
     if (writeRatesWording(sink, m, rates)) {
-        printTiered(sink, tiers::breakevenWithRates, m.breakeven.orders,
-                    m.spaceAd.breakevenOrdersShown);
+        printTiered(sink, tiers::breakevenWithRates, m.breakeven.orders, ad.breakevenOrdersShown);
         sink.endLine();
         sink.writeText("  initial orders");
         printTiered(sink, breakevenPaidTiers, m.breakeven.paidOrders);
@@ -96,7 +95,7 @@ void writeBreakevenSentence(ReportSink& sink, const MailingAnalysis& m, Breakeve
     sink.writeText(sink.toPrinter()
                        ? "  With no unpaid orders or requests for refunds, you need "
                        : "  With no unpaid orders and no requests for refunds, you need ");
-    printTiered(sink, breakevenSentenceTiers, m.breakeven.orders, m.spaceAd.breakevenOrdersShown);
+    printTiered(sink, breakevenSentenceTiers, m.breakeven.orders, ad.breakevenOrdersShown);
     // The printer's line is ended by the closing text, which never fits after it.
     if (!sink.toPrinter()) {
         sink.endLine();
@@ -105,18 +104,18 @@ void writeBreakevenSentence(ReportSink& sink, const MailingAnalysis& m, Breakeve
     sink.endLine();
 }
 
-void writeOrdersPulled(ReportSink& sink, const MailingAnalysis& m, const SpaceAdResultsPlan& plan) {
+void writeOrdersPulled(ReportSink& sink, const MailingAnalysis& m, const SpaceAdFigures& ad,
+                       const SpaceAdResultsPlan& plan) {
     const bool printer = sink.toPrinter();
     sink.endLine();
     sink.writeText(printer ? " This ad pulls  " : "  This ad pulls  ");
     if (plan.pullAtBreakeven) {
-        printTiered(sink, pullAtBreakevenTiers, m.evaluation.initialOrders,
-                    m.spaceAd.initialOrdersShown);
+        printTiered(sink, pullAtBreakevenTiers, m.evaluation.initialOrders, ad.initialOrdersShown);
     } else {
-        writeTiered(sink, tiers::pull, m.evaluation.initialOrders, m.spaceAd.initialOrdersShown);
+        writeTiered(sink, tiers::pull, m.evaluation.initialOrders, ad.initialOrdersShown);
     }
     if (!plan.withRates) {
-        sink.writeText(isInquiryAd(m) ? "  inquiries." : "  orders.");
+        sink.writeText(ad.inquiryAd ? "  inquiries." : "  orders.");
         sink.endLine();
         sink.endLine();
         sink.endLine();
@@ -197,19 +196,20 @@ void writeProfitOrLoss(ReportSink& sink, const MailingAnalysis& m, const SpaceAd
 
 } // namespace
 
-void prepareSpaceAdReport(MailingAnalysis& m, const ScreenState& screen) {
-    if (planSpaceAdResults(m, screen).breakeven) {
+void prepareSpaceAdReport(MailingAnalysis& m, const SpaceAdFigures& ad, const ScreenState& screen) {
+    if (planSpaceAdResults(m, ad, screen).breakeven) {
         countBreakevenOrders(m);
     }
 }
 
-void writeSpaceAdReport(ReportSink& sink, const MailingAnalysis& m, const ScreenState& screen) {
-    const SpaceAdResultsPlan plan = planSpaceAdResults(m, screen);
+void writeSpaceAdReport(ReportSink& sink, const MailingAnalysis& m, const SpaceAdFigures& ad,
+                        const ScreenState& screen) {
+    const SpaceAdResultsPlan plan = planSpaceAdResults(m, ad, screen);
     writeOfferLines(sink, m);
     if (plan.breakeven) {
-        writeBreakevenSentence(sink, m, *plan.breakeven, plan.rates);
+        writeBreakevenSentence(sink, m, ad, *plan.breakeven, plan.rates);
     }
-    writeOrdersPulled(sink, m, plan);
+    writeOrdersPulled(sink, m, ad, plan);
     writeRevenueAndCosts(sink, m);
     writeProfitOrLoss(sink, m, plan);
 }

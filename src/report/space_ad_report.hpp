@@ -4,6 +4,7 @@
 // printer and the file have always differed.
 
 #include "model/mailing_analysis.hpp"
+#include "model/space_ad_figures.hpp"
 #include "report/report_sink.hpp"
 #include "session/screen_state.hpp"
 
@@ -11,8 +12,9 @@ namespace responda {
 
 // The one figure the report changes: a breakeven of a fraction of an order counts as
 // one order, as on the results screen.
-void prepareSpaceAdReport(MailingAnalysis& m, const ScreenState& screen);
+void prepareSpaceAdReport(MailingAnalysis& m, const SpaceAdFigures& ad, const ScreenState& screen);
 
-void writeSpaceAdReport(ReportSink& sink, const MailingAnalysis& m, const ScreenState& screen);
+void writeSpaceAdReport(ReportSink& sink, const MailingAnalysis& m, const SpaceAdFigures& ad,
+                        const ScreenState& screen);
 
 } // namespace responda

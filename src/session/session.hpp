@@ -9,6 +9,7 @@
 #include "model/mailing_analysis.hpp"
 #include "model/multiple_mailing_figures.hpp"
 #include "model/report_values.hpp"
+#include "model/space_ad_figures.hpp"
 #include "session/screen_state.hpp"
 
 namespace responda {
@@ -27,6 +28,7 @@ struct Session {
     BusinessDefaults defaults;
     MailingAnalysis analysis;
     MultipleMailingFigures multipleMailing{};
+    SpaceAdFigures spaceAd{};
     ScreenState screen{};
     ReportValues report{};
     Recovery recovery = Recovery::Load;

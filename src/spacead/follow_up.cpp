@@ -36,20 +36,21 @@ void eraseBelowCostQuestion(Console& console) {
 Step followUpMailing(Session& session) {
     Console& console = session.console;
     MailingAnalysis& m = session.analysis;
+    SpaceAdFigures& ad = session.spaceAd;
     printIntroduction(console);
     for (;;) {
         console.locate(CostQuestionRow, 3);
         console.printLine(
             "What is the cost per thousand to mail follow up offer to space ad names?");
         const std::string cost = askText(console, "> ");
-        m.spaceAd.followUpCostPerThousand = answerValue(cost);
+        ad.followUpCostPerThousand = answerValue(cost);
         if (cost == BACK_ANSWER) {
             return Step::SpaceAdOptionsMenu;
         }
         console.endLine();
         console.printLine("  What is the selling price of the offer mailed to space ad names?");
         const std::string price = askText(console, "> ");
-        m.spaceAd.followUpPrice = answerValue(price);
+        ad.followUpPrice = answerValue(price);
         if (price != BACK_ANSWER) {
             break;
         }
@@ -57,14 +58,15 @@ Step followUpMailing(Session& session) {
     }
 
     const FollowUpResponse response = followUpResponse(
-        isInquiryAd(m), m.responsePct, m.evaluation.initialOrders, m.breakeven.orders);
+        ad.inquiryAd, m.responsePct, m.evaluation.initialOrders, m.breakeven.orders);
     m.responsePct = response.responsePct;
     if (response.evaluatesAtBreakeven) {
         session.recovery = Recovery::General;
         keepComputed(m, [&] { return evaluatedAtResponse(m, m, spaceAdEvaluation); });
     }
     console.clear();
-    const FollowUpMailing followUp = followUpMailing(m, session.defaults);
+    const FollowUpMailing followUp = followUpMailing(m.evaluation, ad.followUpCostPerThousand,
+                                                     ad.followUpPrice, session.defaults);
     m.quantityMailed = followUp.quantityMailed;
     m.costPerThousand = followUp.costPerThousand;
     m.sellingPrice = followUp.sellingPrice;
@@ -73,7 +75,7 @@ Step followUpMailing(Session& session) {
     if (!followUp.carriedProfit) {
         return Step::SpaceAd;
     }
-    m.spaceAd.carriedProfit = *followUp.carriedProfit;
+    ad.carriedProfit = *followUp.carriedProfit;
     // From here on a Quick Check mailing, which keeps the rates and the cost of an unpaid
     // order it is handed.
     session.screen.menuChoice = MainMenuChoice::QuickCheck;

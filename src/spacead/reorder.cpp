@@ -13,14 +13,19 @@ Step reorderAnalysis(Session& session) {
     MailingAnalysis& m = session.analysis;
     console.endLine();
     console.printLine(" Enter Total Reorder Dollars: ");
-    m.spaceAd.reorder.reorderDollars = askNumber(console, "> ");
-    keepComputed(m, [&] { return reorderOf(m, session.defaults); });
+    SpaceAdFigures& ad = session.spaceAd;
+    ad.reorder.reorderDollars = askNumber(console, "> ");
+    keepComputedWith(
+        [&](const ReorderRun& run) {
+            ad.reorder = run.reorder;
+            m.evaluation.paidOrders = run.paidOrders;
+        },
+        [&] { return reorderOf(ad.reorder, m.evaluation, session.defaults); });
     session.screen.spaceAdOption = SpaceAdOption::ReorderAnalysis;
     return Step::ShowSpaceAdResults;
 }
 
-void printReorderLines(LineSink& out, const MailingAnalysis& m) {
-    const ReorderFigures& r = m.spaceAd.reorder;
+void printReorderLines(LineSink& out, const ReorderFigures& r, const Evaluation& ad) {
     out.endLine();
     out.print("   Reorder income of ");
     printTiered(out, reorderAmountTiers, r.reorderDollars);
@@ -29,7 +34,7 @@ void printReorderLines(LineSink& out, const MailingAnalysis& m) {
     out.endLine();
     out.printPicture("   Average reorder per customer in group: $$###.##.  ", r.averageReorder);
     out.endLine();
-    if (reorderCoversLoss(m)) {
+    if (reorderCoversLoss(r, ad)) {
         out.printPicture("   Lifetime profit from group now: $$##,###,###", r.lifetimeProfit);
         out.endLine();
         out.printPicture("   Profit per customer in group now: $$#,###.##",

@@ -13,6 +13,6 @@ Step reorderAnalysis(Session& session);
 
 // Under the results: the reorder income, its profit, and what is left of the loss or
 // what the group has earned.
-void printReorderLines(LineSink& out, const MailingAnalysis& m);
+void printReorderLines(LineSink& out, const ReorderFigures& reorder, const Evaluation& ad);
 
 } // namespace responda

@@ -37,19 +37,20 @@ void printSpaceCostQuestion(Console& console) {
 Step spaceAdAnalysis(Session& session) {
     Console& console = session.console;
     MailingAnalysis& m = session.analysis;
+    SpaceAdFigures& ad = session.spaceAd;
     for (;;) {
         console.clear();
         session.screen.spaceAdOption = SpaceAdOption::None;
         printPage(console, spaceCostNote);
         // A negative cost of space has no meaning: asked again below the answer.
         const std::string cost = askUnlessNegative(console, printSpaceCostQuestion);
-        m.spaceAd.spaceCostAnswerValue = answerValue(cost);
+        ad.spaceCostAnswerValue = answerValue(cost);
         if (cost == BACK_ANSWER) {
             return Step::ShowMainMenu;
         }
         m.quantityMailed = AdPieces;
-        m.costPerThousand = costPerThousandOfSpace(m.spaceAd.spaceCostAnswerValue);
-        m.mediaCost = m.spaceAd.spaceCostAnswerValue;
+        m.costPerThousand = costPerThousandOfSpace(ad.spaceCostAnswerValue);
+        m.mediaCost = ad.spaceCostAnswerValue;
 
         console.endLine();
         console.endLine();
@@ -77,17 +78,17 @@ Step showSpaceAdFirstScreen(Session& session) {
     MailingAnalysis& m = session.analysis;
     solveSpaceAd(session);
     if (m.priceBelowFulfillment != 1) {
-        keepBreakevenOrdersShown(m);
+        keepBreakevenOrdersShown(session.spaceAd, m.breakeven.orders);
     }
     countBreakevenOrders(m);
     Console& console = session.console;
     console.clear();
     console.locate(3, 1);
-    printSpaceAdFirstScreen(console, m);
+    printSpaceAdFirstScreen(console, m, session.spaceAd);
     return Step::AskOrdersReceived;
 }
 
-void printSpaceAdFirstScreen(LineSink& out, const MailingAnalysis& m) {
+void printSpaceAdFirstScreen(LineSink& out, const MailingAnalysis& m, const SpaceAdFigures& ad) {
     out.print(" Cost of Space:");
     out.printPicture(" $$###,###", m.mediaCost);
     out.printPicture("            Sales per order: $$##,###.##", m.sellingPrice);
@@ -117,7 +118,7 @@ void printSpaceAdFirstScreen(LineSink& out, const MailingAnalysis& m) {
     }
     out.endLine();
     out.print("  With no unpaid orders or refund requests, you need ");
-    printTiered(out, breakevenSentenceTiers, m.breakeven.orders, m.spaceAd.breakevenOrdersShown);
+    printTiered(out, breakevenSentenceTiers, m.breakeven.orders, ad.breakevenOrdersShown);
     out.print("  orders to break even.");
     out.endLine();
     out.endLine();
@@ -133,7 +134,7 @@ Step setUpInquiryAd(Session& session) {
     MailingAnalysis& m = session.analysis;
     session.console.clear();
     const InquiryAdFigures inquiry = inquiryAdFigures(m.mediaCost);
-    m.spaceAd.inquiryAdFlag = code(AdKind::Inquiry);
+    session.spaceAd.inquiryAd = true;
     m.sellingPrice = inquiry.sellingPrice;
     m.fulfillmentCost = inquiry.fulfillmentCost;
     m.responsePct = inquiry.responsePct;

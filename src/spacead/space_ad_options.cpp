@@ -44,7 +44,7 @@ constexpr std::string_view ReturnRateQuestion = " What is the new returned for r
 Step changeSellingPrice(Session& session) {
     Console& console = session.console;
     MailingAnalysis& m = session.analysis;
-    m.spaceAd.inquiryAdFlag = code(AdKind::Priced);
+    session.spaceAd.inquiryAd = false;
     console.printLine("     Selling price is? ");
     m.sellingPrice = askNumber(console, "> ");
     console.endLine();
@@ -137,12 +137,12 @@ Step spaceAdOptionsMenu(Session& session) {
 
 Step recomputeSpaceAd(Session& session) {
     MailingAnalysis& m = session.analysis;
-    if (isInquiryAd(m)) {
+    const SpaceAdFigures& ad = session.spaceAd;
+    if (ad.inquiryAd) {
         return Step::SetUpInquiryAd;
     }
     solveSpaceAd(session);
-    m.responsePct =
-        m.spaceAd.enteredResponsePct == 0 ? m.breakeven.responsePct : m.spaceAd.enteredResponsePct;
+    m.responsePct = ad.enteredResponsePct == 0 ? m.breakeven.responsePct : ad.enteredResponsePct;
     return Step::EvaluateSpaceAdResults;
 }
 

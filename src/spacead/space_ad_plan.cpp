@@ -5,12 +5,13 @@
 
 namespace responda {
 
-SpaceAdResultsPlan planSpaceAdResults(const MailingAnalysis& m, const ScreenState& screen) {
+SpaceAdResultsPlan planSpaceAdResults(const MailingAnalysis& m, const SpaceAdFigures& ad,
+                                      const ScreenState& screen) {
     // The reorder analysis marks itself in the choice until its results are shown.
     const bool reorderJustDone = screen.spaceAdOption == SpaceAdOption::ReorderAnalysis;
     const bool profit = m.evaluation.netProfit >= 0;
     return {
-        .breakeven = reorderJustDone || isInquiryAd(m)
+        .breakeven = reorderJustDone || ad.inquiryAd
                          ? std::nullopt
                          : std::optional<BreakevenCase>(breakevenCaseOf(m)),
         .rates = ratesInPlay(m.unpaidRatePct, m.returnRatePct),
@@ -18,7 +19,7 @@ SpaceAdResultsPlan planSpaceAdResults(const MailingAnalysis& m, const ScreenStat
         .withRates = !noUnpaidsOrReturns(m),
         .returnedAndUnpaidCounts = !reorderJustDone,
         .profit = profit,
-        .costPerInquiry = !profit && isInquiryAd(m),
+        .costPerInquiry = !profit && ad.inquiryAd,
         .profitPerOrder = m.evaluation.profitPerPaidOrder > 0,
         .reorderLines = reorderJustDone,
     };

@@ -5,6 +5,7 @@
 
 #include "engine/breakeven_case.hpp"
 #include "model/mailing_analysis.hpp"
+#include "model/space_ad_figures.hpp"
 #include "session/screen_state.hpp"
 
 #include <optional>
@@ -31,6 +32,7 @@ struct SpaceAdResultsPlan {
     bool reorderLines;
 };
 
-SpaceAdResultsPlan planSpaceAdResults(const MailingAnalysis& m, const ScreenState& screen);
+SpaceAdResultsPlan planSpaceAdResults(const MailingAnalysis& m, const SpaceAdFigures& ad,
+                                      const ScreenState& screen);
 
 } // namespace responda

@@ -22,8 +22,8 @@ namespace {
 constexpr int OrdersQuestionRow = 22;
 
 // The orders to break even and the paid orders they net, after a wording with rates.
-void printBreakevenCounts(LineSink& out, const MailingAnalysis& m) {
-    printTiered(out, breakevenWithRatesTiers, m.breakeven.orders, m.spaceAd.breakevenOrdersShown);
+void printBreakevenCounts(LineSink& out, const MailingAnalysis& m, const SpaceAdFigures& ad) {
+    printTiered(out, breakevenWithRatesTiers, m.breakeven.orders, ad.breakevenOrdersShown);
     out.endLine();
     out.print("  initial orders");
     printTiered(out, breakevenPaidTiers, m.breakeven.paidOrders);
@@ -31,8 +31,8 @@ void printBreakevenCounts(LineSink& out, const MailingAnalysis& m) {
     out.endLine();
 }
 
-void printAdBreakevenLines(LineSink& out, const MailingAnalysis& m, BreakevenCase c,
-                           RatesInPlay rates) {
+void printAdBreakevenLines(LineSink& out, const MailingAnalysis& m, const SpaceAdFigures& ad,
+                           BreakevenCase c, RatesInPlay rates) {
     const Figure& u = m.unpaidRatePct;
     const Figure& r = m.returnRatePct;
     switch (c) {
@@ -66,8 +66,7 @@ void printAdBreakevenLines(LineSink& out, const MailingAnalysis& m, BreakevenCas
     case RatesInPlay::None:
         out.endLine();
         out.print("  With no unpaid orders or requests for refunds, you need ");
-        printTiered(out, breakevenSentenceTiers, m.breakeven.orders,
-                    m.spaceAd.breakevenOrdersShown);
+        printTiered(out, breakevenSentenceTiers, m.breakeven.orders, ad.breakevenOrdersShown);
         out.print("  orders to break even.");
         out.endLine();
         return;
@@ -78,18 +77,19 @@ void printAdBreakevenLines(LineSink& out, const MailingAnalysis& m, BreakevenCas
         out.print(" percent unpaid and no requests for returns, you need ");
         break;
     }
-    printBreakevenCounts(out, m);
+    printBreakevenCounts(out, m, ad);
 }
 
-void printOrdersPulled(LineSink& out, const MailingAnalysis& m, const SpaceAdResultsPlan& plan) {
+void printOrdersPulled(LineSink& out, const MailingAnalysis& m, const SpaceAdFigures& ad,
+                       const SpaceAdResultsPlan& plan) {
     out.endLine();
     out.print("  This ad pulls  ");
     const std::span<const Tier> tiers = plan.pullAtBreakeven
                                             ? std::span<const Tier>(pullAtBreakevenTiers)
                                             : std::span<const Tier>(pullTiers);
-    printTiered(out, tiers, m.evaluation.initialOrders, m.spaceAd.initialOrdersShown);
+    printTiered(out, tiers, m.evaluation.initialOrders, ad.initialOrdersShown);
     if (!plan.withRates) {
-        out.print(isInquiryAd(m) ? "  inquiries." : "  orders.");
+        out.print(ad.inquiryAd ? "  inquiries." : "  orders.");
         out.endLine();
         out.endLine();
         out.endLine();
@@ -167,14 +167,14 @@ void printProfitOrLoss(LineSink& out, const MailingAnalysis& m, const SpaceAdRes
 }
 
 // The display counts, and the breakeven of a fraction of an order lifted to one.
-void prepareForDrawing(MailingAnalysis& m, const ScreenState& screen) {
-    keepBreakevenOrdersShown(m);
-    if (planSpaceAdResults(m, screen).breakeven) {
+void prepareForDrawing(MailingAnalysis& m, SpaceAdFigures& ad, const ScreenState& screen) {
+    keepBreakevenOrdersShown(ad, m.breakeven.orders);
+    if (planSpaceAdResults(m, ad, screen).breakeven) {
         countBreakevenOrders(m);
     }
     const RoundedOrders initialShown = roundOrders(m.evaluation.initialOrders);
-    m.spaceAd.initialOrdersShown = initialShown.shown;
-    m.spaceAd.ordersRemainder = initialShown.remainder;
+    ad.initialOrdersShown = initialShown.shown;
+    ad.ordersRemainder = initialShown.remainder;
 }
 
 void printOrdersQuestion(Console& console) {
@@ -188,20 +188,21 @@ void printOrdersQuestion(Console& console) {
 Step askOrdersReceived(Session& session) {
     Console& console = session.console;
     MailingAnalysis& m = session.analysis;
+    SpaceAdFigures& ad = session.spaceAd;
     console.locate(OrdersQuestionRow, 1);
     // A negative count of orders has no meaning: asked again below the answer.
     const std::string answer = askUnlessNegative(console, printOrdersQuestion);
     m.responsePct = answerValue(answer);
     if (answer == RESTORE_ANSWER) {
         m.responsePct =
-            m.breakeven.responsePct != 0 ? m.breakeven.responsePct : m.spaceAd.enteredResponsePct;
+            m.breakeven.responsePct != 0 ? m.breakeven.responsePct : ad.enteredResponsePct;
         return Step::EvaluateSpaceAdResults;
     }
     if (m.responsePct == 0) {
         return Step::SpaceAdOptionsMenu;
     }
     m.responsePct = spaceAdResponseForOrders(m.responsePct.value());
-    m.spaceAd.enteredResponsePct = m.responsePct;
+    ad.enteredResponsePct = m.responsePct;
     return Step::EvaluateSpaceAdResults;
 }
 
@@ -216,11 +217,11 @@ Step evaluateSpaceAdResults(Session& session) {
 Step showSpaceAdResults(Session& session) {
     Console& console = session.console;
     MailingAnalysis& m = session.analysis;
-    prepareForDrawing(m, session.screen);
+    prepareForDrawing(m, session.spaceAd, session.screen);
     console.clear();
     console.locate(3, 2);
-    printSpaceAdResults(console, m, session.screen);
-    if (!planSpaceAdResults(m, session.screen).reorderLines) {
+    printSpaceAdResults(console, m, session.spaceAd, session.screen);
+    if (!planSpaceAdResults(m, session.spaceAd, session.screen).reorderLines) {
         return Step::AskOrdersReceived;
     }
     session.screen.spaceAdOption = SpaceAdOption::None;
@@ -230,7 +231,8 @@ Step showSpaceAdResults(Session& session) {
     return Step::ShowSpaceAdResults;
 }
 
-void printSpaceAdResults(LineSink& out, const MailingAnalysis& m, const ScreenState& screen) {
+void printSpaceAdResults(LineSink& out, const MailingAnalysis& m, const SpaceAdFigures& ad,
+                         const ScreenState& screen) {
     out.print(" Cost of Space: ");
     printTiered(out, spaceCostTiers, m.mediaCost);
     out.printPicture("            Sales per order: $$##,###.##", m.sellingPrice);
@@ -240,15 +242,15 @@ void printSpaceAdResults(LineSink& out, const MailingAnalysis& m, const ScreenSt
     out.printPicture("          Margin per order: $$##,###.##", m.marginPerOrder);
     out.endLine();
     out.endLine();
-    const SpaceAdResultsPlan plan = planSpaceAdResults(m, screen);
+    const SpaceAdResultsPlan plan = planSpaceAdResults(m, ad, screen);
     if (plan.breakeven) {
-        printAdBreakevenLines(out, m, *plan.breakeven, plan.rates);
+        printAdBreakevenLines(out, m, ad, *plan.breakeven, plan.rates);
     }
-    printOrdersPulled(out, m, plan);
+    printOrdersPulled(out, m, ad, plan);
     printRevenueAndCosts(out, m);
     printProfitOrLoss(out, m, plan);
     if (plan.reorderLines) {
-        printReorderLines(out, m);
+        printReorderLines(out, ad.reorder, m.evaluation);
     }
 }
 

@@ -19,10 +19,10 @@ void solveSpaceAd(Session& session) {
     }
 }
 
-void keepBreakevenOrdersShown(MailingAnalysis& m) {
-    const RoundedOrders shown = roundOrders(m.breakeven.orders);
-    m.spaceAd.breakevenOrdersShown = shown.shown;
-    m.spaceAd.breakevenRemainder = shown.remainder;
+void keepBreakevenOrdersShown(SpaceAdFigures& ad, Figure breakevenOrders) {
+    const RoundedOrders shown = roundOrders(breakevenOrders);
+    ad.breakevenOrdersShown = shown.shown;
+    ad.breakevenRemainder = shown.remainder;
 }
 
 void countBreakevenOrders(MailingAnalysis& m) {

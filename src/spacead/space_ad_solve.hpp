@@ -13,7 +13,7 @@ void solveSpaceAd(Session& session);
 
 // The breakeven orders as the ad's screens show them, with the fraction the rounding
 // looked at.
-void keepBreakevenOrdersShown(MailingAnalysis& m);
+void keepBreakevenOrdersShown(SpaceAdFigures& ad, Figure breakevenOrders);
 
 // A breakeven of a fraction of an order is counted as one order from here on.
 void countBreakevenOrders(MailingAnalysis& m);

@@ -27,28 +27,29 @@ TEST(FollowUp, AnInquiryAdIsNeverEvaluatedAtBreakeven) {
 }
 
 // An ad that lost 2 dollars a paid order, handed to a follow-up at 300 a thousand.
-MailingAnalysis adWithPaidOrders(float paidOrders, float netProfit) {
-    MailingAnalysis m;
-    m.evaluation.paidOrders = paidOrders;
-    m.evaluation.lossPerPaidOrder = 2;
-    m.evaluation.netProfit = netProfit;
-    m.spaceAd.followUpCostPerThousand = 300;
-    m.spaceAd.followUpPrice = 19.95f;
-    return m;
+Evaluation adWithPaidOrders(float paidOrders, float netProfit) {
+    Evaluation ad;
+    ad.paidOrders = paidOrders;
+    ad.lossPerPaidOrder = 2;
+    ad.netProfit = netProfit;
+    return ad;
+}
+
+FollowUpMailing followUpOf(const Evaluation& ad) {
+    return followUpMailing(ad, 300, 19.95f, BusinessDefaults{});
 }
 
 TEST(FollowUp, EachNameMailedCarriesItsShareOfTheLoss) {
-    const BusinessDefaults defaults{};
-    const FollowUpMailing lost = followUpMailing(adWithPaidOrders(400, -800), defaults);
+    const FollowUpMailing lost = followUpOf(adWithPaidOrders(400, -800));
     EXPECT_EQ(lost.quantityMailed.value(), 400.0f);
     EXPECT_EQ(lost.costPerThousand.value(), 2300.0f);
     EXPECT_EQ(lost.sellingPrice.value(), 19.95f);
     ASSERT_TRUE(lost.carriedProfit.has_value());
     EXPECT_EQ(lost.carriedProfit->value(), -800.0f);
 
-    const FollowUpMailing profitable = followUpMailing(adWithPaidOrders(400, 500), defaults);
+    const FollowUpMailing profitable = followUpOf(adWithPaidOrders(400, 500));
     EXPECT_EQ(profitable.costPerThousand.value(), 300.0f);
-    EXPECT_FALSE(followUpMailing(adWithPaidOrders(0, -800), defaults).carriedProfit);
+    EXPECT_FALSE(followUpOf(adWithPaidOrders(0, -800)).carriedProfit);
 }
 
 } // namespace

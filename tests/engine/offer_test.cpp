@@ -44,7 +44,9 @@ TEST(SolveOffer, TellsTheOutcome) {
     }
 }
 
-TEST(QuickCheckOffer, TakesTheDefaultCardFiguresOnlyWhereABreakevenIsSolved) {
+// A quarter of the price for fulfillment, the card figures on, 5 dollars to collect an
+// unpaid order and 3 to take a return.
+BusinessDefaults sampleDefaults() {
     BusinessDefaults d;
     d.fulfillmentShareOfPrice = 0.25f;
     d.cardSalesShare = 0.55f;
@@ -52,6 +54,12 @@ TEST(QuickCheckOffer, TakesTheDefaultCardFiguresOnlyWhereABreakevenIsSolved) {
     d.unpaidPct = 5;
     d.returnPct = 4;
     d.collectCostPerUnpaid = 5;
+    d.returnCostPerOrder = 3;
+    return d;
+}
+
+TEST(QuickCheckOffer, TakesTheDefaultCardFiguresOnlyWhereABreakevenIsSolved) {
+    const BusinessDefaults d = sampleDefaults();
     const Offer priced = quickCheckOffer(d, 450, 50);
     EXPECT_EQ(priced.mediaCost.value(), 45000.0f);
     EXPECT_EQ(priced.unpaidOrderCost.value(), 17.5f);
@@ -60,6 +68,56 @@ TEST(QuickCheckOffer, TakesTheDefaultCardFiguresOnlyWhereABreakevenIsSolved) {
     const Offer free = quickCheckOffer(d, 450, 0);
     EXPECT_EQ(free.cardSalesShare.value(), 0.0f);
     EXPECT_EQ(free.cardPremiumShare.value(), 0.0f);
+}
+
+TEST(SpaceAdOffer, IsAMailingOf100000AtTheCostOfSpaceWithTheAdsOwnRates) {
+    const BusinessDefaults d = sampleDefaults();
+    const Offer ad = spaceAdOffer(d, 1250, 50, 10, 5);
+    EXPECT_EQ(ad.kind, OfferKind::SpaceAd);
+    EXPECT_EQ(ad.quantityMailed.value(), 100000.0f);
+    EXPECT_EQ(ad.mediaCost.value(), 1250.0f);
+    EXPECT_EQ(ad.fulfillmentCost.value(), 12.5f);
+    EXPECT_EQ(ad.unpaidOrderCost.value(), 17.5f);
+    EXPECT_EQ(ad.returnOrderCost.value(), 3.0f);
+    EXPECT_EQ(ad.unpaidRatePct.value(), 10.0f);
+    EXPECT_EQ(ad.returnRatePct.value(), 5.0f);
+    EXPECT_EQ(ad.cardSalesShare.value(), 0.55f);
+    EXPECT_EQ(spaceAdOffer(d, 1250, 0, 0, 0).cardSalesShare.value(), 0.0f);
+}
+
+TEST(CatalogCashOffer, IsJudgedAtItsActualResponseKeepingGrossSales) {
+    BusinessDefaults d = sampleDefaults();
+    d.fulfillmentShareOfPrice = 0.24f;
+    d.collectCostPerUnpaid = 2.6f;
+    // 1000 pieces at 450, 40 orders, $1000 ordered, $850 paid, $50 returned.
+    const JudgedOffer judged = catalogCashOffer(d, {1000, 450, 40, 1000, 850, 50});
+    const Offer& o = judged.offer;
+    EXPECT_EQ(o.kind, OfferKind::CatalogCash);
+    EXPECT_EQ(o.quantityMailed.value(), 1000.0f);
+    EXPECT_FLOAT_EQ(o.mediaCost.value(), 450);
+    EXPECT_FLOAT_EQ(o.sellingPrice.value(), 25);
+    EXPECT_FLOAT_EQ(o.fulfillmentCost.value(), 6);
+    EXPECT_FLOAT_EQ(o.unpaidOrderCost.value(), 8.6f);
+    EXPECT_FLOAT_EQ(o.unpaidRatePct.value(), 10);
+    EXPECT_FLOAT_EQ(o.returnRatePct.value(), 5);
+    EXPECT_EQ(o.cardPremiumShare.value(), 0.04f);
+    EXPECT_FLOAT_EQ(judged.responsePct, 4);
+    EXPECT_EQ(judged.keptGrossSales, 0.0f);
+}
+
+// As option 1 sets it: the unpaid order's cost follows, and a price now above the
+// fulfillment cost takes the card figures the entry left out.
+TEST(WithHeldFulfillmentCost, CarriesTheUnpaidCostAndTheCardFigures) {
+    BusinessDefaults d = sampleDefaults();
+    d.fulfillmentShareOfPrice = 1.5f;
+    const Offer entered = quickCheckOffer(d, 450, 50);
+    ASSERT_EQ(entered.cardSalesShare.value(), 0.0f);
+    const Offer held = withHeldFulfillmentCost(entered, d, 20);
+    EXPECT_EQ(held.fulfillmentCost.value(), 20.0f);
+    EXPECT_EQ(held.unpaidOrderCost.value(), 25.0f);
+    EXPECT_EQ(held.cardSalesShare.value(), 0.55f);
+    EXPECT_EQ(held.cardPremiumShare.value(), 0.04f);
+    EXPECT_EQ(held.mediaCost.value(), entered.mediaCost.value());
 }
 
 // A fraction of an order above a quarter shows as one more order.

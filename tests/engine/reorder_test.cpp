@@ -5,13 +5,18 @@
 namespace responda {
 namespace {
 
-MailingAnalysis adOf(float paidOrders, float netProfit, float reorderDollars) {
-    MailingAnalysis m;
-    m.evaluation.paidOrders = paidOrders;
-    m.evaluation.netProfit = netProfit;
-    m.evaluation.profitMagnitude = netProfit < 0 ? -netProfit : netProfit;
-    m.spaceAd.reorder.reorderDollars = reorderDollars;
-    return m;
+Evaluation adOf(float paidOrders, float netProfit) {
+    Evaluation ad;
+    ad.paidOrders = paidOrders;
+    ad.netProfit = netProfit;
+    ad.profitMagnitude = netProfit < 0 ? -netProfit : netProfit;
+    return ad;
+}
+
+ReorderFigures reorderDollars(float dollars) {
+    ReorderFigures r;
+    r.reorderDollars = dollars;
+    return r;
 }
 
 BusinessDefaults halfMargin() {
@@ -21,7 +26,7 @@ BusinessDefaults halfMargin() {
 }
 
 TEST(Reorder, ALossNotCoveredNamesTheReorderSalesThatWouldCoverIt) {
-    const ReorderRun run = reorderOf(adOf(100, -1000, 600), halfMargin());
+    const ReorderRun run = reorderOf(reorderDollars(600), adOf(100, -1000), halfMargin());
     EXPECT_EQ(run.reorder.reorderProfit.value(), 300.0f);
     EXPECT_EQ(run.reorder.reorderNet.value(), 700.0f);
     EXPECT_EQ(run.reorder.lifetimeProfit.value(), -700.0f);
@@ -30,7 +35,7 @@ TEST(Reorder, ALossNotCoveredNamesTheReorderSalesThatWouldCoverIt) {
 }
 
 TEST(Reorder, WithNoPaidOrdersEachReorderDollarIsACustomer) {
-    const ReorderRun run = reorderOf(adOf(0, 200, 400), halfMargin());
+    const ReorderRun run = reorderOf(reorderDollars(400), adOf(0, 200), halfMargin());
     EXPECT_EQ(run.paidOrders.value(), 400.0f);
     EXPECT_EQ(run.reorder.averageReorder.value(), 1.0f);
     EXPECT_EQ(run.reorder.lifetimeProfit.value(), 400.0f);
@@ -38,10 +43,10 @@ TEST(Reorder, WithNoPaidOrdersEachReorderDollarIsACustomer) {
 
 TEST(Reorder, NoPaidOrdersAndNoReorderDollarsFailsWithTheProfitWorkedOut) {
     try {
-        MailingAnalysis m = adOf(0, -50, 0);
-        m.spaceAd.reorder.reorderProfit = 5;  // from an earlier analysis: worked out again
-        m.spaceAd.reorder.averageReorder = 7; // not reached: stays
-        (void)reorderOf(m, halfMargin());
+        ReorderFigures earlier = reorderDollars(0);
+        earlier.reorderProfit = 5;  // from an earlier analysis: worked out again
+        earlier.averageReorder = 7; // not reached: stays
+        (void)reorderOf(earlier, adOf(0, -50), halfMargin());
         FAIL() << "no failure";
     } catch (const FailedPartWay<ReorderRun>& failure) {
         EXPECT_EQ(failure.kind(), CalculationFailure::Kind::DivisionByZero);

@@ -176,7 +176,8 @@ TEST_P(GridAgainstScreens, EveryFigureIsTheProgramsOwn) {
             EXPECT_EQ(bits(breakeven.value), bits(e.breakeven.responsePct.value()));
         } else {
             ASSERT_EQ(breakeven.state, BreakevenCase::Reached);
-            EXPECT_EQ(bits(breakeven.value), bits(e.spaceAd.breakevenOrdersShown.value()));
+            EXPECT_EQ(bits(breakeven.value),
+                      bits(entered.session.spaceAd.breakevenOrdersShown.value()));
         }
 
         for (std::size_t row = 0; row < c.rows.size(); ++row) {

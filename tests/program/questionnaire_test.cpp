@@ -251,13 +251,18 @@ TEST(DefaultsQuestionnaire, PercentMarkOnAFractionIsATypeMismatch) {
     expectRows(h, {"", "", q1, "> 12.5%", "", "Type mismatch", "Redo from start", "> ", ""});
 }
 
-TEST(DefaultsQuestionnaire, NewCostsReachTheWorkingFiguresOnTheWayToTheMenu) {
-    ProgramHarness h;
+// Main-menu choice 5 with the user's own answers, saved and loaded again up to the menu.
+void answerFromTheMenu(ProgramHarness& h, std::initializer_list<std::string_view> answers) {
     h.keys.line("5");
     choose(h, "1");
-    queueAnswers(h.keys, {"23", "24", "11.75", "11", "7.25", "2.5", "3.5", "450", "48", "55", "4"});
+    queueAnswers(h.keys, answers);
     EXPECT_FALSE(h.run());
     EXPECT_EQ(h.row(3), ProgramHarness::full(MenuTitle));
+}
+
+TEST(DefaultsQuestionnaire, NewCostsReachTheWorkingFiguresOnTheWayToTheMenu) {
+    ProgramHarness h;
+    answerFromTheMenu(h, {"23", "24", "11.75", "11", "7.25", "2.5", "3.5", "450", "48", "55", "4"});
     EXPECT_EQ(h.session.analysis.returnOrderCost.value(), 7.25f);
     EXPECT_EQ(h.session.analysis.collectionCost.value(), 3.5f);
 }
@@ -266,11 +271,7 @@ TEST(DefaultsQuestionnaire, NewCostsReachTheWorkingFiguresOnTheWayToTheMenu) {
 // must not outlive a return rate of 0 saved later in the run.
 TEST(DefaultsQuestionnaire, ZeroReturnRateSavedLaterInTheRunHasNoShare) {
     ProgramHarness h;
-    h.keys.line("5");
-    choose(h, "1");
-    queueAnswers(h.keys, {"23", "24", "11.75", "0", "5", "2.5", "2.6", "450", "48", "55", "4"});
-    EXPECT_FALSE(h.run());
-    EXPECT_EQ(h.row(3), ProgramHarness::full(MenuTitle));
+    answerFromTheMenu(h, {"23", "24", "11.75", "0", "5", "2.5", "2.6", "450", "48", "55", "4"});
     EXPECT_EQ(h.session.defaults.returnShare.value(), 0.0f);
     EXPECT_EQ(h.session.defaults.returnShareOver100.value(), 0.0f);
     EXPECT_EQ(h.session.defaults.unpaidShare.value(), 1.0f);

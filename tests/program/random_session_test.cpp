@@ -249,6 +249,7 @@ class RandomSession : public Keyboard, public Terminal, public Pause {
     void checkErrorPath(Step step, const Session& session) {
         if (step == Step::GeneralError) {
             errorAnalysis_ = session.analysis;
+            errorSpaceAd_ = session.spaceAd;
             errorDefaults_ = session.defaults;
             errorPhase_ = 1;
             return;
@@ -269,6 +270,11 @@ class RandomSession : public Keyboard, public Terminal, public Pause {
             resetForMainMenu(expected, errorDefaults_);
             if (std::memcmp(&expected, &session.analysis, sizeof expected) != 0) {
                 throw SessionFault{"the working figures were not reset after the error screen"};
+            }
+            SpaceAdFigures expectedAd = errorSpaceAd_;
+            resetSpaceAdFigures(expectedAd);
+            if (!(expectedAd == session.spaceAd)) {
+                throw SessionFault{"the space ad's figures were not reset after the error"};
             }
             const MultipleMailingFigures freshTotals{};
             if (std::memcmp(&freshTotals, &session.multipleMailing, sizeof freshTotals) != 0) {
@@ -411,6 +417,7 @@ class RandomSession : public Keyboard, public Terminal, public Pause {
     int headings_ = 0;
     int errorPhase_ = 0; // 1 after the error screen, 2 after the return to the menu
     MailingAnalysis errorAnalysis_;
+    SpaceAdFigures errorSpaceAd_;
     BusinessDefaults errorDefaults_;
 };
 

@@ -94,7 +94,7 @@ TEST(SpaceAdEntry, ABreakevenOfAFifthOfAnOrderShowsAsNoneButCountsAsOne) {
     h.runAd({"7", "50"});
     h.expectRows(7, {"  With no unpaid orders or refund requests, you need    0"});
     EXPECT_EQ(h.session.analysis.breakeven.orders.value(), 1.0f);
-    EXPECT_EQ(h.session.analysis.spaceAd.breakevenOrdersShown.value(), 0.0f);
+    EXPECT_EQ(h.session.spaceAd.breakevenOrdersShown.value(), 0.0f);
 }
 
 TEST(SpaceAdEntry, F1AtTheCostShowsTheMainMenuWithoutTheReset) {
@@ -104,7 +104,7 @@ TEST(SpaceAdEntry, F1AtTheCostShowsTheMainMenuWithoutTheReset) {
     EXPECT_EQ(h.row(3), ProgramHarness::full(MenuTitle));
     // The figures of the ad are still there: no reset on this way back.
     EXPECT_EQ(h.session.analysis.evaluation.netProfit.value(), 2250.0f);
-    EXPECT_EQ(h.session.analysis.spaceAd.enteredResponsePct.value(), 0.1f);
+    EXPECT_EQ(h.session.spaceAd.enteredResponsePct.value(), 0.1f);
 }
 
 TEST(SpaceAdEntry, F1AtThePriceAsksTheCostAgainOnAClearedScreen) {

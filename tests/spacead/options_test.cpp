@@ -165,11 +165,12 @@ TEST(SpaceAdOptions, ChoiceElevenResetsAllButTheReorderFigures) {
     h.runAd({"1250", "50", "100", "", "4", "3000", "", "", "11"});
     EXPECT_EQ(h.row(3), ProgramHarness::full(MenuTitle));
     const MailingAnalysis& m = h.session.analysis;
+    const SpaceAdFigures& ad = h.session.spaceAd;
     EXPECT_EQ(m.quantityMailed.value(), 0.0f);
-    EXPECT_EQ(m.spaceAd.enteredResponsePct.value(), 0.0f);
-    EXPECT_EQ(m.spaceAd.initialOrdersShown.value(), 0.0f);
-    EXPECT_EQ(m.spaceAd.reorder.reorderDollars.value(), 3000.0f);
-    EXPECT_EQ(m.spaceAd.reorder.reorderProfit.value(), 1200.0f);
+    EXPECT_EQ(ad.enteredResponsePct.value(), 0.0f);
+    EXPECT_EQ(ad.initialOrdersShown.value(), 0.0f);
+    EXPECT_EQ(ad.reorder.reorderDollars.value(), 3000.0f);
+    EXPECT_EQ(ad.reorder.reorderProfit.value(), 1200.0f);
 }
 
 TEST(SpaceAdOptions, AnInquiryAdIgnoresChangesToItsPlaceholderFigures) {

@@ -126,7 +126,7 @@ TEST(FollowUpMailing, CarriesTheLossOverToAQuickCheckMailing) {
     EXPECT_EQ(m.quantityMailed.value(), 400.0f);
     EXPECT_EQ(m.costPerThousand.value(), 5300.0f);
     EXPECT_EQ(m.mediaCost.value(), 2120.0f);
-    EXPECT_EQ(m.spaceAd.carriedProfit.value(), -2000.0f);
+    EXPECT_EQ(h.session.spaceAd.carriedProfit.value(), -2000.0f);
     EXPECT_EQ(h.session.screen.menuChoice, MainMenuChoice::QuickCheck);
     // The mailing results screen, with the default rates.
     h.expectRows(1, {" Number mailed:   400         In-mail cost per thousand:   $5,300.00",
@@ -141,7 +141,7 @@ TEST(FollowUpMailing, TheLossCarriedIncludesWhatTheUnpaidOrdersCost) {
     SpaceAdHarness h;
     runLosingAd(h, {"5", "10", "", "9", "300", "20"});
     const MailingAnalysis& m = h.session.analysis;
-    EXPECT_EQ(m.spaceAd.carriedProfit.value(), -4104.0f);
+    EXPECT_EQ(h.session.spaceAd.carriedProfit.value(), -4104.0f);
     EXPECT_EQ(m.quantityMailed.value(), 360.0f);
     EXPECT_FLOAT_EQ(m.costPerThousand.value(), 11400.0f + 300.0f);
 }
@@ -178,7 +178,7 @@ TEST(FollowUpMailing, F1AtThePriceAsksTheCostAgainOnTheSameScreen) {
     SpaceAdHarness h;
     runLosingAd(h, {"9", "300", "F1", "5"});
     h.expectScreen(followUpScreen({"> 5", "", FollowUpPriceQuestion, "> "}));
-    EXPECT_EQ(h.session.analysis.spaceAd.followUpCostPerThousand.value(), 5.0f);
+    EXPECT_EQ(h.session.spaceAd.followUpCostPerThousand.value(), 5.0f);
 }
 
 TEST(FollowUpMailing, F1AtTheCostReturnsToTheOptionsMenu) {

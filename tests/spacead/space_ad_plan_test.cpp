@@ -13,7 +13,8 @@ namespace {
 struct LinesCase {
     std::string name;
     float unpaidPct, returnPct, breakevenResponsePct;
-    Figure priceBelowFulfillment, noBreakeven, inquiryFlag;
+    Figure priceBelowFulfillment, noBreakeven;
+    bool inquiryAd;
     SpaceAdOption option;
     std::optional<BreakevenCase> breakeven; // none: no breakeven lines
     RatesInPlay rates;
@@ -22,21 +23,21 @@ struct LinesCase {
 TEST(SpaceAdResultsPlan, ChoosesTheBreakevenLines) {
     using enum BreakevenCase;
     using Rates = RatesInPlay;
-    const Figure inquiry = code(AdKind::Inquiry);
     const SpaceAdOption none = SpaceAdOption::None;
     const SpaceAdOption reorder = SpaceAdOption::ReorderAnalysis;
     const std::vector<LinesCase> cases = {
-        {"both rates", 5, 4, 1.5f, 0, 0, 0, none, Reached, Rates::Both},
-        {"returns only", 0, 4, 1.5f, 0, 0, 0, none, Reached, Rates::ReturnsOnly},
-        {"no rates", 0, 0, 1.5f, 0, 0, 0, none, Reached, Rates::None},
-        {"unpaids only", 5, 0, 1.5f, 0, 0, 0, none, Reached, Rates::UnpaidsOnly},
-        {"a rate below 0", -5, 4, 1.5f, 0, 0, 0, none, Reached, Rates::Negative},
-        {"price below fulfillment", 5, 4, 1.5f, 1, 1, 0, none, PriceNotAboveFulfillment,
+        {"both rates", 5, 4, 1.5f, 0, 0, false, none, Reached, Rates::Both},
+        {"returns only", 0, 4, 1.5f, 0, 0, false, none, Reached, Rates::ReturnsOnly},
+        {"no rates", 0, 0, 1.5f, 0, 0, false, none, Reached, Rates::None},
+        {"unpaids only", 5, 0, 1.5f, 0, 0, false, none, Reached, Rates::UnpaidsOnly},
+        {"a rate below 0", -5, 4, 1.5f, 0, 0, false, none, Reached, Rates::Negative},
+        {"price below fulfillment", 5, 4, 1.5f, 1, 1, false, none, PriceNotAboveFulfillment,
          Rates::Both},
-        {"impossible", 5, 4, 1.5f, 0, 1, 0, none, Impossible, Rates::Both},
-        {"beyond reach", 5, 4, 1800, 0, 0, 0, none, BeyondReach, Rates::Both},
-        {"an inquiry ad", 0, 0, 1.5f, 0, 0, inquiry, none, std::nullopt, Rates::None},
-        {"a reorder analysis just made", 5, 4, 1.5f, 0, 0, 0, reorder, std::nullopt, Rates::Both},
+        {"impossible", 5, 4, 1.5f, 0, 1, false, none, Impossible, Rates::Both},
+        {"beyond reach", 5, 4, 1800, 0, 0, false, none, BeyondReach, Rates::Both},
+        {"an inquiry ad", 0, 0, 1.5f, 0, 0, true, none, std::nullopt, Rates::None},
+        {"a reorder analysis just made", 5, 4, 1.5f, 0, 0, false, reorder, std::nullopt,
+         Rates::Both},
     };
     for (const LinesCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -46,8 +47,8 @@ TEST(SpaceAdResultsPlan, ChoosesTheBreakevenLines) {
         m.breakeven.responsePct = c.breakevenResponsePct;
         m.priceBelowFulfillment = c.priceBelowFulfillment == 1;
         m.breakeven.impossible = c.noBreakeven == 1;
-        m.spaceAd.inquiryAdFlag = c.inquiryFlag;
-        const SpaceAdResultsPlan plan = planSpaceAdResults(m, {.spaceAdOption = c.option});
+        const SpaceAdResultsPlan plan =
+            planSpaceAdResults(m, {.inquiryAd = c.inquiryAd}, {.spaceAdOption = c.option});
         EXPECT_EQ(plan.breakeven, c.breakeven);
         EXPECT_EQ(plan.rates, c.rates);
     }
@@ -59,8 +60,9 @@ TEST(SpaceAdResultsPlan, ChoosesTheBlocksBelowTheBreakeven) {
     MailingAnalysis m;
     m.unpaidRatePct = 5;
     m.evaluation.netProfit = -100;
+    SpaceAdFigures ad;
     ScreenState screen{.spaceAdOption = SpaceAdOption::ReorderAnalysis};
-    SpaceAdResultsPlan plan = planSpaceAdResults(m, screen);
+    SpaceAdResultsPlan plan = planSpaceAdResults(m, ad, screen);
     EXPECT_TRUE(plan.reorderLines);
     EXPECT_FALSE(plan.returnedAndUnpaidCounts);
     EXPECT_TRUE(plan.withRates);
@@ -68,8 +70,8 @@ TEST(SpaceAdResultsPlan, ChoosesTheBlocksBelowTheBreakeven) {
     EXPECT_FALSE(plan.costPerInquiry);
 
     screen.spaceAdOption = SpaceAdOption::None;
-    m.spaceAd.inquiryAdFlag = code(AdKind::Inquiry);
-    plan = planSpaceAdResults(m, screen);
+    ad.inquiryAd = true;
+    plan = planSpaceAdResults(m, ad, screen);
     EXPECT_FALSE(plan.reorderLines);
     EXPECT_TRUE(plan.returnedAndUnpaidCounts);
     EXPECT_TRUE(plan.costPerInquiry);

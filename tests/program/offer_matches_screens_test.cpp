@@ -1,5 +1,6 @@
-// The engine's entry points against the screens: the same entries typed into the
-// program and built as an offer give the same figures to the bit.
+// The entry points of engine/offer.hpp against the screens, here because it drives the
+// program: the same entries typed in and built as an offer give the same figures to the
+// bit. The engine's own tests of them are in tests/engine.
 
 #include "engine/computation.hpp"
 #include "engine/offer.hpp"
@@ -102,7 +103,7 @@ void expectSameEvaluation(const Evaluation& e, const MailingAnalysis& m) {
     }
 }
 
-TEST(EngineEntryPoints, AgreeWithTheScreensToTheBit) {
+TEST(OfferMatchesScreens, ForEveryAnalysisToTheBit) {
     const BusinessDefaults d = harnessDefaults();
     ASSERT_GT(d.cardSalesShare.value(), 0.0f) << "the card premium must play a part";
     const std::vector<EntryCase> cases = {
@@ -192,7 +193,7 @@ TEST(EngineEntryPoints, AgreeWithTheScreensToTheBit) {
         }
         if (c.offer.kind == OfferKind::SpaceAd) {
             EXPECT_EQ(spaceAdBreakevenOrdersShown(b).value(),
-                      m.spaceAd.breakevenOrdersShown.value());
+                      h.session.spaceAd.breakevenOrdersShown.value());
         }
         EXPECT_EQ(c.responsePct, m.responsePct.value());
         Evaluation e = evaluateOffer(c.offer, c.responsePct);
@@ -206,7 +207,7 @@ TEST(EngineEntryPoints, AgreeWithTheScreensToTheBit) {
 // Every order unpaid or returned leaves no paid order: the screens give up on the
 // figures as soon as the ad is evaluated at its breakeven, and the engine fails that one
 // call, the next call going on as ever.
-TEST(EngineEntryPoints, AFailingEvaluationFailsOnlyItsOwnCall) {
+TEST(OfferMatchesScreens, AFailingEvaluationFailsOnlyItsOwnCall) {
     ProgramHarness h;
     queueAnswers(h.keys, {"3", "1250", "50", "", "7", "60", "40"});
     h.run();
