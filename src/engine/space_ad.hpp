@@ -4,8 +4,9 @@
 // pieces whose media cost is the cost of space.
 
 #include "engine/computation.hpp"
+#include "model/analysis_results.hpp"
 #include "model/business_defaults.hpp"
-#include "model/mailing_analysis.hpp"
+#include "model/offer_entry.hpp"
 
 namespace responda {
 

@@ -295,17 +295,19 @@ TEST(ComputationRecomputed, LongSolveInTheProgramEndsAsByHand) {
     testing::ProgramHarness h;
     testing::queueAnswers(h.keys, {"1", ".1", ".97254"});
     h.run();
-    const MailingAnalysis& m = h.session.analysis;
-    const Case o{{m.quantityMailed.value(), m.costPerThousand.value(), m.sellingPrice.value(),
-                  m.fulfillmentCost.value(), m.collectionCost.value(), m.returnOrderCost.value(),
-                  m.unpaidRatePct.value(), m.returnRatePct.value(), m.cardSalesShare.value(),
-                  m.cardPremiumShare.value()},
+    const OfferEntry& entry = h.session.entry;
+    const AnalysisResults& results = h.session.results;
+    const Case o{{entry.quantityMailed.value(), entry.costPerThousand.value(),
+                  entry.sellingPrice.value(), entry.fulfillmentCost.value(),
+                  entry.collectionCost.value(), entry.returnOrderCost.value(),
+                  entry.unpaidRatePct.value(), entry.returnRatePct.value(),
+                  entry.cardSalesShare.value(), entry.cardPremiumShare.value()},
                  0,
                  MainMenuChoice::QuickCheck};
     const SolvedByHand b = solveByHand(o);
     EXPECT_GT(b.tolerancePasses, 100000);
-    EXPECT_EQ(m.breakeven.responsePct.value(), b.responsePct);
-    EXPECT_EQ(m.breakeven.orders.value(), b.orders);
+    EXPECT_EQ(results.breakeven.responsePct.value(), b.responsePct);
+    EXPECT_EQ(results.breakeven.orders.value(), b.orders);
     EXPECT_NEAR(b.responsePct, 1157.98, 0.01);
     EXPECT_EQ(h.row(5), testing::ProgramHarness::full(
                             " With  2.50 percent unpaid and  11.00 percent returned, breakeven"));

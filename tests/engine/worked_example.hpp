@@ -1,6 +1,6 @@
 #pragma once
 
-// The worked example on the working figures, and the checks the engine's tests share.
+// The worked example as entered and solved, and the checks the engine's tests share.
 
 #include "engine/computation.hpp"
 #include "engine/test_offer.hpp"
