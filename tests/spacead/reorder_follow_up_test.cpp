@@ -123,7 +123,6 @@ TEST(FollowUpMailing, CarriesTheLossOverToAQuickCheckMailing) {
     SpaceAdHarness h;
     runLosingAd(h, {"9", "300", "20"});
     const OfferEntry& entry = h.session.entry;
-    const AnalysisResults& results = h.session.results;
     EXPECT_EQ(entry.quantityMailed.value(), 400.0f);
     EXPECT_EQ(entry.costPerThousand.value(), 5300.0f);
     EXPECT_EQ(entry.mediaCost.value(), 2120.0f);
