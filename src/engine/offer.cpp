@@ -123,4 +123,16 @@ Figure spaceAdBreakevenOrdersShown(const Breakeven& breakeven) {
     return roundOrders(breakeven.orders).shown;
 }
 
+bool leavesOrdersPaid(float unpaidRatePct, float returnRatePct) {
+    return Figure(Ext(unpaidRatePct) + Ext(returnRatePct)).value() < 100.0f;
+}
+
+Figure profitPerThousandPieces(const Evaluation& e) {
+    return Ext(e.profitPerPiece) * 1000;
+}
+
+Figure signedRoiPct(const Evaluation& e) {
+    return e.netProfit < 0 ? Figure(-Ext(e.roiPct)) : e.roiPct;
+}
+
 } // namespace responda

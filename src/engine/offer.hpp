@@ -114,4 +114,13 @@ float spaceAdResponseForOrders(float orders);
 // The breakeven orders as the space ad's screens show them (its order rounding).
 Figure spaceAdBreakevenOrdersShown(const Breakeven& breakeven);
 
+// Whether an ad's own unpaid and returned rates, in percent, leave any order paid.
+bool leavesOrdersPaid(float unpaidRatePct, float returnRatePct);
+
+// Figures of an evaluation that a table of offers shows besides the screens' own: the
+// profit on a thousand pieces, and the R.O.I. with the sign of the profit (the screens
+// show a loss's as a positive percent).
+Figure profitPerThousandPieces(const Evaluation& e);
+Figure signedRoiPct(const Evaluation& e);
+
 } // namespace responda

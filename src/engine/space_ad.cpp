@@ -2,7 +2,6 @@
 
 #include "engine/relations.hpp"
 #include "engine/space_ad_scale.hpp"
-#include "model/codes.hpp"
 
 namespace responda {
 

@@ -1,12 +1,10 @@
 #pragma once
 
-// The space ad's arithmetic on the working figures: an ad is a mailing of AdPieces
-// pieces whose media cost is the cost of space.
+// The space ad's arithmetic: an ad is a mailing of AdPieces pieces whose media cost is
+// the cost of space.
 
 #include "engine/computation.hpp"
-#include "model/analysis_results.hpp"
 #include "model/business_defaults.hpp"
-#include "model/offer_entry.hpp"
 
 namespace responda {
 

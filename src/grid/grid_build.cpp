@@ -56,14 +56,11 @@ ColumnBreakeven columnBreakeven(OfferAnalysis analysis, const Offer& offer) {
 }
 
 CellFigures figuresOf(const Evaluation& e) {
-    // The screens show a loss's R.O.I. as a positive percent in brackets; here it carries
-    // the loss's sign.
-    const float roi = e.netProfit < 0 ? -e.roiPct.value() : e.roiPct.value();
     return {.profit = e.netProfit.value(),
-            .roiPct = roi,
+            .roiPct = signedRoiPct(e).value(),
             .profitPerOrder = e.profitPerPaidOrder.value(),
             .costPerOrder = e.mediaCostPerPaidOrder.value(),
-            .profitPerThousand = Figure(Ext(e.profitPerPiece) * 1000).value()};
+            .profitPerThousand = profitPerThousandPieces(e).value()};
 }
 
 std::optional<CellFigures> cell(OfferAnalysis analysis, const Offer& offer,

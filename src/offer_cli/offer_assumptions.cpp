@@ -1,6 +1,7 @@
 #include "offer_cli/offer_assumptions.hpp"
 
 #include "core/picture.hpp"
+#include "engine/relations.hpp"
 #include "offer_cli/fitted_picture.hpp"
 #include "offer_cli/override_options.hpp"
 
@@ -105,7 +106,7 @@ void offerLines(Lines& lines, const OfferReading& reading, const OfferFigures& f
                   reading.pieces == QuickCheckPieces ? "" : "command line");
         std::string cost = Across;
         if (figures.cost) {
-            const float mailing = Figure((Ext(reading.pieces) / 1000) * Ext(*figures.cost)).value();
+            const float mailing = mediaCostOf(reading.pieces, *figures.cost).value();
             cost = dollars(*figures.cost) + " (" + wholeDollars(mailing) + " in the mail)";
         }
         lines.add("Cost per thousand", cost);

@@ -107,7 +107,7 @@ void readOverrides(const OfferOptionTexts& texts, OfferReading& reading) {
 } // namespace
 
 void requireSomeOrdersPaid(float unpaidPct, float returnPct) {
-    if (Figure(Ext(unpaidPct) + Ext(returnPct)).value() >= 100.0f) {
+    if (!leavesOrdersPaid(unpaidPct, returnPct)) {
         refuse("--unpaid-pct and --return-pct", "unpaid and returned orders add up to 100 "
                                                 "percent or more, which leaves no order paid");
     }

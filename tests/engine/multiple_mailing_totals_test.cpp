@@ -124,5 +124,104 @@ TEST(MultipleMailingTotals, MailingWithoutPaidDollarsOrOrdersFails) {
     }
 }
 
+// The totals of 90 orders from 1800 pieces, 80 of them paid for $1200, a fifth of the
+// dollars bad; the last evaluation of the run left $300 of paid revenue.
+MultipleMailingFigures totalsToHandOff(float returnedOrders) {
+    MultipleMailingFigures mm;
+    mm.earlierPieces = 1800;
+    mm.totalOrders = 90;
+    mm.totalPaidOrders = 80;
+    mm.totalAmountPaid = 1200;
+    mm.totalUnpaidDollars = 150;
+    mm.totalReturnedDollars = 150;
+    mm.earlierGrossSales = 1500;
+    mm.totalReturnedOrders = returnedOrders;
+    return mm;
+}
+
+constexpr HandOffInputs largeMailing{.quantityMailed = 1800,
+                                     .costPerThousand = 250,
+                                     .unpaidRatePct = 10,
+                                     .returnRatePct = 10,
+                                     .collectionCost = 2.5f,
+                                     .paidRevenue = 300,
+                                     .initialOrders = 20};
+
+BusinessDefaults quarterFulfillment() {
+    BusinessDefaults d{};
+    d.fulfillmentShareOfPrice = 0.25f;
+    d.unpaidShareOver100 = 0.006f; // 60 of every 100 bad orders unpaid
+    d.returnShareOver100 = 0.004f;
+    return d;
+}
+
+TEST(MultipleMailingHandOff, TheTotalsBecomeOneMailingAtTheirOverallResponse) {
+    const HandedOffTotals h = handOffTotals(totalsToHandOff(2), largeMailing, quarterFulfillment(),
+                                            EntryBasis::NumberOfOrders);
+    EXPECT_EQ(h.grossSalesKind, GrossSales::Computed);
+    EXPECT_EQ(h.mediaCost.value(), 450.0f);
+    EXPECT_EQ(h.ordersReceived.value(), 90.0f);
+    EXPECT_EQ(h.paidOrdersEntered.value(), 80.0f);
+    EXPECT_EQ(h.amountPaid.value(), 1200.0f);
+    EXPECT_EQ(h.paidDollarPct.value(), 80.0f);
+    EXPECT_EQ(h.paidRatePct.value(), 80.0f);
+    EXPECT_EQ(h.unpaidReturnedPct.value(), 20.0f);
+    EXPECT_EQ(h.grossSales.value(), 1500.0f);
+    EXPECT_FLOAT_EQ(h.sellingPrice.value(), 1500.0f / 90.0f);
+    EXPECT_FLOAT_EQ(h.actualResponsePct.value(), 5.0f);
+    EXPECT_FLOAT_EQ(h.fulfillmentCost.value(), 1500.0f / 360.0f);
+    EXPECT_FLOAT_EQ(h.unpaidOrderCost.value(), 1500.0f / 360.0f + 2.5f);
+    EXPECT_FLOAT_EQ(h.marginPerOrder.value(), 1500.0f / 120.0f);
+    // The 2 returned orders of all the mailings set the return rate.
+    EXPECT_FLOAT_EQ(h.returnRatePct.value(), 200.0f / 90.0f);
+    EXPECT_FLOAT_EQ(h.unpaidRatePct.value(), 20.0f - 200.0f / 90.0f);
+    EXPECT_EQ(h.restoreReturnPct.value(), h.returnRatePct.value());
+    EXPECT_EQ(h.restoreUnpaidPct.value(), h.unpaidRatePct.value());
+    // The running totals start afresh; the earlier pieces and returned orders stay.
+    for (const Figure total : {h.multiple.totalOrders, h.multiple.totalPaidOrders,
+                               h.multiple.totalAmountPaid, h.multiple.totalUnpaidDollars,
+                               h.multiple.totalReturnedDollars, h.multiple.earlierGrossSales}) {
+        EXPECT_EQ(total.value(), 0.0f);
+    }
+    EXPECT_EQ(h.multiple.earlierPieces.value(), 1800.0f);
+    EXPECT_EQ(h.multiple.totalReturnedOrders.value(), 2.0f);
+}
+
+// Without returned orders the bad orders split as the defaults' unpaid and return
+// rates do; a basis other than 1 is no percent basis here, unlike in the additions.
+TEST(MultipleMailingHandOff, NoReturnedOrdersSplitTheBadOrdersByTheDefaults) {
+    for (const EntryBasis basis : {EntryBasis::NumberOfOrders, EntryBasis::None}) {
+        SCOPED_TRACE(static_cast<int>(basis));
+        const HandedOffTotals h =
+            handOffTotals(totalsToHandOff(0), largeMailing, quarterFulfillment(), basis);
+        EXPECT_EQ(h.grossSalesKind, GrossSales::Computed);
+        EXPECT_FLOAT_EQ(h.unpaidRatePct.value(), 12.0f);
+        EXPECT_FLOAT_EQ(h.returnRatePct.value(), 8.0f);
+        EXPECT_EQ(h.restoreUnpaidPct.value(), h.unpaidRatePct.value());
+        EXPECT_EQ(h.restoreReturnPct.value(), h.returnRatePct.value());
+    }
+}
+
+// The percent basis keeps the dollar rates and takes its paid orders and gross sales
+// from what the last evaluation of the run left.
+TEST(MultipleMailingHandOff, ThePercentBasisKeepsGrossSalesOfTheLastEvaluation) {
+    const HandedOffTotals h = handOffTotals(totalsToHandOff(2), largeMailing, quarterFulfillment(),
+                                            EntryBasis::PercentResponse);
+    EXPECT_EQ(h.grossSalesKind, GrossSales::Kept);
+    EXPECT_EQ(h.unpaidRatePct.value(), 10.0f);
+    EXPECT_EQ(h.returnRatePct.value(), 10.0f);
+    EXPECT_EQ(h.returnedOrderCount.value(), 0.0f);
+    EXPECT_FLOAT_EQ(h.paidOrdersEntered.value(), 300.0f / (1500.0f / 90.0f));
+    EXPECT_FLOAT_EQ(h.grossSales.value(), 20.0f * 1500.0f / 90.0f);
+}
+
+TEST(MultipleMailingHandOff, TotalsWithoutOrdersFail) {
+    MultipleMailingFigures noOrders = totalsToHandOff(0);
+    noOrders.totalOrders = 0;
+    EXPECT_THROW(
+        handOffTotals(noOrders, largeMailing, quarterFulfillment(), EntryBasis::NumberOfOrders),
+        CalculationFailure);
+}
+
 } // namespace
 } // namespace responda

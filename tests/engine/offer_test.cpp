@@ -120,6 +120,26 @@ TEST(WithHeldFulfillmentCost, CarriesTheUnpaidCostAndTheCardFigures) {
     EXPECT_EQ(held.mediaCost.value(), entered.mediaCost.value());
 }
 
+TEST(LeavesOrdersPaid, OnlyWhileTheRatesAddUpToLessThan100) {
+    EXPECT_TRUE(leavesOrdersPaid(60, 39.99f));
+    EXPECT_FALSE(leavesOrdersPaid(60, 40));
+    EXPECT_FALSE(leavesOrdersPaid(0, 100));
+}
+
+TEST(EvaluationFigures, PerThousandPiecesAndARoiSignedAsTheProfit) {
+    Evaluation gain;
+    gain.netProfit = 212.6f;
+    gain.profitPerPiece = 0.2126f;
+    gain.roiPct = 30.5f;
+    EXPECT_FLOAT_EQ(profitPerThousandPieces(gain).value(), 212.6f);
+    EXPECT_EQ(signedRoiPct(gain).value(), 30.5f);
+    Evaluation loss = gain;
+    loss.netProfit = -212.6f;
+    EXPECT_EQ(signedRoiPct(loss).value(), -30.5f);
+    loss.netProfit = 0;
+    EXPECT_EQ(signedRoiPct(loss).value(), 30.5f);
+}
+
 // A fraction of an order above a quarter shows as one more order.
 TEST(SpaceAdOrders, AnswerAndShownBreakevenFollowTheAdsScale) {
     EXPECT_EQ(spaceAdResponseForOrders(150), 0.15f);
