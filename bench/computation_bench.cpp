@@ -35,12 +35,13 @@ BENCHMARK(recalculateToResults);
 void targetSearch(benchmark::State& state) {
     ProgramHarness h;
     enterQuickCheck(h);
-    MailingAnalysis& m = h.session.analysis;
+    OfferEntry& entry = h.session.entry;
+    AnalysisResults& results = h.session.results;
     for (auto _ : state) {
-        m.targetCostPerCustomer = 20;
-        m.responsePct = m.breakeven.responsePct;
-        keepComputed(m, [&] { return searchedTargetResponse(m, m); });
-        benchmark::DoNotOptimize(m.responsePct);
+        entry.targetCostPerCustomer = 20;
+        results.responsePct = results.breakeven.responsePct;
+        keepComputed(results, [&] { return searchedTargetResponse(entry, results); });
+        benchmark::DoNotOptimize(results.responsePct);
     }
 }
 BENCHMARK(targetSearch);

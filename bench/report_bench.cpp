@@ -14,14 +14,13 @@ void mailingReportInMemory(benchmark::State& state, ReportDestination destinatio
     ProgramHarness h;
     h.keys.line("1").line("450").line("50").line("2");
     h.run();
-    MailingAnalysis& m = h.session.analysis;
     const std::string heading = "Spring catalog test";
     const Figure column = headingTabColumn(heading);
     for (auto _ : state) {
         ReportSink sink(destination);
         writeHeadingBlock(sink, heading, column);
-        prepareMailingReport(m, m, h.session.screen, destination);
-        writeMailingReport(sink, m, m, h.session.screen);
+        prepareMailingReport(h.session.entry, h.session.results, h.session.screen, destination);
+        writeMailingReport(sink, h.session.entry, h.session.results, h.session.screen);
         benchmark::DoNotOptimize(sink.bytes().data());
     }
 }

@@ -24,9 +24,6 @@ namespace {
 
 using namespace responda;
 
-static_assert(std::is_trivially_copyable_v<MailingAnalysis> &&
-              sizeof(MailingAnalysis) % sizeof(float) == 0);
-
 [[noreturn]] void fail(const char* reason) {
     std::fprintf(stderr, "report fuzz: %s\n", reason);
     std::abort();
@@ -61,6 +58,18 @@ class Input {
     std::size_t size_;
     std::size_t at_ = 0;
 };
+
+// A record of figures, each read as one figure; its flags are set apart after.
+template <typename Record> Record figuresFrom(Input& input) {
+    static_assert(std::is_trivially_copyable_v<Record> && sizeof(Record) % sizeof(float) == 0);
+    float figures[sizeof(Record) / sizeof(float)];
+    for (float& figure : figures) {
+        figure = input.figure();
+    }
+    Record record;
+    std::memcpy(static_cast<void*>(&record), figures, sizeof record);
+    return record;
+}
 
 // A heading as typed: printable characters, never an "n", so that "nan" and "inf"
 // can only come from a figure.
@@ -107,23 +116,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (choice & 1) != 0 ? ReportDestination::Printer : ReportDestination::File;
     const std::string heading = headingFrom(input);
 
-    float figures[sizeof(MailingAnalysis) / sizeof(float)];
-    for (float& figure : figures) {
-        figure = input.figure();
-    }
-    MailingAnalysis m;
-    std::memcpy(static_cast<void*>(&m), figures, sizeof m);
+    OfferEntry entry = figuresFrom<OfferEntry>(input);
+    AnalysisResults results = figuresFrom<AnalysisResults>(input);
     // Flags take a byte of their own: a float's bytes are no bool.
-    m.breakeven.impossible = (input.byte() & 1) != 0;
-    m.priceBelowFulfillment = (input.byte() & 1) != 0;
-    m.cardSalesShareSet = (input.byte() & 1) != 0;
-    m.cardPremiumShareSet = (input.byte() & 1) != 0;
-    float adFigures[sizeof(SpaceAdFigures) / sizeof(float)];
-    for (float& figure : adFigures) {
-        figure = input.figure();
-    }
-    SpaceAdFigures ad;
-    std::memcpy(static_cast<void*>(&ad), adFigures, sizeof ad);
+    results.breakeven.impossible = (input.byte() & 1) != 0;
+    results.priceBelowFulfillment = (input.byte() & 1) != 0;
+    entry.cardSalesShareSet = (input.byte() & 1) != 0;
+    entry.cardPremiumShareSet = (input.byte() & 1) != 0;
+    SpaceAdFigures ad = figuresFrom<SpaceAdFigures>(input);
     ad.inquiryAd = (input.byte() & 1) != 0;
     const ScreenState screen{.mailingOption = choiceNamed<MailingOption>(input.figure()),
                              .spaceAdOption = choiceNamed<SpaceAdOption>(input.figure()),
@@ -131,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     ReportSink sink(destination);
     try {
-        writeWholeReport(sink, m, ad, screen,
+        writeWholeReport(sink, entry, results, ad, screen,
                          spaceAd ? ReportLayout::SpaceAd : ReportLayout::Mailing, heading,
                          headingTabColumn(heading));
     } catch (const CalculationFailure&) {

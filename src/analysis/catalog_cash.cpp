@@ -84,7 +84,7 @@ void keepFigures(OfferEntry& entry, AnalysisResults& results, const CatalogCashF
 
 Step catalogCashEntry(Session& session) {
     Console& console = session.console;
-    OfferEntry& entry = session.analysis;
+    OfferEntry& entry = session.entry;
     console.clear();
     // The only basis the program has ever run; no basis question.
     // Kept on purpose: docs/behaviour.md, Catalog Cash.
@@ -94,7 +94,7 @@ Step catalogCashEntry(Session& session) {
     if (!askQuestions(console, entry)) {
         return Step::ReturnToMainMenu;
     }
-    keepFigures(entry, session.analysis,
+    keepFigures(entry, session.results,
                 catalogCashFigures(answersOf(entry), session.defaults, entry.collectionCost));
     // The card share and premium stay 0, so the solve takes in the defaults.
     console.clear();

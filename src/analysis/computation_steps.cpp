@@ -55,8 +55,8 @@ void prepareBreakevenLines(const OfferEntry& entry, AnalysisResults& results, Sc
 
 Step prepareFromPrice(Session& session) {
     ScreenState& screen = session.screen;
-    OfferEntry& entry = session.analysis;
-    AnalysisResults& results = session.analysis;
+    OfferEntry& entry = session.entry;
+    AnalysisResults& results = session.results;
     // The follow-up mailing comes with rates of its own.
     const DefaultRates defaultRates = screen.mailingOption == MailingOption::UnpaidOrReturnCost
                                           ? DefaultRates::Never
@@ -79,8 +79,8 @@ Step recalculate(Session& session) {
     // The notice stays on the terminal while the solver runs.
     console.refresh();
     session.recovery = Recovery::General;
-    OfferEntry& entry = session.analysis;
-    AnalysisResults& results = session.analysis;
+    OfferEntry& entry = session.entry;
+    AnalysisResults& results = session.results;
     keepResults(entry, cardSharesOfSolve(entry, session.defaults));
     keepComputed(entry, results, [&] {
         return solvedBreakeven(entry, results, unpaidOrderCostOfSolve(session.screen));
@@ -91,8 +91,8 @@ Step recalculate(Session& session) {
 Step refreshResults(Session& session) {
     ScreenState& screen = session.screen;
     if (!showsFiguresAsEvaluated(session.screen)) {
-        AnalysisResults& results = session.analysis;
-        results.responsePct = responseUnderEvaluation(session.analysis, results);
+        AnalysisResults& results = session.results;
+        results.responsePct = responseUnderEvaluation(session.entry, results);
     }
     if (screen.mailingOption == MailingOption::Report) {
         screen.mailingOption = MailingOption::None;
@@ -102,8 +102,8 @@ Step refreshResults(Session& session) {
 }
 
 Step refreshResultsChecks(Session& session) {
-    const OfferEntry& entry = session.analysis;
-    AnalysisResults& results = session.analysis;
+    const OfferEntry& entry = session.entry;
+    AnalysisResults& results = session.results;
     // Whether evaluated here or by the results screen, the figures are evaluated under
     // the general error recovery.
     session.recovery = Recovery::General;
@@ -121,7 +121,7 @@ Step refreshResultsEvaluate(Session& session) {
         screen.mailingOption = MailingOption::None;
     } else {
         session.recovery = Recovery::General;
-        evaluateMailing(session.analysis, session.analysis, screen);
+        evaluateMailing(session.entry, session.results, screen);
     }
     session.console.clear();
     return screen.mailingOption == MailingOption::CostTotals ? Step::ShowProfitLines
@@ -131,8 +131,8 @@ Step refreshResultsEvaluate(Session& session) {
 Step searchTargetOrRestore(Session& session, const OfferEntry& entryBefore,
                            const AnalysisResults& resultsBefore) {
     Console& console = session.console;
-    OfferEntry& entry = session.analysis;
-    AnalysisResults& results = session.analysis;
+    OfferEntry& entry = session.entry;
+    AnalysisResults& results = session.results;
     session.recovery = Recovery::General;
     try {
         keepComputed(results, [&] { return searchedTargetResponse(entry, results); });

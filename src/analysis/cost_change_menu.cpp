@@ -20,7 +20,7 @@ constexpr PageLine costChangePage[] = {
 
 Step changeUnpaidOrReturnCost(Session& session) {
     Console& console = session.console;
-    OfferEntry& entry = session.analysis;
+    OfferEntry& entry = session.entry;
     if (collectionCostChosen(console, entry, costChangePage)) {
         // The unpaid order's cost swaps the old collection cost for the new one; the solver
         // keeps it as set here, since the option taken is 8.

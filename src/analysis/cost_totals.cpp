@@ -53,8 +53,8 @@ void printShares(LineSink& sink, const CostShares& shares) {
 
 Step showCostTotals(Session& session) {
     Console& console = session.console;
-    const OfferEntry& entry = session.analysis;
-    const AnalysisResults& results = session.analysis;
+    const OfferEntry& entry = session.entry;
+    const AnalysisResults& results = session.results;
     const CostShares shares =
         costShares(entry.cardSalesShare, entry.cardPremiumShare, entry.mediaCost,
                    results.evaluation.paidOrders, entry.sellingPrice);

@@ -51,7 +51,7 @@ void printValueLines(LineSink& sink, const ValueLines& lines) {
 
 Step showCurrentValues(Session& session) {
     Console& console = session.console;
-    OfferEntry& entry = session.analysis;
+    OfferEntry& entry = session.entry;
     // A return cost set to 0 or below goes back to the default, here and from now on.
     entry.returnOrderCost = returnCostInUse(entry.returnOrderCost, session.defaults);
     const ValueLines lines = valueLines(entry, session.defaults);

@@ -43,14 +43,14 @@ ClosingAnswer askClosing(Console& console) {
 }
 
 // The one large mailing the totals make so far, as the analysis goes on with it.
-void keepLargeMailing(MailingAnalysis& m, const LargeMailing& large) {
-    m.evaluation.grossSales = large.grossSales;
-    m.quantityMailed = large.quantityMailed;
-    m.typedResponsePct = large.typedResponsePct;
-    m.unpaidRatePct = large.unpaidRatePct;
-    m.returnRatePct = large.returnRatePct;
-    m.paidDollarPct = large.paidDollarPct;
-    m.costPerThousand = large.costPerThousand;
+void keepLargeMailing(OfferEntry& entry, AnalysisResults& results, const LargeMailing& large) {
+    results.evaluation.grossSales = large.grossSales;
+    entry.quantityMailed = large.quantityMailed;
+    entry.typedResponsePct = large.typedResponsePct;
+    entry.unpaidRatePct = large.unpaidRatePct;
+    entry.returnRatePct = large.returnRatePct;
+    entry.paidDollarPct = large.paidDollarPct;
+    entry.costPerThousand = large.costPerThousand;
 }
 
 // The mailing added to the totals and shown, the totals then carried over as those of
@@ -58,54 +58,55 @@ void keepLargeMailing(MailingAnalysis& m, const LargeMailing& large) {
 void addMailing(Session& session, EntryBasis basis) {
     const MailingTotals totals = addMailingToTotals(session.multipleMailing, basis);
     session.multipleMailing = totals.multiple;
-    keepLargeMailing(session.analysis, totals.mailing);
+    keepLargeMailing(session.entry, session.results, totals.mailing);
     showMailingTotals(session.console, totals);
     const CarriedTotals carried =
         carryTotals(totals.multiple, totals.mailing.quantityMailed, totals.mailing.grossSales);
     session.multipleMailing = carried.multiple;
-    session.analysis.paidRatePct = carried.paidRatePct;
+    session.results.paidRatePct = carried.paidRatePct;
 }
 
-void keepHandedOff(MailingAnalysis& m, const HandedOffTotals& h) {
-    m.mediaCost = h.mediaCost;
-    m.ordersReceived = h.ordersReceived;
-    m.paidOrdersEntered = h.paidOrdersEntered;
-    m.amountPaid = h.amountPaid;
-    m.returnedOrderCount = h.returnedOrderCount;
-    m.paidDollarPct = h.paidDollarPct;
-    m.evaluation.grossSales = h.grossSales;
-    m.sellingPrice = h.sellingPrice;
-    m.actualResponsePct = h.actualResponsePct;
-    m.lastResponsePct = h.actualResponsePct;
-    m.paidRatePct = h.paidRatePct;
-    m.unpaidReturnedPct = h.unpaidReturnedPct;
-    m.unpaidRatePct = h.unpaidRatePct;
-    m.returnRatePct = h.returnRatePct;
-    m.restoreUnpaidPct = h.restoreUnpaidPct;
-    m.restoreReturnPct = h.restoreReturnPct;
-    m.fulfillmentCost = h.fulfillmentCost;
-    m.unpaidOrderCost = h.unpaidOrderCost;
-    m.marginPerOrder = h.marginPerOrder;
+void keepHandedOff(OfferEntry& entry, AnalysisResults& results, const HandedOffTotals& h) {
+    entry.mediaCost = h.mediaCost;
+    entry.ordersReceived = h.ordersReceived;
+    entry.paidOrdersEntered = h.paidOrdersEntered;
+    entry.amountPaid = h.amountPaid;
+    entry.returnedOrderCount = h.returnedOrderCount;
+    entry.paidDollarPct = h.paidDollarPct;
+    results.evaluation.grossSales = h.grossSales;
+    entry.sellingPrice = h.sellingPrice;
+    entry.actualResponsePct = h.actualResponsePct;
+    entry.lastResponsePct = h.actualResponsePct;
+    results.paidRatePct = h.paidRatePct;
+    entry.unpaidReturnedPct = h.unpaidReturnedPct;
+    entry.unpaidRatePct = h.unpaidRatePct;
+    entry.returnRatePct = h.returnRatePct;
+    entry.restoreUnpaidPct = h.restoreUnpaidPct;
+    entry.restoreReturnPct = h.restoreReturnPct;
+    entry.fulfillmentCost = h.fulfillmentCost;
+    entry.unpaidOrderCost = h.unpaidOrderCost;
+    results.marginPerOrder = h.marginPerOrder;
     if (h.grossSalesKind == GrossSales::Kept) {
-        m.evaluation.paidOrders = h.paidOrdersEntered;
+        results.evaluation.paidOrders = h.paidOrdersEntered;
     }
 }
 
 // The totals handed over to the computation; false when the evaluations of the analysis
 // work out gross sales of their own.
 bool handOff(Session& session) {
-    MailingAnalysis& m = session.analysis;
-    const HandOffInputs in{.quantityMailed = m.quantityMailed,
-                           .costPerThousand = m.costPerThousand,
-                           .unpaidRatePct = m.unpaidRatePct,
-                           .returnRatePct = m.returnRatePct,
-                           .collectionCost = m.collectionCost,
-                           .paidRevenue = m.evaluation.paidRevenue,
-                           .initialOrders = m.evaluation.initialOrders};
+    OfferEntry& entry = session.entry;
+    AnalysisResults& results = session.results;
+    const HandOffInputs in{.quantityMailed = entry.quantityMailed,
+                           .costPerThousand = entry.costPerThousand,
+                           .unpaidRatePct = entry.unpaidRatePct,
+                           .returnRatePct = entry.returnRatePct,
+                           .collectionCost = entry.collectionCost,
+                           .paidRevenue = results.evaluation.paidRevenue,
+                           .initialOrders = results.evaluation.initialOrders};
     const HandedOffTotals h =
         handOffTotals(session.multipleMailing, in, session.defaults, session.screen.entryBasis);
     session.multipleMailing = h.multiple;
-    keepHandedOff(m, h);
+    keepHandedOff(entry, results, h);
     return h.grossSalesKind == GrossSales::Kept;
 }
 
@@ -160,7 +161,7 @@ Step multipleMailingEntry(Session& session) {
                 break;
             case ClosingAnswer::RunAnalysis:
                 // Nothing to analyse without a mailing of this visit that costs something.
-                if (!mailingEntered || session.analysis.costPerThousand == 0) {
+                if (!mailingEntered || session.entry.costPerThousand == 0) {
                     stage = Stage::Start;
                     break;
                 }

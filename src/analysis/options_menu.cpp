@@ -54,7 +54,7 @@ constexpr PageLine menuPage[] = {
 
 Step changeSellingPrice(Session& session) {
     Console& console = session.console;
-    OfferEntry& entry = session.analysis;
+    OfferEntry& entry = session.entry;
     entry.sellingPrice = askOptionQuestion(console, "     Selling price is? ");
     console.endLine();
     console.printLine("  Change fulfillment cost to default percent of selling price?");
@@ -70,7 +70,7 @@ constexpr std::string_view ReturnRateQuestion = " What is the new returned for r
 // F2 restores the rates worked out from the user's figures, else the defaults.
 Step changeBothRates(Session& session) {
     Console& console = session.console;
-    OfferEntry& entry = session.analysis;
+    OfferEntry& entry = session.entry;
     console.endLine();
     console.print(" What is the new unpaid percentage?");
     console.print(" (Press F2 to restore original calculated values) ");
@@ -92,8 +92,8 @@ Step changeBothRates(Session& session) {
 // The search starts from the breakeven response; one that gives up leaves the
 // analysis as the menu found it.
 Step searchForTargetCost(Session& session) {
-    OfferEntry& entry = session.analysis;
-    AnalysisResults& results = session.analysis;
+    OfferEntry& entry = session.entry;
+    AnalysisResults& results = session.results;
     const OfferEntry entryBefore = entry;
     const AnalysisResults resultsBefore = results;
     entry.targetCostPerCustomer =
@@ -176,8 +176,8 @@ constexpr Row optionRows[] = {
 
 Step responsePrompt(Session& session) {
     Console& console = session.console;
-    OfferEntry& entry = session.analysis;
-    AnalysisResults& results = session.analysis;
+    OfferEntry& entry = session.entry;
+    AnalysisResults& results = session.results;
     console.endLine();
     const std::string answer = askUnlessNegative(console, printResponseQuestion);
     if (answer == RESTORE_ANSWER) {

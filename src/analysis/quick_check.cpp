@@ -14,7 +14,7 @@ constexpr int PriceQuestionRow = 8;
 
 Step quickCheckEntry(Session& session) {
     Console& console = session.console;
-    OfferEntry& entry = session.analysis;
+    OfferEntry& entry = session.entry;
     for (;;) {
         entry.quantityMailed = QuickCheckPieces;
         console.clear();

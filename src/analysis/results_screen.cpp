@@ -149,8 +149,8 @@ void printProfitLines(LineSink& sink, const OfferEntry& entry, const AnalysisRes
 
 Step showResults(Session& session) {
     Console& console = session.console;
-    OfferEntry& entry = session.analysis;
-    AnalysisResults& results = session.analysis;
+    const OfferEntry& entry = session.entry;
+    AnalysisResults& results = session.results;
     prepareBreakevenLines(entry, results, session.screen);
     const MailingResultsPlan plan =
         planMailingResults(entry, results, session.screen, ResultsShownOn::Screen);
@@ -175,8 +175,8 @@ Step showResults(Session& session) {
 }
 
 Step showProfitLines(Session& session) {
-    const OfferEntry& entry = session.analysis;
-    AnalysisResults& results = session.analysis;
+    const OfferEntry& entry = session.entry;
+    AnalysisResults& results = session.results;
     const MailingResultsPlan plan =
         planMailingResults(entry, results, session.screen, ResultsShownOn::Screen);
     if (plan.grossSalesWorkedOut) {

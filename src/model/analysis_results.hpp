@@ -38,11 +38,11 @@ struct CardShares {
     Figure sales, premium;
 };
 
-// How far a solve on the working figures came: the relations it brings up to date, then
+// How far a solve on the offer as entered came: the relations it brings up to date, then
 // either no breakeven (the price not above the fulfillment cost) or the solver's figures.
 enum class SolveReach { Relations, NoBreakeven, Breakeven };
 
-// What a solve on the working figures works out; the paid rate is the breakeven's.
+// What a solve on the offer as entered works out; the paid rate is the breakeven's.
 struct BreakevenSolve {
     Figure mediaCost, unpaidOrderCost, marginPerOrder;
     SolveReach reach = SolveReach::Relations;

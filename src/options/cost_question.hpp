@@ -5,7 +5,8 @@
 
 #include "console/console.hpp"
 #include "console/screen_page.hpp"
-#include "model/mailing_analysis.hpp"
+#include "model/analysis_results.hpp"
+#include "model/offer_entry.hpp"
 
 #include <span>
 

@@ -13,7 +13,7 @@ Figure askOptionQuestion(Console& console, std::string_view question) {
 
 Step takeOptionQuestion(Session& session, std::string_view question, Figure OfferEntry::*figure,
                         AnswerUnit unit, OptionEffect effect, Step next) {
-    OfferEntry& entry = session.analysis;
+    OfferEntry& entry = session.entry;
     if (!question.empty()) {
         const Figure answer = askOptionQuestion(session.console, question);
         entry.*figure = unit == AnswerUnit::Percent ? fractionOfPercent(answer) : answer;

@@ -2,6 +2,7 @@
 
 #include "defaults/defaults_file.hpp"
 #include "engine/normalise_defaults.hpp"
+#include "session/main_menu_reset.hpp"
 
 namespace responda {
 
@@ -31,10 +32,7 @@ Step restartStartUp(Session& session) {
 Step returnToMainMenu(Session& session) {
     session.console.clear();
     session.recovery = Recovery::General;
-    resetForMainMenu(session.analysis, session.defaults);
-    session.multipleMailing = {};
-    resetSpaceAdFigures(session.spaceAd);
-    session.screen = {};
+    resetForMainMenu(session);
     return Step::ShowMainMenu;
 }
 

@@ -6,16 +6,16 @@
 
 namespace responda {
 
-void writeWholeReport(ReportSink& sink, MailingAnalysis& m, const SpaceAdFigures& ad,
-                      const ScreenState& screen, ReportLayout layout, std::string_view heading,
-                      Figure headingTabColumn) {
+void writeWholeReport(ReportSink& sink, const OfferEntry& entry, AnalysisResults& results,
+                      const SpaceAdFigures& ad, const ScreenState& screen, ReportLayout layout,
+                      std::string_view heading, Figure headingTabColumn) {
     writeHeadingBlock(sink, heading, headingTabColumn);
     if (layout == ReportLayout::SpaceAd) {
-        prepareSpaceAdReport(m, ad, screen);
-        writeSpaceAdReport(sink, m, ad, screen);
+        prepareSpaceAdReport(entry, results, ad, screen);
+        writeSpaceAdReport(sink, entry, results, ad, screen);
     } else {
-        prepareMailingReport(m, m, screen, sink.destination());
-        writeMailingReport(sink, m, m, screen);
+        prepareMailingReport(entry, results, screen, sink.destination());
+        writeMailingReport(sink, entry, results, screen);
     }
 }
 

@@ -50,9 +50,10 @@ bool isSpaceAd(const Session& session) {
 
 // The whole report in memory: a calculation failure leaves nothing half-sent.
 std::string writeReport(Session& session, ReportDestination destination) {
-    MailingAnalysis& m = session.analysis;
+    const OfferEntry& entry = session.entry;
+    AnalysisResults& results = session.results;
     ReportSink sink(destination);
-    writeWholeReport(sink, m, session.spaceAd, session.screen,
+    writeWholeReport(sink, entry, results, session.spaceAd, session.screen,
                      isSpaceAd(session) ? ReportLayout::SpaceAd : ReportLayout::Mailing,
                      session.report.heading, session.report.headingTabColumn);
     return sink.bytes();

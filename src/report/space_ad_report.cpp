@@ -13,15 +13,15 @@ namespace {
 
 namespace tiers = space_ad_report;
 
-void writeOfferLines(ReportSink& sink, const MailingAnalysis& m) {
+void writeOfferLines(ReportSink& sink, const OfferEntry& entry, const AnalysisResults& results) {
     sink.endLine();
     sink.writeText("  Cost of Space:");
-    sink.writePicture(" $$###,###", m.mediaCost);
-    sink.writePicture("            Sales per order: $$##,###.##", m.sellingPrice);
+    sink.writePicture(" $$###,###", entry.mediaCost);
+    sink.writePicture("            Sales per order: $$##,###.##", entry.sellingPrice);
     sink.endLine();
     sink.endLine();
-    sink.writePicture("  Fulfillment cost: $$##,###.##", m.fulfillmentCost);
-    sink.writePicture("       Margin per order: $$##,###.##", m.marginPerOrder);
+    sink.writePicture("  Fulfillment cost: $$##,###.##", entry.fulfillmentCost);
+    sink.writePicture("       Margin per order: $$##,###.##", results.marginPerOrder);
     sink.endLine();
     sink.endLine();
 }
@@ -29,10 +29,10 @@ void writeOfferLines(ReportSink& sink, const MailingAnalysis& m) {
 // The wording for the rates, up to the orders needed; false for the sentence without
 // unpaids or returns, which the caller writes whole. A rate below 0 takes the file's
 // unpaids wording and the printer's sentence without unpaids or returns.
-bool writeRatesWording(ReportSink& sink, const MailingAnalysis& m, RatesInPlay rates) {
+bool writeRatesWording(ReportSink& sink, const OfferEntry& entry, RatesInPlay rates) {
     const bool printer = sink.toPrinter();
-    const Figure& u = m.unpaidRatePct;
-    const Figure& r = m.returnRatePct;
+    const Figure& u = entry.unpaidRatePct;
+    const Figure& r = entry.returnRatePct;
     switch (rates) {
     case RatesInPlay::Both:
         sink.writeText("  With");
@@ -63,7 +63,8 @@ bool writeRatesWording(ReportSink& sink, const MailingAnalysis& m, RatesInPlay r
     return false;
 }
 
-void writeBreakevenSentence(ReportSink& sink, const MailingAnalysis& m, const SpaceAdFigures& ad,
+void writeBreakevenSentence(ReportSink& sink, const OfferEntry& entry,
+                            const AnalysisResults& results, const SpaceAdFigures& ad,
                             BreakevenCase c, RatesInPlay rates) {
     // As on the results screen: no breakeven stated where there is none.
     switch (c) {
@@ -72,7 +73,7 @@ void writeBreakevenSentence(ReportSink& sink, const MailingAnalysis& m, const Sp
         sink.endLine();
         return;
     case BreakevenCase::Impossible:
-        printBreakevenImpossible(sink, m);
+        printBreakevenImpossible(sink, entry);
         return;
     case BreakevenCase::BeyondReach:
         printBreakevenBeyondReach(sink);
@@ -82,11 +83,12 @@ void writeBreakevenSentence(ReportSink& sink, const MailingAnalysis& m, const Sp
     case BreakevenCase::Reached:
         break;
     }
-    if (writeRatesWording(sink, m, rates)) {
-        printTiered(sink, tiers::breakevenWithRates, m.breakeven.orders, ad.breakevenOrdersShown);
+    if (writeRatesWording(sink, entry, rates)) {
+        printTiered(sink, tiers::breakevenWithRates, results.breakeven.orders,
+                    ad.breakevenOrdersShown);
         sink.endLine();
         sink.writeText("  initial orders");
-        printTiered(sink, breakevenPaidTiers, m.breakeven.paidOrders);
+        printTiered(sink, breakevenPaidTiers, results.breakeven.paidOrders);
         sink.writeText("  paid orders you need to break even.");
         sink.endLine();
         return;
@@ -95,7 +97,7 @@ void writeBreakevenSentence(ReportSink& sink, const MailingAnalysis& m, const Sp
     sink.writeText(sink.toPrinter()
                        ? "  With no unpaid orders or requests for refunds, you need "
                        : "  With no unpaid orders and no requests for refunds, you need ");
-    printTiered(sink, breakevenSentenceTiers, m.breakeven.orders, ad.breakevenOrdersShown);
+    printTiered(sink, breakevenSentenceTiers, results.breakeven.orders, ad.breakevenOrdersShown);
     // The printer's line is ended by the closing text, which never fits after it.
     if (!sink.toPrinter()) {
         sink.endLine();
@@ -104,15 +106,16 @@ void writeBreakevenSentence(ReportSink& sink, const MailingAnalysis& m, const Sp
     sink.endLine();
 }
 
-void writeOrdersPulled(ReportSink& sink, const MailingAnalysis& m, const SpaceAdFigures& ad,
+void writeOrdersPulled(ReportSink& sink, const AnalysisResults& results, const SpaceAdFigures& ad,
                        const SpaceAdResultsPlan& plan) {
     const bool printer = sink.toPrinter();
     sink.endLine();
     sink.writeText(printer ? " This ad pulls  " : "  This ad pulls  ");
     if (plan.pullAtBreakeven) {
-        printTiered(sink, pullAtBreakevenTiers, m.evaluation.initialOrders, ad.initialOrdersShown);
+        printTiered(sink, pullAtBreakevenTiers, results.evaluation.initialOrders,
+                    ad.initialOrdersShown);
     } else {
-        writeTiered(sink, tiers::pull, m.evaluation.initialOrders, ad.initialOrdersShown);
+        writeTiered(sink, tiers::pull, results.evaluation.initialOrders, ad.initialOrdersShown);
     }
     if (!plan.withRates) {
         sink.writeText(ad.inquiryAd ? "  inquiries." : "  orders.");
@@ -127,91 +130,96 @@ void writeOrdersPulled(ReportSink& sink, const MailingAnalysis& m, const SpaceAd
         sink.writeText(" ");
     }
     sink.writeText(" the net number of paid orders");
-    sink.writePicture(" is: ##,###,### ", m.evaluation.paidOrders);
+    sink.writePicture(" is: ##,###,### ", results.evaluation.paidOrders);
     sink.endLine();
     sink.writeText(" ");
-    printTiered(sink, returnedTiers, m.evaluation.returnedOrders);
-    printTiered(sink, unpaidTiers, m.evaluation.returnedOrders, m.evaluation.unpaidOrders);
+    printTiered(sink, returnedTiers, results.evaluation.returnedOrders);
+    printTiered(sink, unpaidTiers, results.evaluation.returnedOrders,
+                results.evaluation.unpaidOrders);
     sink.writeText("  are unpaid.");
     sink.endLine();
     sink.endLine();
 }
 
-void writeRevenueAndCosts(ReportSink& sink, const MailingAnalysis& m) {
+void writeRevenueAndCosts(ReportSink& sink, const AnalysisResults& results) {
     sink.writeText(" Total paid revenue: ");
-    printTiered(sink, revenueAndCostTiers, m.evaluation.paidRevenue);
+    printTiered(sink, revenueAndCostTiers, results.evaluation.paidRevenue);
     sink.writeText("          Total Costs: ");
     // The template of the costs follows the revenue.
-    printTiered(sink, revenueAndCostTiers, m.evaluation.paidRevenue, m.evaluation.totalCosts);
+    printTiered(sink, revenueAndCostTiers, results.evaluation.paidRevenue,
+                results.evaluation.totalCosts);
     sink.endLine();
 }
 
-void writeMediaCostAndPerOrder(ReportSink& sink, const MailingAnalysis& m,
+void writeMediaCostAndPerOrder(ReportSink& sink, const AnalysisResults& results,
                                const SpaceAdResultsPlan& plan) {
     const bool printer = sink.toPrinter();
     sink.endLine();
     if (!plan.withRates) {
         sink.writePicture("   Media cost per paid order: $$#,###.##",
-                          m.evaluation.mediaCostPerPaidOrder);
+                          results.evaluation.mediaCostPerPaidOrder);
     } else {
         sink.writeText(printer ? "  Media cost per order:" : " Media cost per order:");
-        printTiered(sink, mediaCostPerOrderTiers, m.evaluation.mediaCostPerOrder);
+        printTiered(sink, mediaCostPerOrderTiers, results.evaluation.mediaCostPerOrder);
         sink.writePicture(printer ? "      Media cost per paid order: $$#,###.##"
                                   : "       Media cost per paid order: $$#,###.##",
-                          m.evaluation.mediaCostPerPaidOrder);
+                          results.evaluation.mediaCostPerPaidOrder);
     }
     sink.endLine();
     sink.endLine();
     if (plan.profitPerOrder) {
-        sink.writePicture("  Profit per order is: $$#,###.##", m.evaluation.profitPerPaidOrder);
+        sink.writePicture("  Profit per order is: $$#,###.##",
+                          results.evaluation.profitPerPaidOrder);
     } else {
         sink.writeText("  ");
         sink.writeText(" Loss per paid order: ");
-        sink.writePicture("( $$#,###.## )", m.evaluation.lossPerPaidOrder);
+        sink.writePicture("( $$#,###.## )", results.evaluation.lossPerPaidOrder);
     }
     sink.endLine();
 }
 
-void writeProfitOrLoss(ReportSink& sink, const MailingAnalysis& m, const SpaceAdResultsPlan& plan) {
+void writeProfitOrLoss(ReportSink& sink, const AnalysisResults& results,
+                       const SpaceAdResultsPlan& plan) {
     sink.endLine();
     if (plan.profit) {
         sink.writeText("  Total profit: ");
-        printTiered(sink, adProfitTiers, m.evaluation.netProfit);
+        printTiered(sink, adProfitTiers, results.evaluation.netProfit);
         sink.endLine();
-        writeMediaCostAndPerOrder(sink, m, plan);
+        writeMediaCostAndPerOrder(sink, results, plan);
         return;
     }
-    printTiered(sink, tiers::loss, m.evaluation.profitMagnitude);
+    printTiered(sink, tiers::loss, results.evaluation.profitMagnitude);
     sink.endLine();
     if (!plan.costPerInquiry) {
-        writeMediaCostAndPerOrder(sink, m, plan);
+        writeMediaCostAndPerOrder(sink, results, plan);
         return;
     }
     sink.endLine();
     sink.writeText(sink.toPrinter() ? "    Cost per inquiry name is:"
                                     : "   Cost per inquiry name is:");
-    sink.writePicture("$$#,###.##", m.evaluation.lossPerPaidOrder);
+    sink.writePicture("$$#,###.##", results.evaluation.lossPerPaidOrder);
     sink.endLine();
 }
 
 } // namespace
 
-void prepareSpaceAdReport(MailingAnalysis& m, const SpaceAdFigures& ad, const ScreenState& screen) {
-    if (planSpaceAdResults(m, ad, screen).breakeven) {
-        countBreakevenOrders(m);
+void prepareSpaceAdReport(const OfferEntry& entry, AnalysisResults& results,
+                          const SpaceAdFigures& ad, const ScreenState& screen) {
+    if (planSpaceAdResults(entry, results, ad, screen).breakeven) {
+        countBreakevenOrders(results);
     }
 }
 
-void writeSpaceAdReport(ReportSink& sink, const MailingAnalysis& m, const SpaceAdFigures& ad,
-                        const ScreenState& screen) {
-    const SpaceAdResultsPlan plan = planSpaceAdResults(m, ad, screen);
-    writeOfferLines(sink, m);
+void writeSpaceAdReport(ReportSink& sink, const OfferEntry& entry, const AnalysisResults& results,
+                        const SpaceAdFigures& ad, const ScreenState& screen) {
+    const SpaceAdResultsPlan plan = planSpaceAdResults(entry, results, ad, screen);
+    writeOfferLines(sink, entry, results);
     if (plan.breakeven) {
-        writeBreakevenSentence(sink, m, ad, *plan.breakeven, plan.rates);
+        writeBreakevenSentence(sink, entry, results, ad, *plan.breakeven, plan.rates);
     }
-    writeOrdersPulled(sink, m, ad, plan);
-    writeRevenueAndCosts(sink, m);
-    writeProfitOrLoss(sink, m, plan);
+    writeOrdersPulled(sink, results, ad, plan);
+    writeRevenueAndCosts(sink, results);
+    writeProfitOrLoss(sink, results, plan);
 }
 
 } // namespace responda

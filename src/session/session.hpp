@@ -5,9 +5,10 @@
 #include "console/console.hpp"
 #include "console/files.hpp"
 #include "console/printer.hpp"
+#include "model/analysis_results.hpp"
 #include "model/business_defaults.hpp"
-#include "model/mailing_analysis.hpp"
 #include "model/multiple_mailing_figures.hpp"
+#include "model/offer_entry.hpp"
 #include "model/report_values.hpp"
 #include "model/space_ad_figures.hpp"
 #include "session/screen_state.hpp"
@@ -26,7 +27,8 @@ struct Session {
     FileSystem& files;
     PrinterDevice& printer;
     BusinessDefaults defaults;
-    MailingAnalysis analysis;
+    OfferEntry entry{};
+    AnalysisResults results{};
     MultipleMailingFigures multipleMailing{};
     SpaceAdFigures spaceAd{};
     ScreenState screen{};

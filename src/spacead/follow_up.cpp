@@ -35,7 +35,8 @@ void eraseBelowCostQuestion(Console& console) {
 
 Step followUpMailing(Session& session) {
     Console& console = session.console;
-    MailingAnalysis& m = session.analysis;
+    OfferEntry& entry = session.entry;
+    AnalysisResults& results = session.results;
     SpaceAdFigures& ad = session.spaceAd;
     printIntroduction(console);
     for (;;) {
@@ -57,21 +58,23 @@ Step followUpMailing(Session& session) {
         eraseBelowCostQuestion(console);
     }
 
-    const FollowUpResponse response = followUpResponse(
-        ad.inquiryAd, m.responsePct, m.evaluation.initialOrders, m.breakeven.orders);
-    m.responsePct = response.responsePct;
+    const FollowUpResponse response =
+        followUpResponse(ad.inquiryAd, results.responsePct, results.evaluation.initialOrders,
+                         results.breakeven.orders);
+    results.responsePct = response.responsePct;
     if (response.evaluatesAtBreakeven) {
         session.recovery = Recovery::General;
-        keepComputed(m, [&] { return evaluatedAtResponse(m, m, spaceAdEvaluation); });
+        keepComputed(results,
+                     [&] { return evaluatedAtResponse(entry, results, spaceAdEvaluation); });
     }
     console.clear();
-    const FollowUpMailing followUp = followUpMailing(m.evaluation, ad.followUpCostPerThousand,
+    const FollowUpMailing followUp = followUpMailing(results.evaluation, ad.followUpCostPerThousand,
                                                      ad.followUpPrice, session.defaults);
-    m.quantityMailed = followUp.quantityMailed;
-    m.costPerThousand = followUp.costPerThousand;
-    m.sellingPrice = followUp.sellingPrice;
-    m.returnRatePct = followUp.returnRatePct;
-    m.unpaidRatePct = followUp.unpaidRatePct;
+    entry.quantityMailed = followUp.quantityMailed;
+    entry.costPerThousand = followUp.costPerThousand;
+    entry.sellingPrice = followUp.sellingPrice;
+    entry.returnRatePct = followUp.returnRatePct;
+    entry.unpaidRatePct = followUp.unpaidRatePct;
     if (!followUp.carriedProfit) {
         return Step::SpaceAd;
     }

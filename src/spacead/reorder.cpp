@@ -10,7 +10,7 @@ namespace responda {
 
 Step reorderAnalysis(Session& session) {
     Console& console = session.console;
-    MailingAnalysis& m = session.analysis;
+    AnalysisResults& results = session.results;
     console.endLine();
     console.printLine(" Enter Total Reorder Dollars: ");
     SpaceAdFigures& ad = session.spaceAd;
@@ -18,9 +18,9 @@ Step reorderAnalysis(Session& session) {
     keepComputedWith(
         [&](const ReorderRun& run) {
             ad.reorder = run.reorder;
-            m.evaluation.paidOrders = run.paidOrders;
+            results.evaluation.paidOrders = run.paidOrders;
         },
-        [&] { return reorderOf(ad.reorder, m.evaluation, session.defaults); });
+        [&] { return reorderOf(ad.reorder, results.evaluation, session.defaults); });
     session.screen.spaceAdOption = SpaceAdOption::ReorderAnalysis;
     return Step::ShowSpaceAdResults;
 }

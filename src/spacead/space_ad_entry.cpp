@@ -36,7 +36,8 @@ void printSpaceCostQuestion(Console& console) {
 
 Step spaceAdAnalysis(Session& session) {
     Console& console = session.console;
-    MailingAnalysis& m = session.analysis;
+    OfferEntry& entry = session.entry;
+    AnalysisResults& results = session.results;
     SpaceAdFigures& ad = session.spaceAd;
     for (;;) {
         console.clear();
@@ -48,9 +49,9 @@ Step spaceAdAnalysis(Session& session) {
         if (cost == BACK_ANSWER) {
             return Step::ShowMainMenu;
         }
-        m.quantityMailed = AdPieces;
-        m.costPerThousand = costPerThousandOfSpace(ad.spaceCostAnswerValue);
-        m.mediaCost = ad.spaceCostAnswerValue;
+        entry.quantityMailed = AdPieces;
+        entry.costPerThousand = costPerThousandOfSpace(ad.spaceCostAnswerValue);
+        entry.mediaCost = ad.spaceCostAnswerValue;
 
         console.endLine();
         console.endLine();
@@ -58,53 +59,55 @@ Step spaceAdAnalysis(Session& session) {
         console.printLine(
             " (Just press enter if you're advertising to get inquiries instead of sales.) ");
         const std::string price = askText(console, "> ");
-        m.sellingPrice = answerValue(price);
+        entry.sellingPrice = answerValue(price);
         if (price == BACK_ANSWER) {
             continue;
         }
-        if (m.sellingPrice == 0) {
+        if (entry.sellingPrice == 0) {
             return Step::SetUpInquiryAd;
         }
-        const PricedAdFigures priced = pricedAdFigures(m.sellingPrice, session.defaults);
-        m.fulfillmentCost = priced.fulfillmentCost;
-        m.unpaidRatePct = 0;
-        m.returnRatePct = 0;
-        m.marginPerOrder = priced.marginPerOrder;
+        const PricedAdFigures priced = pricedAdFigures(entry.sellingPrice, session.defaults);
+        entry.fulfillmentCost = priced.fulfillmentCost;
+        entry.unpaidRatePct = 0;
+        entry.returnRatePct = 0;
+        results.marginPerOrder = priced.marginPerOrder;
         return Step::SpaceAdFirstScreen;
     }
 }
 
 Step showSpaceAdFirstScreen(Session& session) {
-    MailingAnalysis& m = session.analysis;
+    OfferEntry& entry = session.entry;
+    AnalysisResults& results = session.results;
     solveSpaceAd(session);
-    if (m.priceBelowFulfillment != 1) {
-        keepBreakevenOrdersShown(session.spaceAd, m.breakeven.orders);
+    if (results.priceBelowFulfillment != 1) {
+        keepBreakevenOrdersShown(session.spaceAd, results.breakeven.orders);
     }
-    countBreakevenOrders(m);
+    countBreakevenOrders(results);
     Console& console = session.console;
     console.clear();
     console.locate(3, 1);
-    printSpaceAdFirstScreen(console, m, session.spaceAd);
+    printSpaceAdFirstScreen(console, entry, results, session.spaceAd);
     return Step::AskOrdersReceived;
 }
 
-void printSpaceAdFirstScreen(LineSink& out, const MailingAnalysis& m, const SpaceAdFigures& ad) {
+void printSpaceAdFirstScreen(LineSink& out, const OfferEntry& entry, const AnalysisResults& results,
+                             const SpaceAdFigures& ad) {
     out.print(" Cost of Space:");
-    out.printPicture(" $$###,###", m.mediaCost);
-    out.printPicture("            Sales per order: $$##,###.##", m.sellingPrice);
+    out.printPicture(" $$###,###", entry.mediaCost);
+    out.printPicture("            Sales per order: $$##,###.##", entry.sellingPrice);
     out.endLine();
     out.endLine();
-    printTiered(out, firstScreenFulfillmentTiers, m.sellingPrice, m.fulfillmentCost);
-    printTiered(out, firstScreenMarginTiers, m.sellingPrice, m.marginPerOrder);
+    printTiered(out, firstScreenFulfillmentTiers, entry.sellingPrice, entry.fulfillmentCost);
+    printTiered(out, firstScreenMarginTiers, entry.sellingPrice, results.marginPerOrder);
     out.endLine();
 
-    switch (breakevenCaseOf(m)) {
+    switch (breakevenCaseOf(results)) {
     case BreakevenCase::PriceNotAboveFulfillment:
         out.printLine(PriceBelowFulfillmentLine);
         return;
     case BreakevenCase::Impossible:
         out.endLine();
-        printBreakevenImpossible(out, m);
+        printBreakevenImpossible(out, entry);
         return;
     case BreakevenCase::BeyondReach:
         // Mended: docs/behaviour.md, Impossible and far breakevens, and the ad's costs.
@@ -118,29 +121,30 @@ void printSpaceAdFirstScreen(LineSink& out, const MailingAnalysis& m, const Spac
     }
     out.endLine();
     out.print("  With no unpaid orders or refund requests, you need ");
-    printTiered(out, breakevenSentenceTiers, m.breakeven.orders, ad.breakevenOrdersShown);
+    printTiered(out, breakevenSentenceTiers, results.breakeven.orders, ad.breakevenOrdersShown);
     out.print("  orders to break even.");
     out.endLine();
     out.endLine();
     out.endLine();
     out.print(" Total paid revenue: ");
-    out.printPicture("$$#,###,###.##", m.breakeven.paidRevenue);
+    out.printPicture("$$#,###,###.##", results.breakeven.paidRevenue);
     out.print("          Total Costs: ");
-    out.printPicture("$$#,###,###.##", m.breakeven.totalCosts);
+    out.printPicture("$$#,###,###.##", results.breakeven.totalCosts);
     out.endLine();
 }
 
 Step setUpInquiryAd(Session& session) {
-    MailingAnalysis& m = session.analysis;
+    OfferEntry& entry = session.entry;
+    AnalysisResults& results = session.results;
     session.console.clear();
-    const InquiryAdFigures inquiry = inquiryAdFigures(m.mediaCost);
+    const InquiryAdFigures inquiry = inquiryAdFigures(entry.mediaCost);
     session.spaceAd.inquiryAd = true;
-    m.sellingPrice = inquiry.sellingPrice;
-    m.fulfillmentCost = inquiry.fulfillmentCost;
-    m.responsePct = inquiry.responsePct;
-    m.unpaidRatePct = 0;
-    m.returnRatePct = 0;
-    m.marginPerOrder = inquiry.marginPerOrder;
+    entry.sellingPrice = inquiry.sellingPrice;
+    entry.fulfillmentCost = inquiry.fulfillmentCost;
+    results.responsePct = inquiry.responsePct;
+    entry.unpaidRatePct = 0;
+    entry.returnRatePct = 0;
+    results.marginPerOrder = inquiry.marginPerOrder;
     return Step::EvaluateSpaceAdResults;
 }
 

@@ -14,6 +14,7 @@ Step showSpaceAdFirstScreen(Session& session);
 Step setUpInquiryAd(Session& session);
 
 // The first screen's lines from row 3, drawn from the figures as solved.
-void printSpaceAdFirstScreen(LineSink& out, const MailingAnalysis& m, const SpaceAdFigures& ad);
+void printSpaceAdFirstScreen(LineSink& out, const OfferEntry& entry, const AnalysisResults& results,
+                             const SpaceAdFigures& ad);
 
 } // namespace responda

@@ -43,37 +43,37 @@ constexpr std::string_view ReturnRateQuestion = " What is the new returned for r
 // A new price makes the ad a priced ad, whatever it was.
 Step changeSellingPrice(Session& session) {
     Console& console = session.console;
-    MailingAnalysis& m = session.analysis;
+    OfferEntry& entry = session.entry;
     session.spaceAd.inquiryAd = false;
     console.printLine("     Selling price is? ");
-    m.sellingPrice = askNumber(console, "> ");
+    entry.sellingPrice = askNumber(console, "> ");
     console.endLine();
     console.printLine(" Change fulfillment cost to default percent of selling price? ");
     console.printLine(" ( Enter Y to change, N to leave cost as is ) ");
     if (isYes(askText(console, "> "))) {
-        m.fulfillmentCost = fulfillmentCostFromPrice(m.sellingPrice, session.defaults);
+        entry.fulfillmentCost = fulfillmentCostFromPrice(entry.sellingPrice, session.defaults);
     }
     return Step::RecomputeSpaceAd;
 }
 
 Step changeBothRates(Session& session) {
-    MailingAnalysis& m = session.analysis;
-    m.unpaidRatePct = askOptionQuestion(session.console, UnpaidRateQuestion);
-    m.returnRatePct = askOptionQuestion(session.console, ReturnRateQuestion);
+    OfferEntry& entry = session.entry;
+    entry.unpaidRatePct = askOptionQuestion(session.console, UnpaidRateQuestion);
+    entry.returnRatePct = askOptionQuestion(session.console, ReturnRateQuestion);
     return Step::RecomputeSpaceAd;
 }
 
 // The recomputation works the new collection cost into the cost of an unpaid order.
 Step changeAdUnpaidOrReturnCost(Session& session) {
-    MailingAnalysis& m = session.analysis;
-    if (collectionCostChosen(session.console, m, costChangePage)) {
-        m.collectionCost = askCollectionCost(session.console);
+    OfferEntry& entry = session.entry;
+    if (collectionCostChosen(session.console, entry, costChangePage)) {
+        entry.collectionCost = askCollectionCost(session.console);
     }
     return Step::RecomputeSpaceAd;
 }
 
-void updateCostPerThousandFromSpace(OfferEntry& m) {
-    m.costPerThousand = costPerThousandOfSpace(m.mediaCost);
+void updateCostPerThousandFromSpace(OfferEntry& entry) {
+    entry.costPerThousand = costPerThousandOfSpace(entry.mediaCost);
 }
 
 // The report, once taken, leaves no choice behind it.
@@ -84,7 +84,7 @@ Step takeReport(Session& session) {
 
 using Row = OptionRow<SpaceAdOption>;
 using enum SpaceAdOption;
-using M = MailingAnalysis;
+using M = OfferEntry;
 
 // In the order the choices are tested; 10 is not on the menu and acts as 9.
 constexpr Row optionRows[] = {
@@ -136,13 +136,14 @@ Step spaceAdOptionsMenu(Session& session) {
 }
 
 Step recomputeSpaceAd(Session& session) {
-    MailingAnalysis& m = session.analysis;
+    AnalysisResults& results = session.results;
     const SpaceAdFigures& ad = session.spaceAd;
     if (ad.inquiryAd) {
         return Step::SetUpInquiryAd;
     }
     solveSpaceAd(session);
-    m.responsePct = ad.enteredResponsePct == 0 ? m.breakeven.responsePct : ad.enteredResponsePct;
+    results.responsePct =
+        ad.enteredResponsePct == 0 ? results.breakeven.responsePct : ad.enteredResponsePct;
     return Step::EvaluateSpaceAdResults;
 }
 

@@ -5,22 +5,22 @@
 
 namespace responda {
 
-SpaceAdResultsPlan planSpaceAdResults(const MailingAnalysis& m, const SpaceAdFigures& ad,
-                                      const ScreenState& screen) {
+SpaceAdResultsPlan planSpaceAdResults(const OfferEntry& entry, const AnalysisResults& results,
+                                      const SpaceAdFigures& ad, const ScreenState& screen) {
     // The reorder analysis marks itself in the choice until its results are shown.
     const bool reorderJustDone = screen.spaceAdOption == SpaceAdOption::ReorderAnalysis;
-    const bool profit = m.evaluation.netProfit >= 0;
+    const bool profit = results.evaluation.netProfit >= 0;
     return {
         .breakeven = reorderJustDone || ad.inquiryAd
                          ? std::nullopt
-                         : std::optional<BreakevenCase>(breakevenCaseOf(m)),
-        .rates = ratesInPlay(m.unpaidRatePct, m.returnRatePct),
-        .pullAtBreakeven = m.responsePct == m.breakeven.responsePct,
-        .withRates = !noUnpaidsOrReturns(m),
+                         : std::optional<BreakevenCase>(breakevenCaseOf(results)),
+        .rates = ratesInPlay(entry.unpaidRatePct, entry.returnRatePct),
+        .pullAtBreakeven = results.responsePct == results.breakeven.responsePct,
+        .withRates = !noUnpaidsOrReturns(entry),
         .returnedAndUnpaidCounts = !reorderJustDone,
         .profit = profit,
         .costPerInquiry = !profit && ad.inquiryAd,
-        .profitPerOrder = m.evaluation.profitPerPaidOrder > 0,
+        .profitPerOrder = results.evaluation.profitPerPaidOrder > 0,
         .reorderLines = reorderJustDone,
     };
 }

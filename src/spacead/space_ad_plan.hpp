@@ -4,7 +4,8 @@
 // screen and both report layouts; the wording of every line stays with its layout.
 
 #include "engine/breakeven_case.hpp"
-#include "model/mailing_analysis.hpp"
+#include "model/analysis_results.hpp"
+#include "model/offer_entry.hpp"
 #include "model/space_ad_figures.hpp"
 #include "session/screen_state.hpp"
 
@@ -32,7 +33,7 @@ struct SpaceAdResultsPlan {
     bool reorderLines;
 };
 
-SpaceAdResultsPlan planSpaceAdResults(const MailingAnalysis& m, const SpaceAdFigures& ad,
-                                      const ScreenState& screen);
+SpaceAdResultsPlan planSpaceAdResults(const OfferEntry& entry, const AnalysisResults& results,
+                                      const SpaceAdFigures& ad, const ScreenState& screen);
 
 } // namespace responda

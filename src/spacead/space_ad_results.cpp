@@ -22,25 +22,25 @@ namespace {
 constexpr int OrdersQuestionRow = 22;
 
 // The orders to break even and the paid orders they net, after a wording with rates.
-void printBreakevenCounts(LineSink& out, const MailingAnalysis& m, const SpaceAdFigures& ad) {
-    printTiered(out, breakevenWithRatesTiers, m.breakeven.orders, ad.breakevenOrdersShown);
+void printBreakevenCounts(LineSink& out, const AnalysisResults& results, const SpaceAdFigures& ad) {
+    printTiered(out, breakevenWithRatesTiers, results.breakeven.orders, ad.breakevenOrdersShown);
     out.endLine();
     out.print("  initial orders");
-    printTiered(out, breakevenPaidTiers, m.breakeven.paidOrders);
+    printTiered(out, breakevenPaidTiers, results.breakeven.paidOrders);
     out.print("  paid orders you need to break even.");
     out.endLine();
 }
 
-void printAdBreakevenLines(LineSink& out, const MailingAnalysis& m, const SpaceAdFigures& ad,
-                           BreakevenCase c, RatesInPlay rates) {
-    const Figure& u = m.unpaidRatePct;
-    const Figure& r = m.returnRatePct;
+void printAdBreakevenLines(LineSink& out, const OfferEntry& entry, const AnalysisResults& results,
+                           const SpaceAdFigures& ad, BreakevenCase c, RatesInPlay rates) {
+    const Figure& u = entry.unpaidRatePct;
+    const Figure& r = entry.returnRatePct;
     switch (c) {
     case BreakevenCase::PriceNotAboveFulfillment:
         out.printLine(PriceBelowFulfillmentLine);
         return;
     case BreakevenCase::Impossible:
-        printBreakevenImpossible(out, m);
+        printBreakevenImpossible(out, entry);
         return;
     case BreakevenCase::BeyondReach:
         printBreakevenBeyondReach(out);
@@ -66,7 +66,7 @@ void printAdBreakevenLines(LineSink& out, const MailingAnalysis& m, const SpaceA
     case RatesInPlay::None:
         out.endLine();
         out.print("  With no unpaid orders or requests for refunds, you need ");
-        printTiered(out, breakevenSentenceTiers, m.breakeven.orders, ad.breakevenOrdersShown);
+        printTiered(out, breakevenSentenceTiers, results.breakeven.orders, ad.breakevenOrdersShown);
         out.print("  orders to break even.");
         out.endLine();
         return;
@@ -77,17 +77,17 @@ void printAdBreakevenLines(LineSink& out, const MailingAnalysis& m, const SpaceA
         out.print(" percent unpaid and no requests for returns, you need ");
         break;
     }
-    printBreakevenCounts(out, m, ad);
+    printBreakevenCounts(out, results, ad);
 }
 
-void printOrdersPulled(LineSink& out, const MailingAnalysis& m, const SpaceAdFigures& ad,
+void printOrdersPulled(LineSink& out, const AnalysisResults& results, const SpaceAdFigures& ad,
                        const SpaceAdResultsPlan& plan) {
     out.endLine();
     out.print("  This ad pulls  ");
     const std::span<const Tier> tiers = plan.pullAtBreakeven
                                             ? std::span<const Tier>(pullAtBreakevenTiers)
                                             : std::span<const Tier>(pullTiers);
-    printTiered(out, tiers, m.evaluation.initialOrders, ad.initialOrdersShown);
+    printTiered(out, tiers, results.evaluation.initialOrders, ad.initialOrdersShown);
     if (!plan.withRates) {
         out.print(ad.inquiryAd ? "  inquiries." : "  orders.");
         out.endLine();
@@ -99,80 +99,85 @@ void printOrdersPulled(LineSink& out, const MailingAnalysis& m, const SpaceAdFig
     out.endLine();
     out.print(" ");
     out.print(" the net number of paid orders");
-    out.printPicture(" is: ##,###,### ", m.evaluation.paidOrders);
+    out.printPicture(" is: ##,###,### ", results.evaluation.paidOrders);
     out.endLine();
     if (!plan.returnedAndUnpaidCounts) {
         return;
     }
     out.print(" ");
-    printTiered(out, returnedTiers, m.evaluation.returnedOrders);
-    printTiered(out, unpaidTiers, m.evaluation.returnedOrders, m.evaluation.unpaidOrders);
+    printTiered(out, returnedTiers, results.evaluation.returnedOrders);
+    printTiered(out, unpaidTiers, results.evaluation.returnedOrders,
+                results.evaluation.unpaidOrders);
     out.print("  are unpaid.");
     out.endLine();
     out.endLine();
 }
 
-void printRevenueAndCosts(LineSink& out, const MailingAnalysis& m) {
+void printRevenueAndCosts(LineSink& out, const AnalysisResults& results) {
     out.print(" ");
     out.print(" Total paid revenue: ");
-    printTiered(out, revenueAndCostTiers, m.evaluation.paidRevenue);
+    printTiered(out, revenueAndCostTiers, results.evaluation.paidRevenue);
     out.print("          Total Costs: ");
-    printTiered(out, revenueAndCostTiers, m.evaluation.paidRevenue, m.evaluation.totalCosts);
+    printTiered(out, revenueAndCostTiers, results.evaluation.paidRevenue,
+                results.evaluation.totalCosts);
     out.endLine();
 }
 
-void printMediaCostAndPerOrder(LineSink& out, const MailingAnalysis& m,
+void printMediaCostAndPerOrder(LineSink& out, const AnalysisResults& results,
                                const SpaceAdResultsPlan& plan) {
     out.endLine();
     if (!plan.withRates) {
         out.printPicture("   Media cost per paid order: $$#,###.##",
-                         m.evaluation.mediaCostPerPaidOrder);
+                         results.evaluation.mediaCostPerPaidOrder);
     } else {
         out.print("  Media cost per order:");
-        printTiered(out, mediaCostPerOrderTiers, m.evaluation.mediaCostPerOrder);
+        printTiered(out, mediaCostPerOrderTiers, results.evaluation.mediaCostPerOrder);
         out.printPicture("       Media cost per paid order: $$#,###.##",
-                         m.evaluation.mediaCostPerPaidOrder);
+                         results.evaluation.mediaCostPerPaidOrder);
     }
     out.endLine();
     out.endLine();
     if (plan.profitPerOrder) {
-        out.printPicture("   Profit per order is: $$#,###.##", m.evaluation.profitPerPaidOrder);
+        out.printPicture("   Profit per order is: $$#,###.##",
+                         results.evaluation.profitPerPaidOrder);
     } else {
         out.print("  ");
         out.print(" Loss per paid order: ");
-        out.printPicture("( $$#,###.## )", m.evaluation.lossPerPaidOrder);
+        out.printPicture("( $$#,###.## )", results.evaluation.lossPerPaidOrder);
     }
     out.endLine();
 }
 
-void printProfitOrLoss(LineSink& out, const MailingAnalysis& m, const SpaceAdResultsPlan& plan) {
+void printProfitOrLoss(LineSink& out, const AnalysisResults& results,
+                       const SpaceAdResultsPlan& plan) {
     out.endLine();
     if (plan.profit) {
         out.print("  Total profit: ");
-        printTiered(out, adProfitTiers, m.evaluation.netProfit);
+        printTiered(out, adProfitTiers, results.evaluation.netProfit);
         out.endLine();
-        printMediaCostAndPerOrder(out, m, plan);
+        printMediaCostAndPerOrder(out, results, plan);
         return;
     }
-    printTiered(out, adLossTiers, m.evaluation.profitMagnitude);
+    printTiered(out, adLossTiers, results.evaluation.profitMagnitude);
     out.endLine();
     if (plan.costPerInquiry) {
         out.endLine();
         out.print("    Cost per inquiry name is:");
-        out.printPicture("$$#,###.##", m.evaluation.lossPerPaidOrder);
+        out.printPicture("$$#,###.##", results.evaluation.lossPerPaidOrder);
         out.endLine();
         return;
     }
-    printMediaCostAndPerOrder(out, m, plan);
+    printMediaCostAndPerOrder(out, results, plan);
 }
 
 // The display counts, and the breakeven of a fraction of an order lifted to one.
-void prepareForDrawing(MailingAnalysis& m, SpaceAdFigures& ad, const ScreenState& screen) {
-    keepBreakevenOrdersShown(ad, m.breakeven.orders);
-    if (planSpaceAdResults(m, ad, screen).breakeven) {
-        countBreakevenOrders(m);
+void prepareForDrawing(const OfferEntry& entry, AnalysisResults& results, SpaceAdFigures& ad,
+                       const ScreenState& screen) {
+    keepBreakevenOrdersShown(ad, results.breakeven.orders);
+    if (planSpaceAdResults(entry, results, ad, screen).breakeven) {
+        countBreakevenOrders(results);
     }
-    const RoundedOrders initialShown = roundOrders(m.evaluation.initialOrders);
+    const RoundedOrders initialShown = roundOrders(results.evaluation.initialOrders);
     ad.initialOrdersShown = initialShown.shown;
     ad.ordersRemainder = initialShown.remainder;
 }
@@ -187,41 +192,42 @@ void printOrdersQuestion(Console& console) {
 
 Step askOrdersReceived(Session& session) {
     Console& console = session.console;
-    MailingAnalysis& m = session.analysis;
+    AnalysisResults& results = session.results;
     SpaceAdFigures& ad = session.spaceAd;
     console.locate(OrdersQuestionRow, 1);
     // A negative count of orders has no meaning: asked again below the answer.
     const std::string answer = askUnlessNegative(console, printOrdersQuestion);
-    m.responsePct = answerValue(answer);
+    results.responsePct = answerValue(answer);
     if (answer == RESTORE_ANSWER) {
-        m.responsePct =
-            m.breakeven.responsePct != 0 ? m.breakeven.responsePct : ad.enteredResponsePct;
+        results.responsePct = results.breakeven.responsePct != 0 ? results.breakeven.responsePct
+                                                                 : ad.enteredResponsePct;
         return Step::EvaluateSpaceAdResults;
     }
-    if (m.responsePct == 0) {
+    if (results.responsePct == 0) {
         return Step::SpaceAdOptionsMenu;
     }
-    m.responsePct = spaceAdResponseForOrders(m.responsePct.value());
-    ad.enteredResponsePct = m.responsePct;
+    results.responsePct = spaceAdResponseForOrders(results.responsePct.value());
+    ad.enteredResponsePct = results.responsePct;
     return Step::EvaluateSpaceAdResults;
 }
 
 Step evaluateSpaceAdResults(Session& session) {
     session.recovery = Recovery::General;
-    keepComputed(session.analysis, [&] {
-        return evaluatedAtResponse(session.analysis, session.analysis, spaceAdEvaluation);
+    keepComputed(session.results, [&] {
+        return evaluatedAtResponse(session.entry, session.results, spaceAdEvaluation);
     });
     return Step::ShowSpaceAdResults;
 }
 
 Step showSpaceAdResults(Session& session) {
     Console& console = session.console;
-    MailingAnalysis& m = session.analysis;
-    prepareForDrawing(m, session.spaceAd, session.screen);
+    const OfferEntry& entry = session.entry;
+    AnalysisResults& results = session.results;
+    prepareForDrawing(entry, results, session.spaceAd, session.screen);
     console.clear();
     console.locate(3, 2);
-    printSpaceAdResults(console, m, session.spaceAd, session.screen);
-    if (!planSpaceAdResults(m, session.spaceAd, session.screen).reorderLines) {
+    printSpaceAdResults(console, entry, results, session.spaceAd, session.screen);
+    if (!planSpaceAdResults(entry, results, session.spaceAd, session.screen).reorderLines) {
         return Step::AskOrdersReceived;
     }
     session.screen.spaceAdOption = SpaceAdOption::None;
@@ -231,26 +237,26 @@ Step showSpaceAdResults(Session& session) {
     return Step::ShowSpaceAdResults;
 }
 
-void printSpaceAdResults(LineSink& out, const MailingAnalysis& m, const SpaceAdFigures& ad,
-                         const ScreenState& screen) {
+void printSpaceAdResults(LineSink& out, const OfferEntry& entry, const AnalysisResults& results,
+                         const SpaceAdFigures& ad, const ScreenState& screen) {
     out.print(" Cost of Space: ");
-    printTiered(out, spaceCostTiers, m.mediaCost);
-    out.printPicture("            Sales per order: $$##,###.##", m.sellingPrice);
+    printTiered(out, spaceCostTiers, entry.mediaCost);
+    out.printPicture("            Sales per order: $$##,###.##", entry.sellingPrice);
     out.endLine();
     out.endLine();
-    printTiered(out, resultsFulfillmentTiers, m.fulfillmentCost);
-    out.printPicture("          Margin per order: $$##,###.##", m.marginPerOrder);
+    printTiered(out, resultsFulfillmentTiers, entry.fulfillmentCost);
+    out.printPicture("          Margin per order: $$##,###.##", results.marginPerOrder);
     out.endLine();
     out.endLine();
-    const SpaceAdResultsPlan plan = planSpaceAdResults(m, ad, screen);
+    const SpaceAdResultsPlan plan = planSpaceAdResults(entry, results, ad, screen);
     if (plan.breakeven) {
-        printAdBreakevenLines(out, m, ad, *plan.breakeven, plan.rates);
+        printAdBreakevenLines(out, entry, results, ad, *plan.breakeven, plan.rates);
     }
-    printOrdersPulled(out, m, ad, plan);
-    printRevenueAndCosts(out, m);
-    printProfitOrLoss(out, m, plan);
+    printOrdersPulled(out, results, ad, plan);
+    printRevenueAndCosts(out, results);
+    printProfitOrLoss(out, results, plan);
     if (plan.reorderLines) {
-        printReorderLines(out, ad.reorder, m.evaluation);
+        printReorderLines(out, ad.reorder, results.evaluation);
     }
 }
 

@@ -13,7 +13,7 @@ Step evaluateSpaceAdResults(Session& session);
 Step showSpaceAdResults(Session& session);
 
 // The results' lines from row 3, column 2, drawn from the figures as they stand.
-void printSpaceAdResults(LineSink& out, const MailingAnalysis& m, const SpaceAdFigures& ad,
-                         const ScreenState& screen);
+void printSpaceAdResults(LineSink& out, const OfferEntry& entry, const AnalysisResults& results,
+                         const SpaceAdFigures& ad, const ScreenState& screen);
 
 } // namespace responda

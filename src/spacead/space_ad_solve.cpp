@@ -7,15 +7,17 @@
 namespace responda {
 
 void solveSpaceAd(Session& session) {
-    MailingAnalysis& m = session.analysis;
-    const AdSolveFigures ad = adSolveFigures(m.sellingPrice, m.fulfillmentCost, m.collectionCost);
-    m.marginPerOrder = ad.marginPerOrder;
-    m.unpaidOrderCost = ad.unpaidOrderCost;
-    m.priceBelowFulfillment = ad.priceBelowFulfillment ? 1 : 0;
+    OfferEntry& entry = session.entry;
+    AnalysisResults& results = session.results;
+    const AdSolveFigures ad =
+        adSolveFigures(entry.sellingPrice, entry.fulfillmentCost, entry.collectionCost);
+    results.marginPerOrder = ad.marginPerOrder;
+    entry.unpaidOrderCost = ad.unpaidOrderCost;
+    results.priceBelowFulfillment = ad.priceBelowFulfillment ? 1 : 0;
     if (!ad.priceBelowFulfillment) {
         session.recovery = Recovery::General;
-        keepResults(m, cardSharesOfSolve(m, session.defaults));
-        keepComputed(m, [&] { return solvedBreakevenAsIs(m, m); });
+        keepResults(entry, cardSharesOfSolve(entry, session.defaults));
+        keepComputed(entry, results, [&] { return solvedBreakevenAsIs(entry, results); });
     }
 }
 
@@ -25,8 +27,8 @@ void keepBreakevenOrdersShown(SpaceAdFigures& ad, Figure breakevenOrders) {
     ad.breakevenRemainder = shown.remainder;
 }
 
-void countBreakevenOrders(MailingAnalysis& m) {
-    m.breakeven.orders = breakevenOrdersCounted(m.breakeven.orders);
+void countBreakevenOrders(AnalysisResults& results) {
+    results.breakeven.orders = breakevenOrdersCounted(results.breakeven.orders);
 }
 
 } // namespace responda

@@ -16,6 +16,6 @@ void solveSpaceAd(Session& session);
 void keepBreakevenOrdersShown(SpaceAdFigures& ad, Figure breakevenOrders);
 
 // A breakeven of a fraction of an order is counted as one order from here on.
-void countBreakevenOrders(MailingAnalysis& m);
+void countBreakevenOrders(AnalysisResults& results);
 
 } // namespace responda

@@ -35,29 +35,30 @@ TEST(CatalogCashEntry, WorksOutTheRatesOrdersAndPriceFromTheDollars) {
     // runs out at the response prompt.
     queueAnswers(h.keys, {"2", "1000", "450", "40", "1000", "850", "50"});
     EXPECT_FALSE(h.run());
-    const MailingAnalysis& m = h.session.analysis;
+    const OfferEntry& entry = h.session.entry;
+    const AnalysisResults& results = h.session.results;
     const std::vector<FigureCase> figures = {
-        {"returnRatePct", m.returnRatePct, 5},
-        {"unpaidRatePct", m.unpaidRatePct, 10},
-        {"restoreUnpaidPct", m.restoreUnpaidPct, 10},
-        {"restoreReturnPct", m.restoreReturnPct, 5},
-        {"paidDollarPct", m.paidDollarPct, 85},
-        {"paidOrdersEntered", m.paidOrdersEntered, 34},
-        {"returnedOrderCount", m.returnedOrderCount, 2},
-        {"actualResponsePct", m.actualResponsePct, 4},
-        {"lastResponsePct", m.lastResponsePct, 4},
-        {"paidRatePct", m.paidRatePct, 85},
-        {"unpaidReturnedPct", m.unpaidReturnedPct, 15},
-        {"sellingPrice", m.sellingPrice, 25},
-        {"fulfillmentCost", m.fulfillmentCost, 6},
-        {"unpaidOrderCost", m.unpaidOrderCost, 8.6f},
-        {"marginPerOrder", m.marginPerOrder, 19},
-        {"mediaCost", m.mediaCost, 450},
+        {"returnRatePct", entry.returnRatePct, 5},
+        {"unpaidRatePct", entry.unpaidRatePct, 10},
+        {"restoreUnpaidPct", entry.restoreUnpaidPct, 10},
+        {"restoreReturnPct", entry.restoreReturnPct, 5},
+        {"paidDollarPct", entry.paidDollarPct, 85},
+        {"paidOrdersEntered", entry.paidOrdersEntered, 34},
+        {"returnedOrderCount", entry.returnedOrderCount, 2},
+        {"actualResponsePct", entry.actualResponsePct, 4},
+        {"lastResponsePct", entry.lastResponsePct, 4},
+        {"paidRatePct", results.paidRatePct, 85},
+        {"unpaidReturnedPct", entry.unpaidReturnedPct, 15},
+        {"sellingPrice", entry.sellingPrice, 25},
+        {"fulfillmentCost", entry.fulfillmentCost, 6},
+        {"unpaidOrderCost", entry.unpaidOrderCost, 8.6f},
+        {"marginPerOrder", results.marginPerOrder, 19},
+        {"mediaCost", entry.mediaCost, 450},
         // Evaluated at the actual response, with the default card figures.
-        {"responsePct", m.responsePct, 4},
-        {"initialOrders", m.evaluation.initialOrders, 40},
-        {"cardSalesShare", m.cardSalesShare, 0.55f},
-        {"cardPremiumShare", m.cardPremiumShare, 0.04f},
+        {"responsePct", results.responsePct, 4},
+        {"initialOrders", results.evaluation.initialOrders, 40},
+        {"cardSalesShare", entry.cardSalesShare, 0.55f},
+        {"cardPremiumShare", entry.cardPremiumShare, 0.04f},
     };
     for (const FigureCase& f : figures) {
         EXPECT_FLOAT_EQ(f.figure.value(), f.expected) << f.name;
@@ -83,8 +84,8 @@ TEST(CatalogCashEntry, F1PrintsThePreviousQuestionAgainBelow) {
     EXPECT_FALSE(h.run());
     expectRows(h, entryRows({{0, "1000"}, {1, "450"}, {2, "40"}, {3, "*"}, {2, "35"}, {3, ""}}));
     // The answer given again replaces the earlier one; F1's answer counts as 0.
-    EXPECT_EQ(h.session.analysis.ordersReceived.value(), 35.0f);
-    EXPECT_EQ(h.session.analysis.dollarsOrdered.value(), 0.0f);
+    EXPECT_EQ(h.session.entry.ordersReceived.value(), 35.0f);
+    EXPECT_EQ(h.session.entry.dollarsOrdered.value(), 0.0f);
 }
 
 TEST(CatalogCashEntry, F1GoesBackOneQuestionFromEachQuestion) {
@@ -118,11 +119,11 @@ TEST(CatalogCashEntry, ReturnsBeyondTheOrdersCountNoReturnedOrders) {
     ProgramHarness h;
     queueAnswers(h.keys, {"2", "1000", "450", "40", "1000", "850", "2000"});
     EXPECT_FALSE(h.run());
-    const MailingAnalysis& m = h.session.analysis;
-    EXPECT_EQ(m.returnRatePct.value(), 200.0f);
-    EXPECT_EQ(m.unpaidRatePct.value(), -185.0f);
-    EXPECT_EQ(m.returnedOrderCount.value(), 0.0f);
-    EXPECT_FLOAT_EQ(m.paidOrdersEntered.value(), 34.0f);
+    const OfferEntry& entry = h.session.entry;
+    EXPECT_EQ(entry.returnRatePct.value(), 200.0f);
+    EXPECT_EQ(entry.unpaidRatePct.value(), -185.0f);
+    EXPECT_EQ(entry.returnedOrderCount.value(), 0.0f);
+    EXPECT_FLOAT_EQ(entry.paidOrdersEntered.value(), 34.0f);
 }
 
 TEST(CatalogCashEntry, ZeroDivisionsShowTheGeneralErrorScreen) {
@@ -150,10 +151,10 @@ TEST(CatalogCashEntry, AfterTheGeneralErrorTheMainMenuComesBackWithTheFiguresRes
     h.keys.press(Key::Kind::Enter);
     EXPECT_FALSE(h.run());
     EXPECT_EQ(h.row(3), ProgramHarness::full(MenuTitle));
-    const MailingAnalysis& m = h.session.analysis;
-    EXPECT_EQ(m.quantityMailed.value(), 0.0f);
-    EXPECT_EQ(m.amountPaid.value(), 0.0f);
-    EXPECT_EQ(m.returnRatePct.value(), 0.0f);
+    const OfferEntry& entry = h.session.entry;
+    EXPECT_EQ(entry.quantityMailed.value(), 0.0f);
+    EXPECT_EQ(entry.amountPaid.value(), 0.0f);
+    EXPECT_EQ(entry.returnRatePct.value(), 0.0f);
     EXPECT_EQ(h.session.screen.entryBasis, EntryBasis::None);
     EXPECT_EQ(h.session.screen.menuChoice, MainMenuChoice::None);
 }

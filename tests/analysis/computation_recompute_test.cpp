@@ -192,9 +192,9 @@ template <typename Figures> FigureChecks evaluationChecks(const Figures& e, cons
     };
 }
 
-MailingAnalysis analysisOf(const Case& o) {
-    MailingAnalysis m;
-    testing::applyOffer(m, o);
+testing::Analysis analysisOf(const Case& o) {
+    testing::Analysis m;
+    testing::applyOffer(m.entry, o);
     return m;
 }
 
@@ -257,28 +257,32 @@ TEST(ComputationRecomputed, EvaluateOfferAgreesToTheBit) {
 
 TEST(ComputationRecomputed, SolverOnTheWorkingFiguresAgreesToTheBit) {
     for (const Case& o : offers) {
-        MailingAnalysis m = analysisOf(o);
-        keepComputed(m, [&] { return solvedBreakeven(m, m, UnpaidOrderCost::Update); });
+        testing::Analysis m = analysisOf(o);
+        keepComputed(m.entry, m.results,
+                     [&] { return solvedBreakeven(m.entry, m.results, UnpaidOrderCost::Update); });
         const SolvedByHand b = solveByHand(o);
         const std::string offer = describe(o);
-        EXPECT_EQ(m.breakeven.orders.value(), b.orders) << offer;
-        EXPECT_EQ(m.breakeven.responsePct.value(), b.responsePct) << offer;
-        EXPECT_EQ(m.breakeven.paidOrders.value(), b.paidOrders) << offer;
-        EXPECT_EQ(m.breakeven.paidRevenue.value(), b.paidRevenue) << offer;
-        EXPECT_EQ(m.breakeven.totalCosts.value(), b.totalCosts) << offer;
-        EXPECT_EQ(m.breakeven.profit.value(), b.profit) << offer;
-        EXPECT_EQ(m.breakeven.profitPerPiece.value(), b.profitPerPiece) << offer;
+        EXPECT_EQ(m.results.breakeven.orders.value(), b.orders) << offer;
+        EXPECT_EQ(m.results.breakeven.responsePct.value(), b.responsePct) << offer;
+        EXPECT_EQ(m.results.breakeven.paidOrders.value(), b.paidOrders) << offer;
+        EXPECT_EQ(m.results.breakeven.paidRevenue.value(), b.paidRevenue) << offer;
+        EXPECT_EQ(m.results.breakeven.totalCosts.value(), b.totalCosts) << offer;
+        EXPECT_EQ(m.results.breakeven.profit.value(), b.profit) << offer;
+        EXPECT_EQ(m.results.breakeven.profitPerPiece.value(), b.profitPerPiece) << offer;
     }
 }
 
 TEST(ComputationRecomputed, EvaluationOnTheWorkingFiguresAgreesToTheBit) {
     for (const Case& o : offers) {
-        MailingAnalysis m = analysisOf(o);
-        keepComputed(m, [&] { return solvedBreakeven(m, m, UnpaidOrderCost::Update); });
-        m.responsePct = o.response;
-        keepComputed(m, [&] { return evaluatedAtResponse(m, m, evaluationOf(o)); });
+        testing::Analysis m = analysisOf(o);
+        keepComputed(m.entry, m.results,
+                     [&] { return solvedBreakeven(m.entry, m.results, UnpaidOrderCost::Update); });
+        m.results.responsePct = o.response;
+        keepComputed(m.results,
+                     [&] { return evaluatedAtResponse(m.entry, m.results, evaluationOf(o)); });
         const std::string offer = describe(o);
-        for (const auto& [name, values] : evaluationChecks(m.evaluation, evaluateByHand(o))) {
+        for (const auto& [name, values] :
+             evaluationChecks(m.results.evaluation, evaluateByHand(o))) {
             EXPECT_EQ(values.first.value(), values.second) << name << " of the " << offer;
         }
     }
@@ -291,17 +295,19 @@ TEST(ComputationRecomputed, LongSolveInTheProgramEndsAsByHand) {
     testing::ProgramHarness h;
     testing::queueAnswers(h.keys, {"1", ".1", ".97254"});
     h.run();
-    const MailingAnalysis& m = h.session.analysis;
-    const Case o{{m.quantityMailed.value(), m.costPerThousand.value(), m.sellingPrice.value(),
-                  m.fulfillmentCost.value(), m.collectionCost.value(), m.returnOrderCost.value(),
-                  m.unpaidRatePct.value(), m.returnRatePct.value(), m.cardSalesShare.value(),
-                  m.cardPremiumShare.value()},
+    const OfferEntry& entry = h.session.entry;
+    const AnalysisResults& results = h.session.results;
+    const Case o{{entry.quantityMailed.value(), entry.costPerThousand.value(),
+                  entry.sellingPrice.value(), entry.fulfillmentCost.value(),
+                  entry.collectionCost.value(), entry.returnOrderCost.value(),
+                  entry.unpaidRatePct.value(), entry.returnRatePct.value(),
+                  entry.cardSalesShare.value(), entry.cardPremiumShare.value()},
                  0,
                  MainMenuChoice::QuickCheck};
     const SolvedByHand b = solveByHand(o);
     EXPECT_GT(b.tolerancePasses, 100000);
-    EXPECT_EQ(m.breakeven.responsePct.value(), b.responsePct);
-    EXPECT_EQ(m.breakeven.orders.value(), b.orders);
+    EXPECT_EQ(results.breakeven.responsePct.value(), b.responsePct);
+    EXPECT_EQ(results.breakeven.orders.value(), b.orders);
     EXPECT_NEAR(b.responsePct, 1157.98, 0.01);
     EXPECT_EQ(h.row(5), testing::ProgramHarness::full(
                             " With  2.50 percent unpaid and  11.00 percent returned, breakeven"));

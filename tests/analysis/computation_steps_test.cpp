@@ -17,20 +17,21 @@ class ComputationSteps : public ::testing::Test {
     void solvedExample() { setWorkedExample(h, 0); }
 
     ProgramHarness h;
-    MailingAnalysis& m = h.session.analysis;
+    OfferEntry& entry = h.session.entry;
+    AnalysisResults& results = h.session.results;
 };
 
 TEST_F(ComputationSteps, PrepareFromPriceTakesTheDefaultsForWhatWasNotAsked) {
-    m.quantityMailed = 100000;
-    m.costPerThousand = 450;
-    m.sellingPrice = 50;
+    entry.quantityMailed = 100000;
+    entry.costPerThousand = 450;
+    entry.sellingPrice = 50;
     EXPECT_EQ(prepareFromPrice(h.session), Step::Recalculate);
-    EXPECT_EQ(m.mediaCost.value(), 45000.0f);
-    EXPECT_EQ(m.fulfillmentCost.value(), 12.0f);
-    EXPECT_FLOAT_EQ(m.unpaidOrderCost.value(), 14.6f);
-    EXPECT_EQ(m.unpaidRatePct.value(), 2.5f);
-    EXPECT_EQ(m.returnRatePct.value(), 11.0f);
-    EXPECT_EQ(m.marginPerOrder.value(), 38.0f);
+    EXPECT_EQ(entry.mediaCost.value(), 45000.0f);
+    EXPECT_EQ(entry.fulfillmentCost.value(), 12.0f);
+    EXPECT_FLOAT_EQ(entry.unpaidOrderCost.value(), 14.6f);
+    EXPECT_EQ(entry.unpaidRatePct.value(), 2.5f);
+    EXPECT_EQ(entry.returnRatePct.value(), 11.0f);
+    EXPECT_EQ(results.marginPerOrder.value(), 38.0f);
 }
 
 TEST_F(ComputationSteps, PrepareFromPriceKeepsRatesItIsGiven) {
@@ -42,17 +43,17 @@ TEST_F(ComputationSteps, PrepareFromPriceKeepsRatesItIsGiven) {
     for (const Case c : {Case{MailingOption::None, 3, 0}, Case{MailingOption::None, 0, 4},
                          Case{MailingOption::UnpaidOrReturnCost, 0, 0}}) {
         h.session.screen.mailingOption = c.optionChoice;
-        m.unpaidRatePct = c.unpaidPct;
-        m.returnRatePct = c.returnPct;
+        entry.unpaidRatePct = c.unpaidPct;
+        entry.returnRatePct = c.returnPct;
         prepareFromPrice(h.session);
-        EXPECT_EQ(m.unpaidRatePct.value(), c.unpaidPct) << static_cast<int>(c.optionChoice);
-        EXPECT_EQ(m.returnRatePct.value(), c.returnPct) << static_cast<int>(c.optionChoice);
+        EXPECT_EQ(entry.unpaidRatePct.value(), c.unpaidPct) << static_cast<int>(c.optionChoice);
+        EXPECT_EQ(entry.returnRatePct.value(), c.returnPct) << static_cast<int>(c.optionChoice);
     }
 }
 
 TEST_F(ComputationSteps, RecalculateShowsProcessingWhileItSolves) {
     setWorkedExample(h, 0);
-    m.breakeven.orders = 0;
+    results.breakeven.orders = 0;
     h.console.locate(20, 1);
     h.console.print("earlier screen");
     h.session.recovery = Recovery::Report;
@@ -66,7 +67,7 @@ TEST_F(ComputationSteps, RecalculateShowsProcessingWhileItSolves) {
     EXPECT_EQ(h.screen.row(), 11);
     EXPECT_EQ(h.screen.column(), 1);
     EXPECT_EQ(h.session.recovery, Recovery::General);
-    EXPECT_NEAR(m.breakeven.orders.value(), 13.5829, 5e-5);
+    EXPECT_NEAR(results.breakeven.orders.value(), 13.5829, 5e-5);
 }
 
 TEST_F(ComputationSteps, RefreshResultsChoosesTheResponse) {
@@ -78,28 +79,28 @@ TEST_F(ComputationSteps, RefreshResultsChoosesTheResponse) {
     const float breakeven = 1.25f;
     for (const Case c :
          {Case{0, 0, breakeven}, Case{3, 0, 3}, Case{3, 4, 4}, Case{0, 4, 4}, Case{-2, 0, 7}}) {
-        m.breakeven.responsePct = breakeven;
-        m.typedResponsePct = c.typed;
-        m.actualResponsePct = c.actual;
-        m.responsePct = 7;
+        results.breakeven.responsePct = breakeven;
+        entry.typedResponsePct = c.typed;
+        entry.actualResponsePct = c.actual;
+        results.responsePct = 7;
         refreshResults(h.session);
-        EXPECT_EQ(m.responsePct.value(), c.expected) << c.typed << " typed, " << c.actual;
+        EXPECT_EQ(results.responsePct.value(), c.expected) << c.typed << " typed, " << c.actual;
     }
 }
 
 TEST_F(ComputationSteps, RefreshResultsShowsImpossibleCasesWithoutEvaluating) {
     solvedExample();
     EXPECT_EQ(refreshResults(h.session), Step::RefreshResultsEvaluate);
-    EXPECT_FALSE(m.priceBelowFulfillment);
+    EXPECT_FALSE(results.priceBelowFulfillment);
 
-    m.fulfillmentCost = m.sellingPrice;
+    entry.fulfillmentCost = entry.sellingPrice;
     EXPECT_EQ(refreshResults(h.session), Step::ShowResults);
-    EXPECT_TRUE(m.priceBelowFulfillment);
+    EXPECT_TRUE(results.priceBelowFulfillment);
 
-    m.fulfillmentCost = 12.5f;
-    m.breakeven.impossible = true;
+    entry.fulfillmentCost = 12.5f;
+    results.breakeven.impossible = true;
     EXPECT_EQ(refreshResults(h.session), Step::ShowResults);
-    EXPECT_FALSE(m.priceBelowFulfillment);
+    EXPECT_FALSE(results.priceBelowFulfillment);
 }
 
 TEST_F(ComputationSteps, RefreshResultsRunsTheReportOnceThenChecksAsUsual) {
@@ -112,39 +113,39 @@ TEST_F(ComputationSteps, RefreshResultsRunsTheReportOnceThenChecksAsUsual) {
 
 TEST_F(ComputationSteps, EvaluateStepEvaluatesOnAClearedScreen) {
     solvedExample();
-    m.responsePct = 2;
+    results.responsePct = 2;
     h.console.print("earlier screen");
     h.session.recovery = Recovery::Report;
     EXPECT_EQ(refreshResultsEvaluate(h.session), Step::ShowResults);
-    EXPECT_EQ(m.evaluation.initialOrders.value(), 20.0f);
-    EXPECT_NEAR(m.evaluation.netProfit.value(), 212.6, 1e-3);
+    EXPECT_EQ(results.evaluation.initialOrders.value(), 20.0f);
+    EXPECT_NEAR(results.evaluation.netProfit.value(), 212.6, 1e-3);
     EXPECT_EQ(h.session.recovery, Recovery::General);
     expectScreen(h, {});
 }
 
 TEST_F(ComputationSteps, EvaluateStepFollowsTheOptionChoice) {
     solvedExample();
-    m.responsePct = 2;
-    m.evaluation.initialOrders = 99;
+    results.responsePct = 2;
+    results.evaluation.initialOrders = 99;
 
     // Back from the current values: nothing is evaluated, and the choice is done with.
     h.session.screen.mailingOption = MailingOption::CurrentValues;
     EXPECT_EQ(refreshResultsEvaluate(h.session), Step::ShowResults);
-    EXPECT_EQ(m.evaluation.initialOrders.value(), 99.0f);
+    EXPECT_EQ(results.evaluation.initialOrders.value(), 99.0f);
     EXPECT_EQ(h.session.screen.mailingOption, MailingOption::None);
 
     // The cost totals keep their choice for the screens that follow.
     h.session.screen.mailingOption = MailingOption::CostTotals;
     EXPECT_EQ(refreshResultsEvaluate(h.session), Step::ShowProfitLines);
-    EXPECT_EQ(m.evaluation.initialOrders.value(), 20.0f);
+    EXPECT_EQ(results.evaluation.initialOrders.value(), 20.0f);
     EXPECT_EQ(h.session.screen.mailingOption, MailingOption::CostTotals);
 
     // The target search ends its choice and shows the response it found.
     h.session.screen.mailingOption = MailingOption::TargetCostPerCustomer;
-    m.targetCostPerCustomer = 10;
-    m.responsePct = m.breakeven.responsePct;
+    entry.targetCostPerCustomer = 10;
+    results.responsePct = results.breakeven.responsePct;
     EXPECT_EQ(refreshResultsEvaluate(h.session), Step::ShowResults);
-    EXPECT_NEAR(m.responsePct.value(), 1.0656, 5e-5);
+    EXPECT_NEAR(results.responsePct.value(), 1.0656, 5e-5);
     EXPECT_EQ(h.session.screen.mailingOption, MailingOption::None);
 }
 

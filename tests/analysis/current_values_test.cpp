@@ -42,7 +42,7 @@ TEST(CurrentValues, AnyKeyRedrawsTheResultsWithoutEvaluatingAgain) {
     h.keys.line("2").line("").line("9");
     EXPECT_FALSE(h.run());
     // A figure no evaluation would leave: the redrawn results must show it.
-    h.session.analysis.evaluation.initialOrders = 1234;
+    h.session.results.evaluation.initialOrders = 1234;
     h.keys.press(Key::Kind::Enter);
     EXPECT_FALSE(h.run(Step::ShowCurrentValues));
     EXPECT_EQ(h.session.screen.mailingOption, MailingOption::None);
@@ -63,10 +63,10 @@ TEST(CurrentValues, ReturnCostNotAboveZeroGoesBackToTheDefault) {
         SCOPED_TRACE(c.returnCost);
         ProgramHarness h;
         enterAnalysis(h);
-        h.session.analysis.returnOrderCost = c.returnCost;
+        h.session.entry.returnOrderCost = c.returnCost;
         EXPECT_FALSE(h.run(Step::ShowCurrentValues));
         EXPECT_EQ(h.row(9), ProgramHarness::full(c.row9));
-        EXPECT_EQ(h.session.analysis.returnOrderCost, c.inUse);
+        EXPECT_EQ(h.session.entry.returnOrderCost, c.inUse);
     }
 }
 
@@ -76,7 +76,7 @@ TEST(CurrentValues, ReturnCostSetToZeroIsUsedAsTheDefaultInTheNextResults) {
     h.keys.line("").line("8").line("2").line("0");
     h.keys.line("2").line("").line("9").press(Key::Kind::Enter).line("2");
     EXPECT_FALSE(h.run());
-    EXPECT_EQ(h.session.analysis.returnOrderCost, 5.0f);
+    EXPECT_EQ(h.session.entry.returnOrderCost, 5.0f);
     expectRows(h, 14, {" 220 returns cost   $5.00  each.   50 unpaid orders cost     $14.60  "});
     expectRows(h, 17, {" Total paid revenue:   $86,500          Total Costs:    $69,493"});
 }

@@ -49,7 +49,8 @@ class MultipleMailingEntry : public ::testing::Test {
     }
 
     ProgramHarness h;
-    MailingAnalysis& m = h.session.analysis;
+    OfferEntry& entry = h.session.entry;
+    AnalysisResults& results = h.session.results;
     MultipleMailingFigures& mm = h.session.multipleMailing;
 };
 
@@ -142,31 +143,31 @@ TEST_F(MultipleMailingEntry, BasisScreenAsksForTheBasis) {
 TEST_F(MultipleMailingEntry, TotalsOfTwoMailingsAreHandedToTheAnalysis) {
     EXPECT_EQ(enter(Answers{"2"} + firstMailing + secondMailing + Answers{"", "1"}),
               Step::Recalculate);
-    EXPECT_EQ(m.quantityMailed.value(), 1800.0f);
+    EXPECT_EQ(entry.quantityMailed.value(), 1800.0f);
     // The average of $500 over 1.8 thousand pieces, worked out in extended precision.
-    EXPECT_EQ(m.costPerThousand.value(), static_cast<float>(500.0L / (1800.0L / 1000.0L)));
-    EXPECT_NEAR(m.mediaCost.value(), 500.0f, 1e-4f);
-    EXPECT_EQ(m.ordersReceived.value(), 90.0f);
-    EXPECT_EQ(m.paidOrdersEntered.value(), 80.0f);
-    EXPECT_EQ(m.amountPaid.value(), 1200.0f);
-    EXPECT_EQ(m.typedResponsePct.value(), 5.0f);
-    EXPECT_EQ(m.actualResponsePct.value(), 5.0f);
-    EXPECT_EQ(m.lastResponsePct.value(), 5.0f);
+    EXPECT_EQ(entry.costPerThousand.value(), static_cast<float>(500.0L / (1800.0L / 1000.0L)));
+    EXPECT_NEAR(entry.mediaCost.value(), 500.0f, 1e-4f);
+    EXPECT_EQ(entry.ordersReceived.value(), 90.0f);
+    EXPECT_EQ(entry.paidOrdersEntered.value(), 80.0f);
+    EXPECT_EQ(entry.amountPaid.value(), 1200.0f);
+    EXPECT_EQ(entry.typedResponsePct.value(), 5.0f);
+    EXPECT_EQ(entry.actualResponsePct.value(), 5.0f);
+    EXPECT_EQ(entry.lastResponsePct.value(), 5.0f);
     // Paid dollars: 1200 of 1400.
-    EXPECT_NEAR(m.paidDollarPct.value(), 600.0f / 7.0f, 1e-4f);
-    EXPECT_NEAR(m.paidRatePct.value(), 600.0f / 7.0f, 1e-4f);
-    EXPECT_NEAR(m.unpaidReturnedPct.value(), 100.0f / 7.0f, 1e-4f);
-    EXPECT_NEAR(m.evaluation.grossSales.value(), 1400.0f, 1e-3f);
-    EXPECT_NEAR(m.sellingPrice.value(), 1400.0f / 90.0f, 1e-5f);
-    EXPECT_NEAR(m.fulfillmentCost.value(), 0.24f * 1400.0f / 90.0f, 1e-5f);
-    EXPECT_NEAR(m.unpaidOrderCost.value(), 0.24f * 1400.0f / 90.0f + 2.6f, 1e-5f);
-    EXPECT_NEAR(m.marginPerOrder.value(), 0.76f * 1400.0f / 90.0f, 1e-5f);
+    EXPECT_NEAR(entry.paidDollarPct.value(), 600.0f / 7.0f, 1e-4f);
+    EXPECT_NEAR(results.paidRatePct.value(), 600.0f / 7.0f, 1e-4f);
+    EXPECT_NEAR(entry.unpaidReturnedPct.value(), 100.0f / 7.0f, 1e-4f);
+    EXPECT_NEAR(results.evaluation.grossSales.value(), 1400.0f, 1e-3f);
+    EXPECT_NEAR(entry.sellingPrice.value(), 1400.0f / 90.0f, 1e-5f);
+    EXPECT_NEAR(entry.fulfillmentCost.value(), 0.24f * 1400.0f / 90.0f, 1e-5f);
+    EXPECT_NEAR(entry.unpaidOrderCost.value(), 0.24f * 1400.0f / 90.0f + 2.6f, 1e-5f);
+    EXPECT_NEAR(results.marginPerOrder.value(), 0.76f * 1400.0f / 90.0f, 1e-5f);
     // The last mailing had no returns, the first had 2: the 2 of the 90 orders are
     // the return rate, and the rest of the bad orders are unpaid.
-    EXPECT_NEAR(m.returnRatePct.value(), 200.0f / 90.0f, 1e-4f);
-    EXPECT_NEAR(m.unpaidRatePct.value(), 100.0f / 7.0f - 200.0f / 90.0f, 1e-4f);
-    EXPECT_EQ(m.restoreUnpaidPct.value(), m.unpaidRatePct.value());
-    EXPECT_EQ(m.restoreReturnPct.value(), m.returnRatePct.value());
+    EXPECT_NEAR(entry.returnRatePct.value(), 200.0f / 90.0f, 1e-4f);
+    EXPECT_NEAR(entry.unpaidRatePct.value(), 100.0f / 7.0f - 200.0f / 90.0f, 1e-4f);
+    EXPECT_EQ(entry.restoreUnpaidPct.value(), entry.unpaidRatePct.value());
+    EXPECT_EQ(entry.restoreReturnPct.value(), entry.returnRatePct.value());
     EXPECT_FALSE(h.session.screen.keepsGrossSales);
     EXPECT_EQ(h.session.screen.entryBasis, EntryBasis::NumberOfOrders);
     for (Figure total : {mm.totalOrders, mm.totalPaidOrders, mm.earlierGrossSales,
@@ -208,12 +209,12 @@ TEST_F(MultipleMailingEntry, ReturnedOrdersOfAllTheMailingsSplitTheBadOrders) {
         ASSERT_FALSE(run.run());
         queueAnswers(run.keys, Answers{"2"} + c.mailings + Answers{"", "1"});
         ASSERT_EQ(multipleMailingEntry(run.session), Step::Recalculate);
-        const MailingAnalysis& a = run.session.analysis;
-        EXPECT_NEAR(a.unpaidReturnedPct.value(), c.badOrderPct, 1e-4f);
-        EXPECT_NEAR(a.returnRatePct.value(), c.returnRatePct, 1e-4f);
-        EXPECT_NEAR(a.unpaidRatePct.value(), c.badOrderPct - c.returnRatePct, 1e-4f);
-        EXPECT_EQ(a.restoreReturnPct.value(), a.returnRatePct.value());
-        EXPECT_EQ(a.restoreUnpaidPct.value(), a.unpaidRatePct.value());
+        const OfferEntry& ranEntry = run.session.entry;
+        EXPECT_NEAR(ranEntry.unpaidReturnedPct.value(), c.badOrderPct, 1e-4f);
+        EXPECT_NEAR(ranEntry.returnRatePct.value(), c.returnRatePct, 1e-4f);
+        EXPECT_NEAR(ranEntry.unpaidRatePct.value(), c.badOrderPct - c.returnRatePct, 1e-4f);
+        EXPECT_EQ(ranEntry.restoreReturnPct.value(), ranEntry.returnRatePct.value());
+        EXPECT_EQ(ranEntry.restoreUnpaidPct.value(), ranEntry.unpaidRatePct.value());
     }
 }
 
@@ -223,9 +224,9 @@ TEST_F(MultipleMailingEntry, ReturnedOrdersOfAllTheMailingsSplitTheBadOrders) {
 TEST_F(MultipleMailingEntry, NoReturnedOrdersInTheVisitSplitTheBadOrdersByTheDefaults) {
     ASSERT_EQ(enter(Answers{"2", "800", "250", "40", "30", "0", "600", "", "1"}),
               Step::Recalculate);
-    EXPECT_NEAR(m.unpaidReturnedPct.value(), 25.0f, 1e-4f);
-    EXPECT_NEAR(m.unpaidRatePct.value(), 25.0f * 2.5f / 13.5f, 1e-4f);
-    EXPECT_NEAR(m.returnRatePct.value(), 25.0f * 11.0f / 13.5f, 1e-4f);
+    EXPECT_NEAR(entry.unpaidReturnedPct.value(), 25.0f, 1e-4f);
+    EXPECT_NEAR(entry.unpaidRatePct.value(), 25.0f * 2.5f / 13.5f, 1e-4f);
+    EXPECT_NEAR(entry.returnRatePct.value(), 25.0f * 11.0f / 13.5f, 1e-4f);
 }
 
 // Two percent-basis mailings whose average orders differ ($20 and $50), so the paid
@@ -266,28 +267,28 @@ TEST_F(MultipleMailingEntry, OnlyBasisOneShowsThePaidDollarsAsThePaidOrders) {
 
 TEST_F(MultipleMailingEntry, PercentBasisOneKeepsTheDollarRatesAtTheHandOff) {
     // Left by an earlier evaluation of the run: the hand-off takes its paid orders from it.
-    m.evaluation.paidRevenue = 450.0f;
+    results.evaluation.paidRevenue = 450.0f;
     ASSERT_EQ(enter(Answers{"1"} + percentMailings + Answers{"", "1"}), Step::Recalculate);
-    EXPECT_NEAR(m.sellingPrice.value(), 3000.0f / 90.0f, 1e-4f);
-    EXPECT_NEAR(m.unpaidRatePct.value(), 1100.0f / 30.0f, 1e-4f);
-    EXPECT_NEAR(m.returnRatePct.value(), 100.0f / 30.0f, 1e-4f);
+    EXPECT_NEAR(entry.sellingPrice.value(), 3000.0f / 90.0f, 1e-4f);
+    EXPECT_NEAR(entry.unpaidRatePct.value(), 1100.0f / 30.0f, 1e-4f);
+    EXPECT_NEAR(entry.returnRatePct.value(), 100.0f / 30.0f, 1e-4f);
     EXPECT_TRUE(h.session.screen.keepsGrossSales);
     EXPECT_EQ(h.session.screen.entryBasis, EntryBasis::None);
-    EXPECT_EQ(m.returnedOrderCount.value(), 0.0f);
-    EXPECT_NEAR(m.evaluation.paidOrders.value(), 450.0f / (3000.0f / 90.0f), 1e-4f);
-    EXPECT_EQ(m.paidOrdersEntered.value(), m.evaluation.paidOrders.value());
+    EXPECT_EQ(entry.returnedOrderCount.value(), 0.0f);
+    EXPECT_NEAR(results.evaluation.paidOrders.value(), 450.0f / (3000.0f / 90.0f), 1e-4f);
+    EXPECT_EQ(entry.paidOrdersEntered.value(), results.evaluation.paidOrders.value());
     // initialOrders is 0 after the reset of the main menu.
-    EXPECT_EQ(m.evaluation.grossSales.value(), 0.0f);
-    EXPECT_EQ(m.actualResponsePct.value(), 3.0f);
+    EXPECT_EQ(results.evaluation.grossSales.value(), 0.0f);
+    EXPECT_EQ(entry.actualResponsePct.value(), 3.0f);
 }
 
 TEST_F(MultipleMailingEntry, AnyOtherPercentBasisSplitsTheBadOrdersByTheDefaults) {
     ASSERT_EQ(enter(Answers{"3"} + percentMailings + Answers{"", "1"}), Step::Recalculate);
-    EXPECT_NEAR(m.unpaidReturnedPct.value(), 40.0f, 1e-4f);
-    EXPECT_NEAR(m.unpaidRatePct.value(), 40.0f * 2.5f / 13.5f, 1e-4f);
-    EXPECT_NEAR(m.returnRatePct.value(), 40.0f * 11.0f / 13.5f, 1e-4f);
+    EXPECT_NEAR(entry.unpaidReturnedPct.value(), 40.0f, 1e-4f);
+    EXPECT_NEAR(entry.unpaidRatePct.value(), 40.0f * 2.5f / 13.5f, 1e-4f);
+    EXPECT_NEAR(entry.returnRatePct.value(), 40.0f * 11.0f / 13.5f, 1e-4f);
     EXPECT_FALSE(h.session.screen.keepsGrossSales);
-    EXPECT_NEAR(m.evaluation.grossSales.value(), 3000.0f, 1e-3f);
+    EXPECT_NEAR(results.evaluation.grossSales.value(), 3000.0f, 1e-3f);
 }
 
 // Each F1 goes back to the question named; the screen is not cleared in between.
@@ -357,9 +358,9 @@ TEST_F(MultipleMailingEntry, AnswersGivenAfterF1ReplaceTheEarlierOnes) {
     enterUntilWaiting({"2", "1000", "300", "40", "30", "2", "F1", "40", "800"});
     EXPECT_EQ(mm.returnedOrders.value(), 0.0f);
     EXPECT_EQ(mm.totalPaidOrders.value(), 40.0f);
-    EXPECT_EQ(m.evaluation.grossSales.value(), 800.0f);
-    EXPECT_EQ(m.returnRatePct.value(), 0.0f);
-    EXPECT_EQ(m.unpaidRatePct.value(), 0.0f);
+    EXPECT_EQ(results.evaluation.grossSales.value(), 800.0f);
+    EXPECT_EQ(entry.returnRatePct.value(), 0.0f);
+    EXPECT_EQ(entry.unpaidRatePct.value(), 0.0f);
     EXPECT_EQ(questionAsked(), " (To run totals through analysis, just hit enter.)");
 }
 
@@ -405,7 +406,7 @@ TEST_F(MultipleMailingEntry, RunningWithoutACostlyMailingStartsTheEntryAgain) {
         SCOPED_TRACE(c.what);
         ProgramHarness run;
         ASSERT_FALSE(run.run());
-        run.session.analysis.costPerThousand = 450.0f;
+        run.session.entry.costPerThousand = 450.0f;
         queueAnswers(run.keys, c.answers);
         EXPECT_THROW(multipleMailingEntry(run.session), ScriptEnded);
         EXPECT_EQ(trimmed(run.row(3)), "        Press F1 to return to previous question.");
@@ -420,10 +421,10 @@ TEST_F(MultipleMailingEntry, MailingsEnteredAfterTheRestartAddToTheTotals) {
     EXPECT_EQ(enter(Answers{"2", "1000", "0", "40", "30", "2", "600", "", "1", "2"} +
                     secondMailing + Answers{"", "1"}),
               Step::Recalculate);
-    EXPECT_EQ(m.quantityMailed.value(), 1800.0f);
-    EXPECT_EQ(m.ordersReceived.value(), 90.0f);
-    EXPECT_EQ(m.costPerThousand.value(), static_cast<float>(200.0L / (1800.0L / 1000.0L)));
-    EXPECT_NEAR(m.returnRatePct.value(), 200.0f / 90.0f, 1e-4f);
+    EXPECT_EQ(entry.quantityMailed.value(), 1800.0f);
+    EXPECT_EQ(entry.ordersReceived.value(), 90.0f);
+    EXPECT_EQ(entry.costPerThousand.value(), static_cast<float>(200.0L / (1800.0L / 1000.0L)));
+    EXPECT_NEAR(entry.returnRatePct.value(), 200.0f / 90.0f, 1e-4f);
 }
 
 // Through the main menu: a second visit starts its totals from zero.
@@ -435,10 +436,10 @@ TEST(MultipleMailingProgram, SecondVisitStartsFromZero) {
     EXPECT_EQ(h.row(4), ProgramHarness::full(
                             "  You have mailed to      800 people, and received      50  orders."));
     EXPECT_EQ(h.row(14), ProgramHarness::full("   Total gross sales is:            $600"));
-    const MailingAnalysis& m = h.session.analysis;
+    const OfferEntry& entry = h.session.entry;
     const MultipleMailingFigures& mm = h.session.multipleMailing;
     EXPECT_EQ(mm.totalMailingCost.value(), 200.0f);
-    EXPECT_EQ(m.costPerThousand.value(), 250.0f);
+    EXPECT_EQ(entry.costPerThousand.value(), 250.0f);
     EXPECT_EQ(mm.totalAmountPaid.value(), 600.0f);
     EXPECT_EQ(mm.totalReturnedOrders.value(), 0.0f);
 }
@@ -471,7 +472,7 @@ TEST(MultipleMailingProgram, TwoMailingsRunThroughTheAnalysis) {
         EXPECT_EQ(h.row(static_cast<int>(i) + 1), ProgramHarness::full(expected[i]))
             << "row " << i + 1;
     }
-    EXPECT_EQ(h.session.analysis.responsePct.value(), 5.0f);
+    EXPECT_EQ(h.session.results.responsePct.value(), 5.0f);
 }
 
 TEST(MultipleMailingProgram, NoOrdersShowTheGeneralErrorScreen) {

@@ -1,10 +1,9 @@
 #include "analysis/results_fixture.hpp"
 #include "model/codes.hpp"
+#include "support/same_figures.hpp"
 #include "support/screen_rows.hpp"
 
 #include <gtest/gtest.h>
-
-#include <cstring>
 
 namespace responda::testing {
 namespace {
@@ -57,9 +56,7 @@ TEST(ResponsePrompt, NegativeResponseDrawsThePromptAgain) {
         const int prompt = refused.screen.row();
         expectRows(refused, prompt - 3,
                    {std::string("> ") + negative, ResponsePromptLine1, ResponsePromptLine2, "> "});
-        EXPECT_EQ(std::memcmp(&refused.session.analysis, &atPrompt.session.analysis,
-                              sizeof(MailingAnalysis)),
-                  0);
+        EXPECT_TRUE(sameWorkingFigures(refused.session, atPrompt.session));
 
         ProgramHarness then;
         typeQuickCheck(then);
@@ -142,40 +139,40 @@ TEST_F(OptionsMenu, EachSingleFigureOptionChangesItsFigureAndTheResults) {
     const struct {
         const char* choice;
         const char* answer;
-        Figure MailingAnalysis::*figure;
+        Figure OfferEntry::*figure;
         float expected;
         int firstRow;
         std::vector<std::string> rows;
     } cases[] = {
         {"1",
          "15",
-         &MailingAnalysis::unpaidOrderCost,
+         &OfferEntry::unpaidOrderCost,
          17.6f,
          3,
          {" Fulfillment cost per order:   $15.00      Margin per order:   $35.00"}},
         {"3",
          "300",
-         &MailingAnalysis::mediaCost,
+         &OfferEntry::mediaCost,
          30000,
          1,
          {" Number mailed:   100,000         In-mail cost per thousand:   $300.00",
           " Total in-mail cost:   $30,000             Sales per order:   $50.00"}},
         {"4",
          "50000",
-         &MailingAnalysis::mediaCost,
+         &OfferEntry::mediaCost,
          22500,
          1,
          {" Number mailed:   50,000         In-mail cost per thousand:   $450.00",
           " Total in-mail cost:   $22,500             Sales per order:   $50.00"}},
         {"5",
          "4",
-         &MailingAnalysis::unpaidRatePct,
+         &OfferEntry::unpaidRatePct,
          4,
          5,
          {" With  4.00 percent unpaid and  11.00 percent returned, breakeven"}},
         {"6",
          "3",
-         &MailingAnalysis::returnRatePct,
+         &OfferEntry::returnRatePct,
          3,
          5,
          {" With  2.50 percent unpaid and   3.00 percent returned, breakeven"}},
@@ -186,7 +183,7 @@ TEST_F(OptionsMenu, EachSingleFigureOptionChangesItsFigureAndTheResults) {
         typeQuickCheck(run);
         run.keys.line("").line(c.choice).line(c.answer);
         EXPECT_FALSE(run.run());
-        EXPECT_EQ(run.session.analysis.*c.figure, c.expected);
+        EXPECT_EQ(run.session.entry.*c.figure, c.expected);
         expectRows(run, c.firstRow, c.rows);
     }
 }
@@ -222,8 +219,8 @@ TEST_F(OptionsMenu, UnpaidAndReturnRateWithF2RestoresTheDefaultsInAQuickCheck) {
     h.keys.line("").line("7").press(Key::Kind::F2);
     EXPECT_FALSE(h.run(Step::ResponsePrompt));
     expectRows(h, 5, {" With  2.50 percent unpaid and  11.00 percent returned, breakeven"});
-    EXPECT_EQ(h.session.analysis.restoreUnpaidPct, 2.5f);
-    EXPECT_EQ(h.session.analysis.restoreReturnPct, 11.0f);
+    EXPECT_EQ(h.session.entry.restoreUnpaidPct, 2.5f);
+    EXPECT_EQ(h.session.entry.restoreReturnPct, 11.0f);
 }
 
 TEST_F(OptionsMenu, CostSubMenuAsksForTheCollectionCostOnAnyChoiceButTwo) {
@@ -252,14 +249,14 @@ TEST_F(OptionsMenu, NewCollectionCostReplacesTheOldOneInTheUnpaidOrderCost) {
     typeQuickCheck(h);
     EXPECT_FALSE(h.run());
     // The worked example's costs: fulfillment 12.50 plus collection 5.
-    MailingAnalysis& m = h.session.analysis;
-    m.fulfillmentCost = 12.5f;
-    m.collectionCost = 5;
-    m.unpaidOrderCost = 17.5f;
+    OfferEntry& entry = h.session.entry;
+    entry.fulfillmentCost = 12.5f;
+    entry.collectionCost = 5;
+    entry.unpaidOrderCost = 17.5f;
     h.keys.line("8").line("1").line("7");
     EXPECT_FALSE(h.run(Step::OptionsMenu));
-    EXPECT_EQ(m.unpaidOrderCost, 19.5f);
-    EXPECT_EQ(m.collectionCost, 7.0f);
+    EXPECT_EQ(entry.unpaidOrderCost, 19.5f);
+    EXPECT_EQ(entry.collectionCost, 7.0f);
     expectRows(h, 14, {" 163 returns cost   $5.00  each.   37 unpaid orders cost     $19.50  "});
 }
 
@@ -267,8 +264,8 @@ TEST_F(OptionsMenu, CostSubMenuTwoSetsTheReturnCost) {
     typeQuickCheck(h);
     h.keys.line("").line("8").line("2").line("4").line("2");
     EXPECT_FALSE(h.run());
-    EXPECT_EQ(h.session.analysis.returnOrderCost, 4.0f);
-    EXPECT_EQ(h.session.analysis.collectionCost, 2.6f);
+    EXPECT_EQ(h.session.entry.returnOrderCost, 4.0f);
+    EXPECT_EQ(h.session.entry.collectionCost, 2.6f);
     expectRows(h, 14, {" 220 returns cost   $4.00  each.   50 unpaid orders cost     $14.60  "});
 }
 
@@ -278,7 +275,7 @@ TEST_F(OptionsMenu, CardShareAndPremiumMakeTheirProductOfPaidRevenueACost) {
     h.keys.line("").line("14").line("3");
     h.keys.line("2").line("").line("10");
     EXPECT_FALSE(h.run());
-    EXPECT_EQ(h.session.analysis.evaluation.cardPremiumTotal, 1038.0f); // 1.2 percent of 86500
+    EXPECT_EQ(h.session.results.evaluation.cardPremiumTotal, 1038.0f); // 1.2 percent of 86500
     expectScreen(h,
                  {
                      " An initial response of  2  percent pulls   2,000  orders.",
@@ -347,7 +344,7 @@ TEST_F(OptionsMenu, ReturnToMainMenuResetsTheFigures) {
     h.keys.line("").line("11");
     EXPECT_FALSE(h.run());
     EXPECT_EQ(h.row(3), ProgramHarness::full(MenuTitle));
-    EXPECT_EQ(h.session.analysis.sellingPrice, 0);
+    EXPECT_EQ(h.session.entry.sellingPrice, 0);
     EXPECT_FALSE(h.session.screen.firstResultsShown);
 }
 
@@ -367,8 +364,8 @@ TEST_F(OptionsMenu, NoPiecesMailedEndsInTheGeneralErrorScreenAndTheReset) {
     h.keys.press(Key::Kind::Enter);
     EXPECT_FALSE(h.run(Step::GeneralError));
     EXPECT_EQ(h.row(3), ProgramHarness::full(MenuTitle));
-    EXPECT_EQ(h.session.analysis.sellingPrice, 0);
-    EXPECT_EQ(h.session.analysis.fulfillmentCost, 0);
+    EXPECT_EQ(h.session.entry.sellingPrice, 0);
+    EXPECT_EQ(h.session.entry.fulfillmentCost, 0);
 }
 
 } // namespace

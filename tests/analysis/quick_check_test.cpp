@@ -19,10 +19,10 @@ TEST(QuickCheckEntry, AsksTheCostThenThePriceOfAHundredThousandPieces) {
     queueAnswers(h.keys, {"1", "30"});
     EXPECT_FALSE(h.run());
     expectRows(h, {"", "", F1Line, "", CostQuestion, "> 30", "", PriceQuestion, "> ", ""});
-    const MailingAnalysis& m = h.session.analysis;
-    EXPECT_EQ(m.quantityMailed.value(), 100000.0f);
-    EXPECT_EQ(m.costPerThousand.value(), 30.0f);
-    EXPECT_EQ(m.mediaCost.value(), 3000.0f);
+    const OfferEntry& entry = h.session.entry;
+    EXPECT_EQ(entry.quantityMailed.value(), 100000.0f);
+    EXPECT_EQ(entry.costPerThousand.value(), 30.0f);
+    EXPECT_EQ(entry.mediaCost.value(), 3000.0f);
 }
 
 // A cost answer that wraps onto the price question's rows leaves nothing there: the
@@ -36,7 +36,7 @@ TEST(QuickCheckEntry, ALongCostAnswerLeavesNoTailBesideThePrice) {
         EXPECT_FALSE(h.run());
         expectRows(h, 8, {PriceQuestion, "> 30", "", ""});
         EXPECT_EQ(h.row(6), "> " + std::string(78, '0')) << "the cost stays";
-        EXPECT_EQ(h.session.analysis.costPerThousand.value(), 450.0f) << length;
+        EXPECT_EQ(h.session.entry.costPerThousand.value(), 450.0f) << length;
     }
 }
 
@@ -44,8 +44,8 @@ TEST(QuickCheckEntry, CostWithADollarSignIsTakenAsNothing) {
     ProgramHarness h;
     queueAnswers(h.keys, {"1", "$450"});
     EXPECT_FALSE(h.run());
-    EXPECT_EQ(h.session.analysis.costPerThousand.value(), 0.0f);
-    EXPECT_EQ(h.session.analysis.mediaCost.value(), 0.0f);
+    EXPECT_EQ(h.session.entry.costPerThousand.value(), 0.0f);
+    EXPECT_EQ(h.session.entry.mediaCost.value(), 0.0f);
 }
 
 TEST(QuickCheckEntry, F1AtTheCostReturnsToTheMainMenu) {
@@ -53,7 +53,7 @@ TEST(QuickCheckEntry, F1AtTheCostReturnsToTheMainMenu) {
     queueAnswers(h.keys, {"1", "F1"});
     EXPECT_FALSE(h.run());
     EXPECT_EQ(h.row(3), ProgramHarness::full(MenuTitle));
-    EXPECT_EQ(h.session.analysis.quantityMailed.value(), 0.0f);
+    EXPECT_EQ(h.session.entry.quantityMailed.value(), 0.0f);
 }
 
 TEST(QuickCheckEntry, F1AtThePriceAsksBothAgainOnAClearedScreen) {
@@ -61,26 +61,27 @@ TEST(QuickCheckEntry, F1AtThePriceAsksBothAgainOnAClearedScreen) {
     queueAnswers(h.keys, {"1", "30", "F1", "40"});
     EXPECT_FALSE(h.run());
     expectRows(h, {"", "", F1Line, "", CostQuestion, "> 40", "", PriceQuestion, "> ", ""});
-    EXPECT_EQ(h.session.analysis.costPerThousand.value(), 40.0f);
-    EXPECT_EQ(h.session.analysis.mediaCost.value(), 4000.0f);
+    EXPECT_EQ(h.session.entry.costPerThousand.value(), 40.0f);
+    EXPECT_EQ(h.session.entry.mediaCost.value(), 4000.0f);
 }
 
 TEST(QuickCheckEntry, HandsOverToTheAnalysisWithTheDefaults) {
     ProgramHarness h;
     queueAnswers(h.keys, {"1", "450", "50"});
     EXPECT_FALSE(h.run());
-    const MailingAnalysis& m = h.session.analysis;
-    EXPECT_EQ(m.mediaCost.value(), 45000.0f);
-    EXPECT_EQ(m.sellingPrice.value(), 50.0f);
-    EXPECT_EQ(m.fulfillmentCost.value(), 12.0f);
-    EXPECT_EQ(m.unpaidRatePct.value(), 2.5f);
-    EXPECT_EQ(m.returnRatePct.value(), 11.0f);
-    EXPECT_EQ(m.cardSalesShare.value(), 0.55f);
-    EXPECT_EQ(m.cardPremiumShare.value(), 0.04f);
-    EXPECT_NEAR(m.breakeven.responsePct.value(), 1.4514, 5e-5);
+    const OfferEntry& entry = h.session.entry;
+    const AnalysisResults& results = h.session.results;
+    EXPECT_EQ(entry.mediaCost.value(), 45000.0f);
+    EXPECT_EQ(entry.sellingPrice.value(), 50.0f);
+    EXPECT_EQ(entry.fulfillmentCost.value(), 12.0f);
+    EXPECT_EQ(entry.unpaidRatePct.value(), 2.5f);
+    EXPECT_EQ(entry.returnRatePct.value(), 11.0f);
+    EXPECT_EQ(entry.cardSalesShare.value(), 0.55f);
+    EXPECT_EQ(entry.cardPremiumShare.value(), 0.04f);
+    EXPECT_NEAR(results.breakeven.responsePct.value(), 1.4514, 5e-5);
     // Evaluated at the breakeven response, and waiting at the response prompt.
-    EXPECT_EQ(m.responsePct.value(), m.breakeven.responsePct.value());
-    EXPECT_NEAR(m.evaluation.netProfit.value(), 0, 4);
+    EXPECT_EQ(results.responsePct.value(), results.breakeven.responsePct.value());
+    EXPECT_NEAR(results.evaluation.netProfit.value(), 0, 4);
     EXPECT_TRUE(showsRowPair(h, ResponsePromptLine2, "> "));
 }
 
@@ -88,7 +89,7 @@ TEST(QuickCheckEntry, NoPriceNeverBreaksEven) {
     ProgramHarness h;
     queueAnswers(h.keys, {"1", "450", ""});
     EXPECT_FALSE(h.run());
-    EXPECT_TRUE(h.session.analysis.priceBelowFulfillment);
+    EXPECT_TRUE(h.session.results.priceBelowFulfillment);
     EXPECT_TRUE(showsRowPair(
         h, " With selling price below fulfiilment cost, you'll never break even.", ""));
 }

@@ -5,6 +5,7 @@
 #include "engine/normalise_defaults.hpp"
 #include "engine/relations.hpp"
 #include "engine/test_offer.hpp"
+#include "session/main_menu_reset.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,8 @@ namespace responda::testing {
 
 void enterAnalysis(ProgramHarness& h) {
     h.session.defaults = normaliseDefaults(loadDefaults(h.files));
-    resetForMainMenu(h.session.analysis, h.session.defaults);
+    resetEntryForMainMenu(h.session.entry, h.session.defaults);
+    resetResultsForMainMenu(h.session.results);
     h.session.recovery = Recovery::General;
     h.console.assignSoftKeys();
 }
@@ -22,12 +24,14 @@ void typeQuickCheck(ProgramHarness& h) {
 }
 
 void setWorkedExample(ProgramHarness& h, float responsePct) {
-    MailingAnalysis& m = h.session.analysis;
-    applyOffer(m, workedExampleOffer);
-    keepResults(m, cardSharesOfSolve(m, h.session.defaults));
-    keepComputed(m, [&] { return solvedBreakeven(m, m, UnpaidOrderCost::Update); });
-    m.responsePct = responsePct;
-    keepComputed(m, [&] { return evaluatedAtResponse(m, m, {}); });
+    OfferEntry& entry = h.session.entry;
+    AnalysisResults& results = h.session.results;
+    applyOffer(entry, workedExampleOffer);
+    keepResults(entry, cardSharesOfSolve(entry, h.session.defaults));
+    keepComputed(entry, results,
+                 [&] { return solvedBreakeven(entry, results, UnpaidOrderCost::Update); });
+    results.responsePct = responsePct;
+    keepComputed(results, [&] { return evaluatedAtResponse(entry, results, {}); });
 }
 
 } // namespace responda::testing

@@ -91,10 +91,10 @@ TEST(ResultsScreen, ACardPremiumThatEatsTheMarginMakesBreakevenImpossible) {
                    "  With  2.50 percent unpaid, 11.00 returned, breakeven is impossible. ",
                    "  Keep more of your sales, increase your margin, or play the state lottery.",
                    "", " An initial response of  2  percent pulls   2,000  orders."});
-    const MailingAnalysis& m = h.session.analysis;
-    EXPECT_TRUE(m.breakeven.impossible);
+    const AnalysisResults& results = h.session.results;
+    EXPECT_TRUE(results.breakeven.impossible);
     // 1730 paid orders at 50 lose the 2 dollars of margin the premium takes too much.
-    EXPECT_FLOAT_EQ(m.evaluation.cardPremiumTotal.value(), 1730 * 40.0f);
+    EXPECT_FLOAT_EQ(results.evaluation.cardPremiumTotal.value(), 1730 * 40.0f);
 }
 
 TEST(ResultsScreen, FigureTakesThePictureOfTheFirstBoundItDoesNotExceed) {
@@ -129,20 +129,21 @@ class ResultsFigures : public ::testing::Test {
   protected:
     void SetUp() override {
         enterAnalysis(h);
-        m.quantityMailed = 1000;
-        m.costPerThousand = 450;
-        m.mediaCost = 450;
-        m.sellingPrice = 50;
-        m.fulfillmentCost = 12.5f;
-        m.marginPerOrder = 37.5f;
-        m.collectionCost = 5;
-        m.unpaidOrderCost = 17.5f;
-        m.returnOrderCost = 3;
-        m.cardSalesShareSet = true;
-        m.cardPremiumShareSet = true;
+        entry.quantityMailed = 1000;
+        entry.costPerThousand = 450;
+        entry.mediaCost = 450;
+        entry.sellingPrice = 50;
+        entry.fulfillmentCost = 12.5f;
+        results.marginPerOrder = 37.5f;
+        entry.collectionCost = 5;
+        entry.unpaidOrderCost = 17.5f;
+        entry.returnOrderCost = 3;
+        entry.cardSalesShareSet = true;
+        entry.cardPremiumShareSet = true;
     }
     ProgramHarness h;
-    MailingAnalysis& m = h.session.analysis;
+    OfferEntry& entry = h.session.entry;
+    AnalysisResults& results = h.session.results;
 };
 
 TEST_F(ResultsFigures, MarginUpTo9999StartsAtColumn43AndAWiderOneAtColumn44) {
@@ -155,7 +156,7 @@ TEST_F(ResultsFigures, MarginUpTo9999StartsAtColumn43AndAWiderOneAtColumn44) {
         {100.0f, fulfillment + std::string(6, ' ') + " Margin per order:   $100.00"},
     };
     for (const auto& c : cases) {
-        m.marginPerOrder = c.margin;
+        results.marginPerOrder = c.margin;
         EXPECT_FALSE(h.run(Step::ShowResults));
         EXPECT_EQ(h.row(3), ProgramHarness::full(c.row3)) << c.margin;
     }
@@ -220,12 +221,12 @@ TEST_F(ResultsFigures, BreakevenStatementOfEachRateCaseIsFollowedByTheTotals) {
     };
     for (const StatementCase& c : cases) {
         SCOPED_TRACE(c.name);
-        m.unpaidRatePct = c.unpaidPct;
-        m.returnRatePct = c.returnPct;
-        m.breakeven.responsePct = c.breakevenPct;
-        m.paidRatePct = c.paidPct;
-        m.breakeven.paidRevenue = 618.02f;
-        m.breakeven.totalCosts = 618.02f;
+        entry.unpaidRatePct = c.unpaidPct;
+        entry.returnRatePct = c.returnPct;
+        results.breakeven.responsePct = c.breakevenPct;
+        results.paidRatePct = c.paidPct;
+        results.breakeven.paidRevenue = 618.02f;
+        results.breakeven.totalCosts = 618.02f;
         h.session.screen.firstResultsShown = false;
         EXPECT_FALSE(h.run(Step::ShowResults));
         std::vector<std::string> expected = c.rows;
@@ -236,18 +237,18 @@ TEST_F(ResultsFigures, BreakevenStatementOfEachRateCaseIsFollowedByTheTotals) {
 }
 
 TEST_F(ResultsFigures, FirstScreenOfEnteredResultsSummarisesTheEnteredFigures) {
-    m.sellingPrice = 25;
-    m.fulfillmentCost = 6;
-    m.marginPerOrder = 19;
-    m.unpaidRatePct = 10;
-    m.returnRatePct = 5;
-    m.paidRatePct = 85;
-    m.unpaidReturnedPct = 15;
-    m.ordersReceived = 40;
-    m.actualResponsePct = 4;
-    m.breakeven.responsePct = 2.5f;
-    m.breakeven.paidRevenue = 531.25f;
-    m.breakeven.totalCosts = 531.25f;
+    entry.sellingPrice = 25;
+    entry.fulfillmentCost = 6;
+    results.marginPerOrder = 19;
+    entry.unpaidRatePct = 10;
+    entry.returnRatePct = 5;
+    results.paidRatePct = 85;
+    entry.unpaidReturnedPct = 15;
+    entry.ordersReceived = 40;
+    entry.actualResponsePct = 4;
+    results.breakeven.responsePct = 2.5f;
+    results.breakeven.paidRevenue = 531.25f;
+    results.breakeven.totalCosts = 531.25f;
     EXPECT_FALSE(h.run(Step::ShowResults));
     expectScreen(h, {
                         " Number mailed:   1,000         In-mail cost per thousand:   $450.00",
@@ -328,24 +329,27 @@ TEST_F(ResultsFigures, ProfitLinesShowTheCostOfReturnsAndUnpaidsOnlyFromOneOrder
         SCOPED_TRACE(c.name);
         ProgramHarness run;
         enterAnalysis(run);
-        run.session.analysis = m;
-        MailingAnalysis& figures = run.session.analysis;
-        figures.unpaidRatePct = c.unpaidPct;
-        figures.returnRatePct = c.returnPct;
-        figures.responsePct = c.responsePct;
-        keepComputed(figures, [&] { return evaluatedAtResponse(figures, figures, {}); });
+        run.session.entry = entry;
+        run.session.results = results;
+        OfferEntry& figuresEntry = run.session.entry;
+        AnalysisResults& figuresResults = run.session.results;
+        figuresEntry.unpaidRatePct = c.unpaidPct;
+        figuresEntry.returnRatePct = c.returnPct;
+        figuresResults.responsePct = c.responsePct;
+        keepComputed(figuresResults,
+                     [&] { return evaluatedAtResponse(figuresEntry, figuresResults, {}); });
         EXPECT_FALSE(run.run(Step::ShowProfitLines));
         expectScreen(run, c.rows);
     }
 }
 
 TEST_F(ResultsFigures, PriceBelowFulfillmentEvaluatesAndShowsALossWithoutCostLines) {
-    m.sellingPrice = 10;
-    m.marginPerOrder = -2.5f;
-    m.unpaidRatePct = 5;
-    m.returnRatePct = 4;
-    m.priceBelowFulfillment = true;
-    m.responsePct = 2;
+    entry.sellingPrice = 10;
+    results.marginPerOrder = -2.5f;
+    entry.unpaidRatePct = 5;
+    entry.returnRatePct = 4;
+    results.priceBelowFulfillment = true;
+    results.responsePct = 2;
     EXPECT_FALSE(h.run(Step::ShowResults));
     expectScreen(h,
                  {
@@ -375,12 +379,12 @@ TEST_F(ResultsFigures, PriceBelowFulfillmentEvaluatesAndShowsALossWithoutCostLin
 }
 
 TEST_F(ResultsFigures, ImpossibleBreakevenEvaluatesAndShowsTheReturnsAndUnpaidsCosts) {
-    m.unpaidRatePct = 60;
-    m.returnRatePct = 30;
-    m.paidRatePct = 10;
-    m.breakeven.impossible = true;
-    m.breakeven.responsePct = 1800;
-    m.responsePct = 2;
+    entry.unpaidRatePct = 60;
+    entry.returnRatePct = 30;
+    results.paidRatePct = 10;
+    results.breakeven.impossible = true;
+    results.breakeven.responsePct = 1800;
+    results.responsePct = 2;
     EXPECT_FALSE(h.run(Step::ShowResults));
     expectScreen(h,
                  {
@@ -412,13 +416,13 @@ TEST_F(ResultsFigures, ImpossibleBreakevenEvaluatesAndShowsTheReturnsAndUnpaidsC
 }
 
 TEST_F(ResultsFigures, BreakevenBeyondReachPausesThenShowsTheProfitLinesAsEvaluated) {
-    m.costPerThousand = 2000;
-    m.mediaCost = 2000;
-    m.sellingPrice = 12.6f;
-    m.marginPerOrder = Ext(m.sellingPrice) - m.fulfillmentCost;
-    m.breakeven.responsePct = 1800;
-    m.responsePct = 1800;
-    keepComputed(m, [&] { return evaluatedAtResponse(m, m, {}); });
+    entry.costPerThousand = 2000;
+    entry.mediaCost = 2000;
+    entry.sellingPrice = 12.6f;
+    results.marginPerOrder = Ext(entry.sellingPrice) - entry.fulfillmentCost;
+    results.breakeven.responsePct = 1800;
+    results.responsePct = 1800;
+    keepComputed(results, [&] { return evaluatedAtResponse(entry, results, {}); });
     EXPECT_FALSE(h.run(Step::ShowResults));
     expectScreen(h,
                  {

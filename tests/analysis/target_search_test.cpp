@@ -3,10 +3,9 @@
 
 #include "analysis/entry_script.hpp"
 #include "model/codes.hpp"
+#include "support/same_figures.hpp"
 
 #include <gtest/gtest.h>
-
-#include <cstring>
 
 namespace responda::testing {
 namespace {
@@ -17,11 +16,6 @@ namespace {
 void typeWorkedExampleAtTwoPercent(ScriptedKeyboard& keys) {
     queueAnswers(keys, {"1", "450", "50", "",  "4", "1000", "",  "1", "12.5", "",   "8", "1", "5",
                         "",  "8",   "2",  "3", "",  "7",    "5", "4", "",     "13", "0", "2"});
-}
-
-// Every working figure alike.
-bool sameFigures(const MailingAnalysis& a, const MailingAnalysis& b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 TEST(TargetSearchInTheProgram, UnreachableTargetPutsTheAnalysisBack) {
@@ -50,7 +44,7 @@ TEST(TargetSearchInTheProgram, UnreachableTargetPutsTheAnalysisBack) {
     after.keys.press(Key::Kind::Enter);
     EXPECT_FALSE(after.run());
     EXPECT_EQ(after.rows(), before.rows());
-    EXPECT_TRUE(sameFigures(after.session.analysis, before.session.analysis));
+    EXPECT_TRUE(sameWorkingFigures(after.session, before.session));
 }
 
 TEST(TargetSearchInTheProgram, ReachableTargetShowsTheResponseFound) {
@@ -58,10 +52,10 @@ TEST(TargetSearchInTheProgram, ReachableTargetShowsTheResponseFound) {
     typeWorkedExampleAtTwoPercent(h.keys);
     queueAnswers(h.keys, {"", "15", "10"});
     EXPECT_FALSE(h.run());
-    const MailingAnalysis& m = h.session.analysis;
-    EXPECT_NEAR(m.responsePct.value(), 1.0656, 5e-5);
-    EXPECT_GT(m.evaluation.lossPerPaidOrder.value(), 9.995f);
-    EXPECT_LT(m.evaluation.lossPerPaidOrder.value(), 10.005f);
+    const AnalysisResults& results = h.session.results;
+    EXPECT_NEAR(results.responsePct.value(), 1.0656, 5e-5);
+    EXPECT_GT(results.evaluation.lossPerPaidOrder.value(), 9.995f);
+    EXPECT_LT(results.evaluation.lossPerPaidOrder.value(), 10.005f);
     EXPECT_EQ(h.row(9), ProgramHarness::full(
                             " An initial response of  1.065552  percent pulls    11  orders."));
 }

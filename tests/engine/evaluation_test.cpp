@@ -10,115 +10,118 @@
 namespace responda {
 namespace {
 
+using testing::Analysis;
 using testing::expectFigures;
 using testing::solvedWorkedExample;
 
 TEST(ProfitEvaluation, WorkedExampleAtTwoPercent) {
-    MailingAnalysis m = solvedWorkedExample();
-    m.responsePct = 2;
-    keepComputed(m, [&] { return evaluatedAtResponse(m, m, {}); });
+    Analysis m = solvedWorkedExample();
+    m.results.responsePct = 2;
+    evaluate(m);
     expectFigures({
-        {"initialOrders", m.evaluation.initialOrders, 20, 1e-5},
-        {"unpaidOrders", m.evaluation.unpaidOrders, 1, 1e-5},
-        {"returnedOrders", m.evaluation.returnedOrders, 0.8, 1e-5},
-        {"paidOrders", m.evaluation.paidOrders, 18.2, 1e-5},
-        {"paidRevenue", m.evaluation.paidRevenue, 910, 1e-3},
-        {"fulfillmentTotal", m.evaluation.fulfillmentTotal, 227.5, 1e-3},
-        {"unpaidTotalCost", m.evaluation.unpaidTotalCost, 17.5, 1e-4},
-        {"returnTotalCost", m.evaluation.returnTotalCost, 2.4, 1e-4},
-        {"cardPremiumTotal", m.evaluation.cardPremiumTotal, 0, 0},
-        {"totalCosts", m.evaluation.totalCosts, 697.4, 1e-3},
-        {"netProfit", m.evaluation.netProfit, 212.6, 1e-3},
-        {"profitMagnitude", m.evaluation.profitMagnitude, 212.6, 1e-3},
-        {"profitPerPiece", m.evaluation.profitPerPiece, 0.2126, 1e-6},
-        {"lossPerPiece", m.evaluation.lossPerPiece, -0.2126, 1e-6},
-        {"profitPerPaidOrder", m.evaluation.profitPerPaidOrder, 11.68, 5e-3},
-        {"lossPerPaidOrder", m.evaluation.lossPerPaidOrder, -11.68, 5e-3},
-        {"paidResponsePct", m.evaluation.paidResponsePct, 1.82, 1e-5},
-        {"mediaCostPerOrder", m.evaluation.mediaCostPerOrder, 22.5, 1e-4},
-        {"mediaCostPerPaidOrder", m.evaluation.mediaCostPerPaidOrder, 24.73, 5e-3},
-        {"roiPct", m.evaluation.roiPct, 30.485, 5e-4},
-        {"grossSales", m.evaluation.grossSales, 1000, 1e-3},
+        {"initialOrders", m.results.evaluation.initialOrders, 20, 1e-5},
+        {"unpaidOrders", m.results.evaluation.unpaidOrders, 1, 1e-5},
+        {"returnedOrders", m.results.evaluation.returnedOrders, 0.8, 1e-5},
+        {"paidOrders", m.results.evaluation.paidOrders, 18.2, 1e-5},
+        {"paidRevenue", m.results.evaluation.paidRevenue, 910, 1e-3},
+        {"fulfillmentTotal", m.results.evaluation.fulfillmentTotal, 227.5, 1e-3},
+        {"unpaidTotalCost", m.results.evaluation.unpaidTotalCost, 17.5, 1e-4},
+        {"returnTotalCost", m.results.evaluation.returnTotalCost, 2.4, 1e-4},
+        {"cardPremiumTotal", m.results.evaluation.cardPremiumTotal, 0, 0},
+        {"totalCosts", m.results.evaluation.totalCosts, 697.4, 1e-3},
+        {"netProfit", m.results.evaluation.netProfit, 212.6, 1e-3},
+        {"profitMagnitude", m.results.evaluation.profitMagnitude, 212.6, 1e-3},
+        {"profitPerPiece", m.results.evaluation.profitPerPiece, 0.2126, 1e-6},
+        {"lossPerPiece", m.results.evaluation.lossPerPiece, -0.2126, 1e-6},
+        {"profitPerPaidOrder", m.results.evaluation.profitPerPaidOrder, 11.68, 5e-3},
+        {"lossPerPaidOrder", m.results.evaluation.lossPerPaidOrder, -11.68, 5e-3},
+        {"paidResponsePct", m.results.evaluation.paidResponsePct, 1.82, 1e-5},
+        {"mediaCostPerOrder", m.results.evaluation.mediaCostPerOrder, 22.5, 1e-4},
+        {"mediaCostPerPaidOrder", m.results.evaluation.mediaCostPerPaidOrder, 24.73, 5e-3},
+        {"roiPct", m.results.evaluation.roiPct, 30.485, 5e-4},
+        {"grossSales", m.results.evaluation.grossSales, 1000, 1e-3},
     });
 }
 
 TEST(TargetSearch, WorkedExampleFindsTheResponseForTenDollarsPerCustomer) {
-    MailingAnalysis m = solvedWorkedExample();
-    m.targetCostPerCustomer = 10;
-    m.responsePct = m.breakeven.responsePct;
-    keepComputed(m, [&] { return searchedTargetResponse(m, m); });
-    EXPECT_NEAR(m.responsePct.value(), 1.0656, 5e-5);
-    EXPECT_GT(m.evaluation.lossPerPaidOrder.value(), 9.995f);
-    EXPECT_LT(m.evaluation.lossPerPaidOrder.value(), 10.005f);
+    Analysis m = solvedWorkedExample();
+    m.entry.targetCostPerCustomer = 10;
+    m.results.responsePct = m.results.breakeven.responsePct;
+    searchTarget(m);
+    EXPECT_NEAR(m.results.responsePct.value(), 1.0656, 5e-5);
+    EXPECT_GT(m.results.evaluation.lossPerPaidOrder.value(), 9.995f);
+    EXPECT_LT(m.results.evaluation.lossPerPaidOrder.value(), 10.005f);
 }
 
 TEST(TargetSearch, NeverRaisesTheOrdersToOne) {
     // A thousand dollars per customer takes less than one initial order.
-    MailingAnalysis m = solvedWorkedExample();
-    m.targetCostPerCustomer = 1000;
-    m.responsePct = m.breakeven.responsePct;
-    keepComputed(m, [&] { return searchedTargetResponse(m, m); });
-    EXPECT_LT(m.evaluation.initialOrders.value(), 1.0f);
-    EXPECT_NEAR(m.evaluation.lossPerPaidOrder.value(), 1000.0f, 0.005f);
+    Analysis m = solvedWorkedExample();
+    m.entry.targetCostPerCustomer = 1000;
+    m.results.responsePct = m.results.breakeven.responsePct;
+    searchTarget(m);
+    EXPECT_LT(m.results.evaluation.initialOrders.value(), 1.0f);
+    EXPECT_NEAR(m.results.evaluation.lossPerPaidOrder.value(), 1000.0f, 0.005f);
 }
 
 TEST(ProfitEvaluation, LowerBoundOnTheOrdersDependsOnTheAnalysis) {
     // Half an order at 0.05 percent of 1000 pieces.
-    MailingAnalysis quickCheck = solvedWorkedExample();
-    quickCheck.responsePct = 0.05f;
-    MailingAnalysis catalogCash = quickCheck;
-    catalogCash.evaluation.grossSales = 123;
-    keepComputed(quickCheck, [&] { return evaluatedAtResponse(quickCheck, quickCheck, {}); });
-    keepComputed(catalogCash, [&] {
-        return evaluatedAtResponse(catalogCash, catalogCash,
-                                   {OfferKind::CatalogCash, GrossSales::Kept});
-    });
+    Analysis quickCheck = solvedWorkedExample();
+    quickCheck.results.responsePct = 0.05f;
+    Analysis catalogCash = quickCheck;
+    catalogCash.results.evaluation.grossSales = 123;
+    evaluate(quickCheck);
+    evaluate(catalogCash, {OfferKind::CatalogCash, GrossSales::Kept});
 
     // Only the unpaid orders come from the half order.
-    EXPECT_EQ(quickCheck.evaluation.initialOrders.value(), 1.0f);
-    EXPECT_FLOAT_EQ(quickCheck.evaluation.unpaidOrders.value(), 0.025f);
-    EXPECT_FLOAT_EQ(quickCheck.evaluation.returnedOrders.value(), 0.04f);
-    EXPECT_FLOAT_EQ(quickCheck.evaluation.paidOrders.value(), 0.935f);
-    EXPECT_FLOAT_EQ(quickCheck.evaluation.grossSales.value(), 50.0f);
+    EXPECT_EQ(quickCheck.results.evaluation.initialOrders.value(), 1.0f);
+    EXPECT_FLOAT_EQ(quickCheck.results.evaluation.unpaidOrders.value(), 0.025f);
+    EXPECT_FLOAT_EQ(quickCheck.results.evaluation.returnedOrders.value(), 0.04f);
+    EXPECT_FLOAT_EQ(quickCheck.results.evaluation.paidOrders.value(), 0.935f);
+    EXPECT_FLOAT_EQ(quickCheck.results.evaluation.grossSales.value(), 50.0f);
 
     // Catalog Cash splits the half order and raises the count afterwards.
-    EXPECT_EQ(catalogCash.evaluation.initialOrders.value(), 1.0f);
-    EXPECT_FLOAT_EQ(catalogCash.evaluation.unpaidOrders.value(), 0.025f);
-    EXPECT_FLOAT_EQ(catalogCash.evaluation.returnedOrders.value(), 0.02f);
-    EXPECT_FLOAT_EQ(catalogCash.evaluation.paidOrders.value(), 0.455f);
-    EXPECT_FLOAT_EQ(catalogCash.evaluation.mediaCostPerOrder.value(), 450.0f);
-    EXPECT_EQ(catalogCash.evaluation.grossSales.value(), 123.0f);
+    EXPECT_EQ(catalogCash.results.evaluation.initialOrders.value(), 1.0f);
+    EXPECT_FLOAT_EQ(catalogCash.results.evaluation.unpaidOrders.value(), 0.025f);
+    EXPECT_FLOAT_EQ(catalogCash.results.evaluation.returnedOrders.value(), 0.02f);
+    EXPECT_FLOAT_EQ(catalogCash.results.evaluation.paidOrders.value(), 0.455f);
+    EXPECT_FLOAT_EQ(catalogCash.results.evaluation.mediaCostPerOrder.value(), 450.0f);
+    EXPECT_EQ(catalogCash.results.evaluation.grossSales.value(), 123.0f);
 }
 
 TEST(ProfitEvaluation, KeptGrossSalesAreNotReplaced) {
-    MailingAnalysis m = solvedWorkedExample();
-    m.evaluation.grossSales = 777;
-    m.responsePct = 2;
-    keepComputed(m, [&] { return evaluatedAtResponse(m, m, {.grossSales = GrossSales::Kept}); });
-    EXPECT_EQ(m.evaluation.grossSales.value(), 777.0f);
+    Analysis m = solvedWorkedExample();
+    m.results.evaluation.grossSales = 777;
+    m.results.responsePct = 2;
+    evaluate(m, {.grossSales = GrossSales::Kept});
+    EXPECT_EQ(m.results.evaluation.grossSales.value(), 777.0f);
 }
 
 TEST(ProfitEvaluation, LossGivesAPositiveReturnOnInvestment) {
-    MailingAnalysis m = solvedWorkedExample();
-    m.responsePct = 1;
-    keepComputed(m, [&] { return evaluatedAtResponse(m, m, {}); });
-    ASSERT_LT(m.evaluation.netProfit.value(), 0.0f);
-    EXPECT_EQ(m.evaluation.profitMagnitude.value(), -m.evaluation.netProfit.value());
-    EXPECT_GT(m.evaluation.lossPerPiece.value(), 0.0f);
-    EXPECT_GT(m.evaluation.lossPerPaidOrder.value(), 0.0f);
-    EXPECT_NEAR(m.evaluation.roiPct.value(),
-                -m.evaluation.netProfit.value() / m.evaluation.totalCosts.value() * 100, 1e-4);
-    EXPECT_GT(m.evaluation.roiPct.value(), 0.0f);
+    Analysis m = solvedWorkedExample();
+    m.results.responsePct = 1;
+    evaluate(m);
+    ASSERT_LT(m.results.evaluation.netProfit.value(), 0.0f);
+    EXPECT_EQ(m.results.evaluation.profitMagnitude.value(),
+              -m.results.evaluation.netProfit.value());
+    EXPECT_GT(m.results.evaluation.lossPerPiece.value(), 0.0f);
+    EXPECT_GT(m.results.evaluation.lossPerPaidOrder.value(), 0.0f);
+    EXPECT_NEAR(m.results.evaluation.roiPct.value(),
+                -m.results.evaluation.netProfit.value() / m.results.evaluation.totalCosts.value() *
+                    100,
+                1e-4);
+    EXPECT_GT(m.results.evaluation.roiPct.value(), 0.0f);
 }
 
 TEST(ProfitEvaluation, TinyReturnOnInvestmentIsShownAsNone) {
-    MailingAnalysis m = solvedWorkedExample();
-    m.responsePct = Ext(m.breakeven.responsePct) + 0.0001f;
-    keepComputed(m, [&] { return evaluatedAtResponse(m, m, {}); });
-    ASSERT_GT(m.evaluation.netProfit.value(), 0.0f);
-    ASSERT_LT(m.evaluation.netProfit.value() / m.evaluation.totalCosts.value() * 100, 0.01f);
-    EXPECT_EQ(m.evaluation.roiPct.value(), 0.0f);
-    EXPECT_EQ(m.evaluation.profitMagnitude.value(), m.evaluation.netProfit.value());
+    Analysis m = solvedWorkedExample();
+    m.results.responsePct = Ext(m.results.breakeven.responsePct) + 0.0001f;
+    evaluate(m);
+    ASSERT_GT(m.results.evaluation.netProfit.value(), 0.0f);
+    ASSERT_LT(m.results.evaluation.netProfit.value() / m.results.evaluation.totalCosts.value() *
+                  100,
+              0.01f);
+    EXPECT_EQ(m.results.evaluation.roiPct.value(), 0.0f);
+    EXPECT_EQ(m.results.evaluation.profitMagnitude.value(), m.results.evaluation.netProfit.value());
 }
 
 // What an evaluation does not reach keeps the value it started from: gross sales where

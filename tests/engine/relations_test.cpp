@@ -9,6 +9,7 @@
 namespace responda {
 namespace {
 
+using testing::Analysis;
 using testing::closedFormBreakeven;
 using testing::workedExample;
 
@@ -17,23 +18,23 @@ TEST(DefaultCardShares, AreTakenUntilTheUserSetsThem) {
     defaults.cardSalesShare = 0.55f;
     defaults.cardPremiumShare = 0.04f;
 
-    MailingAnalysis unset = workedExample();
-    unset.cardSalesShareSet = false;
-    unset.cardPremiumShareSet = false;
-    keepResults(unset, cardSharesOfSolve(unset, defaults));
-    keepComputed(unset, [&] { return solvedBreakeven(unset, unset, UnpaidOrderCost::Update); });
-    EXPECT_EQ(unset.cardSalesShare.value(), 0.55f);
-    EXPECT_EQ(unset.cardPremiumShare.value(), 0.04f);
+    Analysis unset = workedExample();
+    unset.entry.cardSalesShareSet = false;
+    unset.entry.cardPremiumShareSet = false;
+    keepResults(unset.entry, cardSharesOfSolve(unset.entry, defaults));
+    solve(unset);
+    EXPECT_EQ(unset.entry.cardSalesShare.value(), 0.55f);
+    EXPECT_EQ(unset.entry.cardPremiumShare.value(), 0.04f);
     const double withCardPremium =
         static_cast<double>(closedFormBreakeven({1000, 450, 50, 12.5f, 5, 3, 5, 4, 0.55f, 0.04f}));
-    EXPECT_NEAR(unset.breakeven.orders.value(), withCardPremium, 1e-4);
+    EXPECT_NEAR(unset.results.breakeven.orders.value(), withCardPremium, 1e-4);
 
     // A share the user set to 0 stays 0.
-    MailingAnalysis set = workedExample();
-    keepResults(set, cardSharesOfSolve(set, defaults));
-    keepComputed(set, [&] { return solvedBreakeven(set, set, UnpaidOrderCost::Update); });
-    EXPECT_EQ(set.cardSalesShare.value(), 0.0f);
-    EXPECT_EQ(set.cardPremiumShare.value(), 0.0f);
+    Analysis set = workedExample();
+    keepResults(set.entry, cardSharesOfSolve(set.entry, defaults));
+    solve(set);
+    EXPECT_EQ(set.entry.cardSalesShare.value(), 0.0f);
+    EXPECT_EQ(set.entry.cardPremiumShare.value(), 0.0f);
 }
 
 // Each formula as written, worked in extended precision and stored once.

@@ -11,6 +11,7 @@
 namespace responda {
 namespace {
 
+using testing::Analysis;
 using testing::applyOffer;
 using testing::closedFormBreakeven;
 using testing::expectFigures;
@@ -20,23 +21,23 @@ using testing::workedExample;
 using testing::workedExampleAsOffer;
 
 TEST(BreakevenSolver, WorkedExample) {
-    const MailingAnalysis m = solvedWorkedExample();
+    const Analysis m = solvedWorkedExample();
     expectFigures({
-        {"mediaCost", m.mediaCost, 450, 0},
-        {"unpaidOrderCost", m.unpaidOrderCost, 17.5, 0},
-        {"marginPerOrder", m.marginPerOrder, 37.5, 0},
-        {"paidRatePct", m.paidRatePct, 91, 0},
-        {"breakevenOrders", m.breakeven.orders, 13.5829, 5e-5},
-        {"breakevenResponsePct", m.breakeven.responsePct, 1.3583, 5e-5},
-        {"breakevenPaidOrders", m.breakeven.paidOrders, 12.3604, 5e-5},
-        {"breakevenPaidRevenue", m.breakeven.paidRevenue, 618.02, 5e-3},
-        {"solverProfit", m.breakeven.profit, 0, 4},
-        {"cardSalesShare", m.cardSalesShare, 0, 0},
-        {"solverPass", m.breakeven.firstPass, 30, 0},
-        {"refinePass", m.breakeven.refinePass, 150, 0},
+        {"mediaCost", m.entry.mediaCost, 450, 0},
+        {"unpaidOrderCost", m.entry.unpaidOrderCost, 17.5, 0},
+        {"marginPerOrder", m.results.marginPerOrder, 37.5, 0},
+        {"paidRatePct", m.results.paidRatePct, 91, 0},
+        {"breakevenOrders", m.results.breakeven.orders, 13.5829, 5e-5},
+        {"breakevenResponsePct", m.results.breakeven.responsePct, 1.3583, 5e-5},
+        {"breakevenPaidOrders", m.results.breakeven.paidOrders, 12.3604, 5e-5},
+        {"breakevenPaidRevenue", m.results.breakeven.paidRevenue, 618.02, 5e-3},
+        {"solverProfit", m.results.breakeven.profit, 0, 4},
+        {"cardSalesShare", m.entry.cardSalesShare, 0, 0},
+        {"solverPass", m.results.breakeven.firstPass, 30, 0},
+        {"refinePass", m.results.breakeven.refinePass, 150, 0},
     });
-    EXPECT_FALSE(m.breakeven.impossible);
-    EXPECT_FALSE(m.priceBelowFulfillment);
+    EXPECT_FALSE(m.results.breakeven.impossible);
+    EXPECT_FALSE(m.results.priceBelowFulfillment);
 }
 
 TEST(BreakevenSolver, AgreesWithMediaCostOverTheNetOfOneOrder) {
@@ -50,37 +51,37 @@ TEST(BreakevenSolver, AgreesWithMediaCostOverTheNetOfOneOrder) {
         {250, 1200, 310, 70, 4, 9, 12, 0, 0.6f, 0.06f},
     };
     for (const Offer& o : offers) {
-        MailingAnalysis m;
-        applyOffer(m, o);
-        keepComputed(m, [&] { return solvedBreakeven(m, m, UnpaidOrderCost::Update); });
+        Analysis m;
+        applyOffer(m.entry, o);
+        solve(m);
         const double expected = static_cast<double>(closedFormBreakeven(o));
         const std::string offer =
             "price " + std::to_string(o.price) + " quantity " + std::to_string(o.quantity);
-        EXPECT_NEAR(m.breakeven.orders.value(), expected, expected * 2e-6) << offer;
-        EXPECT_NEAR(m.breakeven.responsePct.value(), expected / o.quantity * 100,
+        EXPECT_NEAR(m.results.breakeven.orders.value(), expected, expected * 2e-6) << offer;
+        EXPECT_NEAR(m.results.breakeven.responsePct.value(), expected / o.quantity * 100,
                     expected / o.quantity * 100 * 2e-6)
             << offer;
-        EXPECT_GT(m.breakeven.profit.value(), -4.0f) << offer;
-        EXPECT_LT(m.breakeven.profit.value(), 4.0f) << offer;
-        EXPECT_FALSE(m.breakeven.impossible) << offer;
+        EXPECT_GT(m.results.breakeven.profit.value(), -4.0f) << offer;
+        EXPECT_LT(m.results.breakeven.profit.value(), 4.0f) << offer;
+        EXPECT_FALSE(m.results.breakeven.impossible) << offer;
     }
 }
 
 TEST(BreakevenSolver, PriceNotAboveFulfillmentStopsAtOnce) {
-    MailingAnalysis m = workedExample();
-    m.fulfillmentCost = 50;
-    m.breakeven.orders = 7;
-    m.breakeven.responsePct = 0.7f;
-    m.cardSalesShareSet = false;
+    Analysis m = workedExample();
+    m.entry.fulfillmentCost = 50;
+    m.results.breakeven.orders = 7;
+    m.results.breakeven.responsePct = 0.7f;
+    m.entry.cardSalesShareSet = false;
     BusinessDefaults defaults;
     defaults.cardSalesShare = 0.55f;
-    keepResults(m, cardSharesOfSolve(m, defaults));
-    keepComputed(m, [&] { return solvedBreakeven(m, m, UnpaidOrderCost::Update); });
-    EXPECT_TRUE(m.priceBelowFulfillment);
-    EXPECT_EQ(m.breakeven.orders.value(), 7.0f);
-    EXPECT_EQ(m.breakeven.responsePct.value(), 0.7f);
-    EXPECT_EQ(m.breakeven.unpaidFraction.value(), 0.0f);
-    EXPECT_EQ(m.cardSalesShare.value(), 0.0f);
+    keepResults(m.entry, cardSharesOfSolve(m.entry, defaults));
+    solve(m);
+    EXPECT_TRUE(m.results.priceBelowFulfillment);
+    EXPECT_EQ(m.results.breakeven.orders.value(), 7.0f);
+    EXPECT_EQ(m.results.breakeven.responsePct.value(), 0.7f);
+    EXPECT_EQ(m.results.breakeven.unpaidFraction.value(), 0.0f);
+    EXPECT_EQ(m.entry.cardSalesShare.value(), 0.0f);
 }
 
 TEST(BreakevenSolver, ACardPremiumCountsInAnImpossibleBreakeven) {
@@ -97,75 +98,75 @@ TEST(BreakevenSolver, ACardPremiumCountsInAnImpossibleBreakeven) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        MailingAnalysis m = workedExample();
-        applyOffer(m, c.offer);
-        m.breakeven.refinePass = 0;
-        keepComputed(m, [&] { return solvedBreakeven(m, m, UnpaidOrderCost::Update); });
-        EXPECT_TRUE(m.breakeven.impossible);
-        EXPECT_EQ(m.breakeven.firstPass.value(), 30.0f);
-        EXPECT_EQ(m.breakeven.refinePass.value(), 0.0f);
+        Analysis m = workedExample();
+        applyOffer(m.entry, c.offer);
+        m.results.breakeven.refinePass = 0;
+        solve(m);
+        EXPECT_TRUE(m.results.breakeven.impossible);
+        EXPECT_EQ(m.results.breakeven.firstPass.value(), 30.0f);
+        EXPECT_EQ(m.results.breakeven.refinePass.value(), 0.0f);
     }
     // The premium alone leaves a breakeven.
-    MailingAnalysis m = workedExample();
-    applyOffer(m, {1000, 450, 50, 12.5f, 5, 3, 0, 0, 1, 0.74f});
-    keepComputed(m, [&] { return solvedBreakeven(m, m, UnpaidOrderCost::Update); });
-    EXPECT_FALSE(m.breakeven.impossible);
+    Analysis m = workedExample();
+    applyOffer(m.entry, {1000, 450, 50, 12.5f, 5, 3, 0, 0, 1, 0.74f});
+    solve(m);
+    EXPECT_FALSE(m.results.breakeven.impossible);
     // Half a dollar of margin an order: single-precision rounding shows, within 0.5 percent.
-    EXPECT_NEAR(m.breakeven.orders.value(), 450.0 / (37.5 - 50 * 0.74), 4.5);
+    EXPECT_NEAR(m.results.breakeven.orders.value(), 450.0 / (37.5 - 50 * 0.74), 4.5);
 }
 
 TEST(BreakevenSolver, HeavyReturnsAndUnpaidsMakeBreakevenImpossible) {
-    MailingAnalysis m = workedExample();
-    m.quantityMailed = 100;
-    m.unpaidRatePct = 50;
-    m.returnRatePct = 45;
-    m.breakeven.refinePass = 0;
-    keepComputed(m, [&] { return solvedBreakeven(m, m, UnpaidOrderCost::Update); });
-    EXPECT_TRUE(m.breakeven.impossible);
-    EXPECT_EQ(m.breakeven.firstPass.value(), 30.0f);
-    EXPECT_EQ(m.breakeven.refinePass.value(), 0.0f);
+    Analysis m = workedExample();
+    m.entry.quantityMailed = 100;
+    m.entry.unpaidRatePct = 50;
+    m.entry.returnRatePct = 45;
+    m.results.breakeven.refinePass = 0;
+    solve(m);
+    EXPECT_TRUE(m.results.breakeven.impossible);
+    EXPECT_EQ(m.results.breakeven.firstPass.value(), 30.0f);
+    EXPECT_EQ(m.results.breakeven.refinePass.value(), 0.0f);
     // The estimate ran away during the 30 passes; the response is capped.
-    EXPECT_EQ(m.breakeven.responsePct.value(), 1800.0f);
-    EXPECT_GT(m.breakeven.orders.value(), 18.0f * 100.0f);
+    EXPECT_EQ(m.results.breakeven.responsePct.value(), 1800.0f);
+    EXPECT_GT(m.results.breakeven.orders.value(), 18.0f * 100.0f);
 }
 
 TEST(BreakevenSolver, CompletedSolveClearsTheImpossibleFlag) {
-    MailingAnalysis m = workedExample();
-    m.breakeven.impossible = true;
-    keepComputed(m, [&] { return solvedBreakeven(m, m, UnpaidOrderCost::Update); });
-    EXPECT_FALSE(m.breakeven.impossible);
+    Analysis m = workedExample();
+    m.results.breakeven.impossible = true;
+    solve(m);
+    EXPECT_FALSE(m.results.breakeven.impossible);
 }
 
 TEST(BreakevenSolver, CapsAFarBreakevenAt1800Percent) {
-    MailingAnalysis m = workedExample();
-    m.costPerThousand = 1000000; // media cost a million for 1000 pieces
-    keepComputed(m, [&] { return solvedBreakeven(m, m, UnpaidOrderCost::Update); });
-    EXPECT_FALSE(m.breakeven.impossible);
-    EXPECT_GT(m.breakeven.orders.value(), 18.0f * 1000.0f);
-    EXPECT_EQ(m.breakeven.responsePct.value(), 1800.0f);
+    Analysis m = workedExample();
+    m.entry.costPerThousand = 1000000; // media cost a million for 1000 pieces
+    solve(m);
+    EXPECT_FALSE(m.results.breakeven.impossible);
+    EXPECT_GT(m.results.breakeven.orders.value(), 18.0f * 1000.0f);
+    EXPECT_EQ(m.results.breakeven.responsePct.value(), 1800.0f);
 }
 
 TEST(BreakevenSolver, NoMediaCostBreaksEvenAtNothing) {
     // Even where each order loses money: no orders, nothing lost.
-    MailingAnalysis eaten = workedExample();
-    eaten.costPerThousand = 0;
-    eaten.cardSalesShare = 1;
-    eaten.cardPremiumShare = 1;
-    keepComputed(eaten, [&] { return solvedBreakeven(eaten, eaten, UnpaidOrderCost::Update); });
-    EXPECT_FALSE(eaten.breakeven.impossible);
-    EXPECT_EQ(eaten.breakeven.orders.value(), 0.0f);
+    Analysis eaten = workedExample();
+    eaten.entry.costPerThousand = 0;
+    eaten.entry.cardSalesShare = 1;
+    eaten.entry.cardPremiumShare = 1;
+    solve(eaten);
+    EXPECT_FALSE(eaten.results.breakeven.impossible);
+    EXPECT_EQ(eaten.results.breakeven.orders.value(), 0.0f);
 
-    MailingAnalysis m = workedExample();
-    m.costPerThousand = 0;
-    keepComputed(m, [&] { return solvedBreakeven(m, m, UnpaidOrderCost::Update); });
-    EXPECT_EQ(m.breakeven.orders.value(), 0.0f);
-    EXPECT_EQ(m.breakeven.responsePct.value(), 0.0f);
+    Analysis m = workedExample();
+    m.entry.costPerThousand = 0;
+    solve(m);
+    EXPECT_EQ(m.results.breakeven.orders.value(), 0.0f);
+    EXPECT_EQ(m.results.breakeven.responsePct.value(), 0.0f);
 
-    m.responsePct = m.breakeven.responsePct;
-    keepComputed(m, [&] { return evaluatedAtResponse(m, m, {}); });
-    EXPECT_EQ(m.evaluation.initialOrders.value(), 1.0f);
-    EXPECT_EQ(m.evaluation.unpaidOrders.value(), 0.0f);
-    EXPECT_FLOAT_EQ(m.evaluation.returnedOrders.value(), 0.04f);
+    m.results.responsePct = m.results.breakeven.responsePct;
+    evaluate(m);
+    EXPECT_EQ(m.results.evaluation.initialOrders.value(), 1.0f);
+    EXPECT_EQ(m.results.evaluation.unpaidOrders.value(), 0.0f);
+    EXPECT_FLOAT_EQ(m.results.evaluation.returnedOrders.value(), 0.04f);
 }
 
 // What a solve does not reach keeps the value it started from, whether it succeeds or

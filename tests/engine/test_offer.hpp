@@ -3,7 +3,8 @@
 // An offer to put through the computation: its cost, price and rate figures, with the
 // card share and premium as the user set them.
 
-#include "model/mailing_analysis.hpp"
+#include "model/analysis_results.hpp"
+#include "model/offer_entry.hpp"
 
 namespace responda::testing {
 
@@ -16,8 +17,14 @@ struct Offer {
 // cost 3, 5 percent unpaid and 4 percent returned, no card premium.
 inline constexpr Offer workedExampleOffer{1000, 450, 50, 12.5f, 5, 3, 5, 4, 0, 0};
 
+// The offer as entered and the results kept, as a session holds them side by side.
+struct Analysis {
+    OfferEntry entry;
+    AnalysisResults results;
+};
+
 // Sets the offer's figures and marks the card figures as set by the user.
-inline void applyOffer(MailingAnalysis& m, const Offer& offer) {
+inline void applyOffer(OfferEntry& m, const Offer& offer) {
     m.quantityMailed = offer.quantity;
     m.costPerThousand = offer.costPerThousand;
     m.sellingPrice = offer.price;

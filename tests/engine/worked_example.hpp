@@ -1,6 +1,6 @@
 #pragma once
 
-// The worked example on the working figures, and the checks the engine's tests share.
+// The worked example as entered and solved, and the checks the engine's tests share.
 
 #include "engine/computation.hpp"
 #include "engine/test_offer.hpp"
@@ -26,15 +26,30 @@ inline void expectFigures(const std::vector<FigureCase>& cases) {
     }
 }
 
-inline MailingAnalysis workedExample() {
-    MailingAnalysis m;
-    applyOffer(m, workedExampleOffer);
+// A solve, an evaluation and a target search of the analysis, kept as the screens keep
+// them.
+inline void solve(Analysis& m, UnpaidOrderCost unpaidCost = UnpaidOrderCost::Update) {
+    keepComputed(m.entry, m.results,
+                 [&] { return solvedBreakeven(m.entry, m.results, unpaidCost); });
+}
+
+inline void evaluate(Analysis& m, EvaluationOptions options = {}) {
+    keepComputed(m.results, [&] { return evaluatedAtResponse(m.entry, m.results, options); });
+}
+
+inline void searchTarget(Analysis& m) {
+    keepComputed(m.results, [&] { return searchedTargetResponse(m.entry, m.results); });
+}
+
+inline Analysis workedExample() {
+    Analysis m;
+    applyOffer(m.entry, workedExampleOffer);
     return m;
 }
 
-inline MailingAnalysis solvedWorkedExample() {
-    MailingAnalysis m = workedExample();
-    keepComputed(m, [&] { return solvedBreakeven(m, m, UnpaidOrderCost::Update); });
+inline Analysis solvedWorkedExample() {
+    Analysis m = workedExample();
+    solve(m);
     return m;
 }
 

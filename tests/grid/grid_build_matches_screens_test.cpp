@@ -157,7 +157,7 @@ TEST_P(GridAgainstScreens, EveryFigureIsTheProgramsOwn) {
         SCOPED_TRACE(cost + " and " + price);
 
         const Interactive entered(c, cost, price, nullptr);
-        const MailingAnalysis& e = entered.session.analysis;
+        const AnalysisResults& eResults = entered.session.results;
         const ColumnBreakeven& breakeven = profit.columns[col].breakeven;
         if (entered.shows("illogical")) {
             // The entry is thrown away: no figure of the column is shown.
@@ -169,11 +169,11 @@ TEST_P(GridAgainstScreens, EveryFigureIsTheProgramsOwn) {
         }
         if (entered.shows("you'll never break even")) {
             EXPECT_EQ(breakeven.state, BreakevenCase::PriceNotAboveFulfillment);
-        } else if (e.breakeven.impossible) {
+        } else if (eResults.breakeven.impossible) {
             EXPECT_EQ(breakeven.state, BreakevenCase::Impossible);
         } else if (c.analysis == OfferAnalysis::QuickCheck) {
             ASSERT_EQ(breakeven.state, BreakevenCase::Reached);
-            EXPECT_EQ(bits(breakeven.value), bits(e.breakeven.responsePct.value()));
+            EXPECT_EQ(bits(breakeven.value), bits(eResults.breakeven.responsePct.value()));
         } else {
             ASSERT_EQ(breakeven.state, BreakevenCase::Reached);
             EXPECT_EQ(bits(breakeven.value),
@@ -183,19 +183,21 @@ TEST_P(GridAgainstScreens, EveryFigureIsTheProgramsOwn) {
         for (std::size_t row = 0; row < c.rows.size(); ++row) {
             SCOPED_TRACE("at " + c.rows[row]);
             const Interactive typedRow(c, cost, price, &c.rows[row]);
-            const MailingAnalysis& m = typedRow.session.analysis;
+            const AnalysisResults& results = typedRow.session.results;
             if (typedRow.shows("illogical")) {
                 EXPECT_FALSE(profit.columns[col].cells[row].has_value());
                 EXPECT_FALSE(roi.columns[col].cells[row].has_value());
                 continue;
             }
             ASSERT_TRUE(profit.columns[col].cells[row].has_value());
-            EXPECT_EQ(bits(*profit.columns[col].cells[row]), bits(m.evaluation.netProfit.value()));
-            const float signedRoi = m.evaluation.netProfit < 0 ? -m.evaluation.roiPct.value()
-                                                               : m.evaluation.roiPct.value();
+            EXPECT_EQ(bits(*profit.columns[col].cells[row]),
+                      bits(results.evaluation.netProfit.value()));
+            const float signedRoi = results.evaluation.netProfit < 0
+                                        ? -results.evaluation.roiPct.value()
+                                        : results.evaluation.roiPct.value();
             EXPECT_EQ(bits(*roi.columns[col].cells[row]), bits(signedRoi));
             EXPECT_EQ(bits(*perOrder.columns[col].cells[row]),
-                      bits(m.evaluation.profitPerPaidOrder.value()));
+                      bits(results.evaluation.profitPerPaidOrder.value()));
         }
     }
 }

@@ -113,7 +113,7 @@ TEST_P(ComingBack, ClearsAndRedrawsTheMenuResettingOnlyAfterHelp) {
     const ComingBackCase& c = GetParam();
     ProgramHarness h;
     h.session.recovery = Recovery::General;
-    h.session.analysis.sellingPrice = 19.95f;
+    h.session.entry.sellingPrice = 19.95f;
     h.keys.line(c.typed);
     if (c.throughHelp) {
         h.keys.line("");
@@ -123,7 +123,7 @@ TEST_P(ComingBack, ClearsAndRedrawsTheMenuResettingOnlyAfterHelp) {
     expectMenuAbove(h);
     EXPECT_EQ(h.row(21), ProgramHarness::full("> ")) << "the old answer was cleared";
     EXPECT_EQ(h.row(22), ProgramHarness::full(""));
-    EXPECT_EQ(h.session.analysis.sellingPrice.value(), c.throughHelp ? 0.0f : 19.95f);
+    EXPECT_EQ(h.session.entry.sellingPrice.value(), c.throughHelp ? 0.0f : 19.95f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, ComingBack,
@@ -300,10 +300,11 @@ TEST_P(GeneralErrorKey, LeadsToTheMainMenuResettingFiguresKeepingDefaults) {
     EXPECT_FALSE(h.run()); // start-up loads the defaults and stops at the menu
     const BusinessDefaults loaded = h.session.defaults;
     ASSERT_NE(loaded.averageOrder.value(), 0.0f);
-    MailingAnalysis& analysis = h.session.analysis;
-    analysis.quantityMailed = 100000;
-    analysis.sellingPrice = 29.95f;
-    analysis.responsePct = 2;
+    OfferEntry& analysisEntry = h.session.entry;
+    AnalysisResults& analysisResults = h.session.results;
+    analysisEntry.quantityMailed = 100000;
+    analysisEntry.sellingPrice = 29.95f;
+    analysisResults.responsePct = 2;
     h.session.screen.menuChoice = MainMenuChoice::QuickCheck;
     h.session.recovery = Recovery::Report;
 
@@ -312,9 +313,9 @@ TEST_P(GeneralErrorKey, LeadsToTheMainMenuResettingFiguresKeepingDefaults) {
     EXPECT_EQ(h.keys.pending(), 0u);
     expectMenuAbove(h);
     EXPECT_EQ(h.row(21), ProgramHarness::full("> ")) << "the key reaches no answer";
-    EXPECT_EQ(analysis.quantityMailed.value(), 0.0f);
-    EXPECT_EQ(analysis.sellingPrice.value(), 0.0f);
-    EXPECT_EQ(analysis.responsePct.value(), 0.0f);
+    EXPECT_EQ(analysisEntry.quantityMailed.value(), 0.0f);
+    EXPECT_EQ(analysisEntry.sellingPrice.value(), 0.0f);
+    EXPECT_EQ(analysisResults.responsePct.value(), 0.0f);
     EXPECT_EQ(h.session.screen.menuChoice, MainMenuChoice::None);
     EXPECT_EQ(h.session.recovery, Recovery::General);
     const BusinessDefaults& kept = h.session.defaults;

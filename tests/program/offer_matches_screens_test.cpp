@@ -80,23 +80,24 @@ bool showsTheGeneralError(const ProgramHarness& h) {
     return false;
 }
 
-void expectSameEvaluation(const Evaluation& e, const MailingAnalysis& m) {
+void expectSameEvaluation(const Evaluation& e, const AnalysisResults& results) {
     const std::vector<std::pair<const char*, std::pair<Figure, Figure>>> figures = {
-        {"initialOrders", {e.initialOrders, m.evaluation.initialOrders}},
-        {"unpaidOrders", {e.unpaidOrders, m.evaluation.unpaidOrders}},
-        {"returnedOrders", {e.returnedOrders, m.evaluation.returnedOrders}},
-        {"paidOrders", {e.paidOrders, m.evaluation.paidOrders}},
-        {"paidRevenue", {e.paidRevenue, m.evaluation.paidRevenue}},
-        {"cardPremiumTotal", {e.cardPremiumTotal, m.evaluation.cardPremiumTotal}},
-        {"totalCosts", {e.totalCosts, m.evaluation.totalCosts}},
-        {"netProfit", {e.netProfit, m.evaluation.netProfit}},
-        {"profitPerPiece", {e.profitPerPiece, m.evaluation.profitPerPiece}},
-        {"profitPerPaidOrder", {e.profitPerPaidOrder, m.evaluation.profitPerPaidOrder}},
-        {"paidResponsePct", {e.paidResponsePct, m.evaluation.paidResponsePct}},
-        {"mediaCostPerOrder", {e.mediaCostPerOrder, m.evaluation.mediaCostPerOrder}},
-        {"mediaCostPerPaidOrder", {e.mediaCostPerPaidOrder, m.evaluation.mediaCostPerPaidOrder}},
-        {"roiPct", {e.roiPct, m.evaluation.roiPct}},
-        {"grossSales", {e.grossSales, m.evaluation.grossSales}},
+        {"initialOrders", {e.initialOrders, results.evaluation.initialOrders}},
+        {"unpaidOrders", {e.unpaidOrders, results.evaluation.unpaidOrders}},
+        {"returnedOrders", {e.returnedOrders, results.evaluation.returnedOrders}},
+        {"paidOrders", {e.paidOrders, results.evaluation.paidOrders}},
+        {"paidRevenue", {e.paidRevenue, results.evaluation.paidRevenue}},
+        {"cardPremiumTotal", {e.cardPremiumTotal, results.evaluation.cardPremiumTotal}},
+        {"totalCosts", {e.totalCosts, results.evaluation.totalCosts}},
+        {"netProfit", {e.netProfit, results.evaluation.netProfit}},
+        {"profitPerPiece", {e.profitPerPiece, results.evaluation.profitPerPiece}},
+        {"profitPerPaidOrder", {e.profitPerPaidOrder, results.evaluation.profitPerPaidOrder}},
+        {"paidResponsePct", {e.paidResponsePct, results.evaluation.paidResponsePct}},
+        {"mediaCostPerOrder", {e.mediaCostPerOrder, results.evaluation.mediaCostPerOrder}},
+        {"mediaCostPerPaidOrder",
+         {e.mediaCostPerPaidOrder, results.evaluation.mediaCostPerPaidOrder}},
+        {"roiPct", {e.roiPct, results.evaluation.roiPct}},
+        {"grossSales", {e.grossSales, results.evaluation.grossSales}},
     };
     for (const auto& [name, values] : figures) {
         EXPECT_EQ(values.first.value(), values.second.value()) << name;
@@ -181,26 +182,26 @@ TEST(OfferMatchesScreens, ForEveryAnalysisToTheBit) {
         ProgramHarness h;
         queueAnswers(h.keys, c.answers);
         h.run();
-        const MailingAnalysis& m = h.session.analysis;
+        const AnalysisResults& results = h.session.results;
         ASSERT_FALSE(showsTheGeneralError(h));
 
         const Breakeven b = solveOffer(c.offer);
-        EXPECT_EQ(b.outcome, breakevenCaseOf(m));
+        EXPECT_EQ(b.outcome, breakevenCaseOf(results));
         if (b.outcome != BreakevenCase::PriceNotAboveFulfillment) {
-            EXPECT_EQ(b.responsePct.value(), m.breakeven.responsePct.value());
-            EXPECT_EQ(b.paidRevenue.value(), m.breakeven.paidRevenue.value());
-            EXPECT_EQ(b.totalCosts.value(), m.breakeven.totalCosts.value());
+            EXPECT_EQ(b.responsePct.value(), results.breakeven.responsePct.value());
+            EXPECT_EQ(b.paidRevenue.value(), results.breakeven.paidRevenue.value());
+            EXPECT_EQ(b.totalCosts.value(), results.breakeven.totalCosts.value());
         }
         if (c.offer.kind == OfferKind::SpaceAd) {
             EXPECT_EQ(spaceAdBreakevenOrdersShown(b).value(),
                       h.session.spaceAd.breakevenOrdersShown.value());
         }
-        EXPECT_EQ(c.responsePct, m.responsePct.value());
+        EXPECT_EQ(c.responsePct, results.responsePct.value());
         Evaluation e = evaluateOffer(c.offer, c.responsePct);
         if (c.keptGrossSales) {
             e.grossSales = *c.keptGrossSales;
         }
-        expectSameEvaluation(e, m);
+        expectSameEvaluation(e, results);
     }
 }
 
@@ -216,11 +217,11 @@ TEST(OfferMatchesScreens, AFailingEvaluationFailsOnlyItsOwnCall) {
     const BusinessDefaults d = harnessDefaults();
     const Offer allLost = spaceAdOffer(d, 1250, 50, 60, 40);
     EXPECT_EQ(solveOffer(allLost).outcome, BreakevenCase::Impossible);
-    EXPECT_TRUE(h.session.analysis.breakeven.impossible);
+    EXPECT_TRUE(h.session.results.breakeven.impossible);
     const Offer sound = spaceAdOffer(d, 1250, 50, 10, 5);
     for (int call = 0; call < 2; ++call) {
         try {
-            evaluateOffer(allLost, h.session.analysis.responsePct.value());
+            evaluateOffer(allLost, h.session.results.responsePct.value());
             ADD_FAILURE() << "no calculation failure";
         } catch (const CalculationFailure& failure) {
             EXPECT_EQ(failure.kind(), CalculationFailure::Kind::DivisionByZero);

@@ -263,8 +263,8 @@ void answerFromTheMenu(ProgramHarness& h, std::initializer_list<std::string_view
 TEST(DefaultsQuestionnaire, NewCostsReachTheWorkingFiguresOnTheWayToTheMenu) {
     ProgramHarness h;
     answerFromTheMenu(h, {"23", "24", "11.75", "11", "7.25", "2.5", "3.5", "450", "48", "55", "4"});
-    EXPECT_EQ(h.session.analysis.returnOrderCost.value(), 7.25f);
-    EXPECT_EQ(h.session.analysis.collectionCost.value(), 3.5f);
+    EXPECT_EQ(h.session.entry.returnOrderCost.value(), 7.25f);
+    EXPECT_EQ(h.session.entry.collectionCost.value(), 3.5f);
 }
 
 // The built-in defaults were normalised at the start; the shares of their return rate

@@ -11,8 +11,10 @@
 #include "defaults/defaults_file.hpp"
 #include "program/program_loop.hpp"
 #include "report/run_report.hpp"
+#include "session/main_menu_reset.hpp"
 #include "support/broken_figure.hpp"
 #include "support/program_harness.hpp"
+#include "support/same_figures.hpp"
 
 #include <gtest/gtest.h>
 
@@ -248,7 +250,8 @@ class RandomSession : public Keyboard, public Terminal, public Pause {
     // the defaults as they were.
     void checkErrorPath(Step step, const Session& session) {
         if (step == Step::GeneralError) {
-            errorAnalysis_ = session.analysis;
+            errorEntry_ = session.entry;
+            errorResults_ = session.results;
             errorSpaceAd_ = session.spaceAd;
             errorDefaults_ = session.defaults;
             errorPhase_ = 1;
@@ -266,9 +269,12 @@ class RandomSession : public Keyboard, public Terminal, public Pause {
             if (step != Step::ShowMainMenu) {
                 throw SessionFault{"the return after the error screen did not show the menu"};
             }
-            MailingAnalysis expected = errorAnalysis_;
-            resetForMainMenu(expected, errorDefaults_);
-            if (std::memcmp(&expected, &session.analysis, sizeof expected) != 0) {
+            OfferEntry expectedEntry = errorEntry_;
+            resetEntryForMainMenu(expectedEntry, errorDefaults_);
+            AnalysisResults expectedResults = errorResults_;
+            resetResultsForMainMenu(expectedResults);
+            if (!sameBits(expectedEntry, session.entry) ||
+                !sameBits(expectedResults, session.results)) {
                 throw SessionFault{"the working figures were not reset after the error screen"};
             }
             SpaceAdFigures expectedAd = errorSpaceAd_;
@@ -416,7 +422,8 @@ class RandomSession : public Keyboard, public Terminal, public Pause {
     std::string heading_;
     int headings_ = 0;
     int errorPhase_ = 0; // 1 after the error screen, 2 after the return to the menu
-    MailingAnalysis errorAnalysis_;
+    OfferEntry errorEntry_;
+    AnalysisResults errorResults_;
     SpaceAdFigures errorSpaceAd_;
     BusinessDefaults errorDefaults_;
 };

@@ -551,7 +551,7 @@ TEST(MailingReportBelowFulfillment, OnlyTheFileWritesTheGrossSalesAndPaidOrders)
         answer(h, {"1", "450", "50", "", "7", "0", "0", "3", "", "1", "60"});
         askForReport(h, "Below", Destinations[i]);
         EXPECT_FALSE(h.run());
-        ASSERT_TRUE(h.session.analysis.priceBelowFulfillment);
+        ASSERT_TRUE(h.session.results.priceBelowFulfillment);
         reports[i] = reportReceived(h, Destinations[i]);
     }
     EXPECT_EQ(reports[0].find("Gross sales"), std::string::npos) << reports[0];

@@ -375,10 +375,11 @@ TEST(RunReport, ACalculationFailureInTheLayoutSendsNothingAndShowsTheErrorScreen
     quickCheck(h);
     EXPECT_FALSE(h.run());
     // Every initial order unpaid or returned: the gross sales have no value.
-    MailingAnalysis& m = h.session.analysis;
-    m.unpaidRatePct = 60;
-    m.returnRatePct = 40;
-    m.paidRatePct = 0;
+    OfferEntry& entry = h.session.entry;
+    AnalysisResults& results = h.session.results;
+    entry.unpaidRatePct = 60;
+    entry.returnRatePct = 40;
+    results.paidRatePct = 0;
     askForReport(h, "Head", "2");
     EXPECT_FALSE(h.run(Step::ResponsePrompt));
     EXPECT_EQ(h.files.contents.count(ReportFile), 0u);

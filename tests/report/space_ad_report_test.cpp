@@ -376,8 +376,8 @@ TEST(SpaceAdReportAlone, AtTheBreakevenResponseThePullHasNoBlanksAround) {
     ProgramHarness h;
     answer(h, {"3", "1250", "50", "100"});
     EXPECT_FALSE(h.run());
-    MailingAnalysis& m = h.session.analysis;
-    m.breakeven.responsePct = m.responsePct;
+    AnalysisResults& results = h.session.results;
+    results.breakeven.responsePct = results.responsePct;
     const std::string report = reportNow(h);
     EXPECT_NE(report.find("\r\n  This ad pulls    100  orders.\r\n"), std::string::npos) << report;
 }
@@ -390,9 +390,9 @@ TEST(SpaceAdReportAlone, ABreakevenOfAFractionOfAnOrderBecomesOneOrder) {
         ProgramHarness h;
         answer(h, {"3", "1250", "50", "100"});
         EXPECT_FALSE(h.run());
-        h.session.analysis.breakeven.orders = c.breakevenOrders;
+        h.session.results.breakeven.orders = c.breakevenOrders;
         reportNow(h);
-        EXPECT_EQ(h.session.analysis.breakeven.orders.value(), c.after) << c.breakevenOrders;
+        EXPECT_EQ(h.session.results.breakeven.orders.value(), c.after) << c.breakevenOrders;
     }
 }
 

@@ -65,7 +65,7 @@ TEST(SpaceAdBadInput, EndsInFiguresOrTheGeneralErrorScreen) {
         h.keys.line("");
         EXPECT_FALSE(h.run(Step::GeneralError));
         EXPECT_EQ(h.row(3), ProgramHarness::full(MenuTitle));
-        EXPECT_EQ(h.session.analysis.quantityMailed.value(), 0.0f);
+        EXPECT_EQ(h.session.entry.quantityMailed.value(), 0.0f);
     }
 }
 

@@ -26,10 +26,10 @@ TEST(SpaceAdEntry, AsksTheCostOfSpaceThenTheSellingPrice) {
         {"> 1250", "", "", "  What is the selling price?",
          " (Just press enter if you're advertising to get inquiries instead of sales.) ", "> "});
     h.expectScreen(expected);
-    const MailingAnalysis& m = h.session.analysis;
-    EXPECT_EQ(m.quantityMailed.value(), 100000.0f);
-    EXPECT_EQ(m.mediaCost.value(), 1250.0f);
-    EXPECT_EQ(m.costPerThousand.value(), 12.5f);
+    const OfferEntry& entry = h.session.entry;
+    EXPECT_EQ(entry.quantityMailed.value(), 100000.0f);
+    EXPECT_EQ(entry.mediaCost.value(), 1250.0f);
+    EXPECT_EQ(entry.costPerThousand.value(), 12.5f);
 }
 
 TEST(SpaceAdEntry, ANegativeCostOfSpaceIsAskedAgainBelowTheAnswer) {
@@ -39,7 +39,7 @@ TEST(SpaceAdEntry, ANegativeCostOfSpaceIsAskedAgainBelowTheAnswer) {
     expected.insert(expected.end(),
                     {"> -1250", "   How much did you pay to run this ad", "", "> "});
     h.expectScreen(expected);
-    EXPECT_EQ(h.session.analysis.mediaCost.value(), 0.0f);
+    EXPECT_EQ(h.session.entry.mediaCost.value(), 0.0f);
 
     h.answer(Step::SpaceAd, {"1250", "50"});
     h.expectRows(7, {"  With no unpaid orders or refund requests, you need   36"});
@@ -62,7 +62,7 @@ TEST(SpaceAdEntry, FirstScreenShowsTheOrdersNeededToBreakEven) {
         " Total paid revenue:      $1,785.71          Total Costs:      $1,785.71",
     };
     h.expectScreen(withOrdersQuestion(expected));
-    EXPECT_NEAR(h.session.analysis.breakeven.orders.value(), 1250.0 / 35, 1e-3);
+    EXPECT_NEAR(h.session.results.breakeven.orders.value(), 1250.0 / 35, 1e-3);
 }
 
 TEST(SpaceAdEntry, ABreakevenBeyondTheCapHasNoRealisticHope) {
@@ -80,7 +80,7 @@ TEST(SpaceAdEntry, ABreakevenBeyondTheCapHasNoRealisticHope) {
         "  With the figures entered, there's no realistic hope of breaking even.",
     };
     h.expectScreen(withOrdersQuestion(expected));
-    EXPECT_EQ(h.session.analysis.breakeven.responsePct.value(), 1800.0f);
+    EXPECT_EQ(h.session.results.breakeven.responsePct.value(), 1800.0f);
 }
 
 TEST(SpaceAdEntry, APriceAbove999WidensTheFulfillmentAndMarginPictures) {
@@ -93,7 +93,7 @@ TEST(SpaceAdEntry, ABreakevenOfAFifthOfAnOrderShowsAsNoneButCountsAsOne) {
     SpaceAdHarness h;
     h.runAd({"7", "50"});
     h.expectRows(7, {"  With no unpaid orders or refund requests, you need    0"});
-    EXPECT_EQ(h.session.analysis.breakeven.orders.value(), 1.0f);
+    EXPECT_EQ(h.session.results.breakeven.orders.value(), 1.0f);
     EXPECT_EQ(h.session.spaceAd.breakevenOrdersShown.value(), 0.0f);
 }
 
@@ -103,7 +103,7 @@ TEST(SpaceAdEntry, F1AtTheCostShowsTheMainMenuWithoutTheReset) {
     h.answer(Step::SpaceAd, {"F1"});
     EXPECT_EQ(h.row(3), ProgramHarness::full(MenuTitle));
     // The figures of the ad are still there: no reset on this way back.
-    EXPECT_EQ(h.session.analysis.evaluation.netProfit.value(), 2250.0f);
+    EXPECT_EQ(h.session.results.evaluation.netProfit.value(), 2250.0f);
     EXPECT_EQ(h.session.spaceAd.enteredResponsePct.value(), 0.1f);
 }
 

@@ -53,7 +53,7 @@ TEST(SpaceAdOptions, ChoiceZeroRightAfterTheFirstScreenShowsTheFiguresUnevaluate
     h.runAd({"1250", "50", "", "0"});
     h.expectRows(11, {"  This ad pulls     0   orders.", "", "",
                       "  Total paid revenue:       $0.00          Total Costs:       $0.00"});
-    EXPECT_EQ(h.session.analysis.evaluation.initialOrders.value(), 0.0f);
+    EXPECT_EQ(h.session.results.evaluation.initialOrders.value(), 0.0f);
 }
 
 TEST(SpaceAdOptions, ANewPriceMovesTheFulfillmentCostOnlyOnY) {
@@ -65,10 +65,10 @@ TEST(SpaceAdOptions, ANewPriceMovesTheFulfillmentCostOnlyOnY) {
         SCOPED_TRACE(c.answer);
         SpaceAdHarness h;
         h.runAd({"1250", "50", "100", "", "2", "60", c.answer});
-        EXPECT_EQ(h.session.analysis.sellingPrice.value(), 60.0f);
-        EXPECT_FLOAT_EQ(h.session.analysis.fulfillmentCost.value(), c.fulfillment);
+        EXPECT_EQ(h.session.entry.sellingPrice.value(), 60.0f);
+        EXPECT_FLOAT_EQ(h.session.entry.fulfillmentCost.value(), c.fulfillment);
         // Evaluated again at the 100 orders entered before.
-        EXPECT_EQ(h.session.analysis.evaluation.initialOrders.value(), 100.0f);
+        EXPECT_EQ(h.session.results.evaluation.initialOrders.value(), 100.0f);
     }
 }
 
@@ -91,9 +91,10 @@ TEST(SpaceAdOptions, AChangeBeforeAnyOrdersShowsTheNewBreakeven) {
 TEST(SpaceAdOptions, ANewCostOfSpaceIsSolvedAgain) {
     SpaceAdHarness h;
     h.runAd({"1250", "50", "100", "", "3", "3500"});
-    const MailingAnalysis& m = h.session.analysis;
-    EXPECT_EQ(m.costPerThousand.value(), 35.0f);
-    EXPECT_NEAR(m.breakeven.orders.value(), 100, 1e-3);
+    const OfferEntry& entry = h.session.entry;
+    const AnalysisResults& results = h.session.results;
+    EXPECT_EQ(entry.costPerThousand.value(), 35.0f);
+    EXPECT_NEAR(results.breakeven.orders.value(), 100, 1e-3);
     h.expectRows(3, {"  Cost of Space:   $3,500            Sales per order:      $50.00"});
     h.expectRows(16, {"  Total profit:        $0.00"});
 }
@@ -103,8 +104,8 @@ TEST(SpaceAdOptions, AnUnpaidCostChoiceOtherThanTwoAsksTheCollectionCost) {
         SCOPED_TRACE(choice);
         SpaceAdHarness h;
         h.runAd({"1250", "50", "", "8", choice, "7"});
-        EXPECT_EQ(h.session.analysis.collectionCost.value(), 7.0f);
-        EXPECT_EQ(h.session.analysis.unpaidOrderCost.value(), 22.0f);
+        EXPECT_EQ(h.session.entry.collectionCost.value(), 7.0f);
+        EXPECT_EQ(h.session.entry.unpaidOrderCost.value(), 22.0f);
     }
     SpaceAdHarness h;
     h.runAd({"1250", "50", "", "8", "2"});
@@ -128,18 +129,19 @@ TEST(SpaceAdOptions, AnUnpaidOrderCostsItsFulfillmentAndTheCollectionCost) {
         SCOPED_TRACE(c.name);
         SpaceAdHarness h;
         h.runAd(c.answers);
-        EXPECT_FLOAT_EQ(h.session.analysis.unpaidOrderCost.value(), c.unpaidOrderCost);
+        EXPECT_FLOAT_EQ(h.session.entry.unpaidOrderCost.value(), c.unpaidOrderCost);
     }
 }
 
 TEST(SpaceAdOptions, CardShareAndPremiumAreTakenAsPercents) {
     SpaceAdHarness h;
     h.runAd({"1250", "50", "100", "", "13", "50", "", "14", "10"});
-    const MailingAnalysis& m = h.session.analysis;
-    EXPECT_FLOAT_EQ(m.cardSalesShare.value(), 0.5f);
-    EXPECT_FLOAT_EQ(m.cardPremiumShare.value(), 0.1f);
+    const OfferEntry& entry = h.session.entry;
+    const AnalysisResults& results = h.session.results;
+    EXPECT_FLOAT_EQ(entry.cardSalesShare.value(), 0.5f);
+    EXPECT_FLOAT_EQ(entry.cardPremiumShare.value(), 0.1f);
     // 5 percent of the 5000 dollars of revenue goes to the card premium.
-    EXPECT_FLOAT_EQ(m.evaluation.totalCosts.value(), 2750.0f + 250.0f);
+    EXPECT_FLOAT_EQ(results.evaluation.totalCosts.value(), 2750.0f + 250.0f);
 }
 
 TEST(SpaceAdOptions, ChoicesTenAndNineStartTheFollowUpMailing) {
@@ -164,9 +166,9 @@ TEST(SpaceAdOptions, ChoiceElevenResetsAllButTheReorderFigures) {
     SpaceAdHarness h;
     h.runAd({"1250", "50", "100", "", "4", "3000", "", "", "11"});
     EXPECT_EQ(h.row(3), ProgramHarness::full(MenuTitle));
-    const MailingAnalysis& m = h.session.analysis;
+    const OfferEntry& entry = h.session.entry;
     const SpaceAdFigures& ad = h.session.spaceAd;
-    EXPECT_EQ(m.quantityMailed.value(), 0.0f);
+    EXPECT_EQ(entry.quantityMailed.value(), 0.0f);
     EXPECT_EQ(ad.enteredResponsePct.value(), 0.0f);
     EXPECT_EQ(ad.initialOrdersShown.value(), 0.0f);
     EXPECT_EQ(ad.reorder.reorderDollars.value(), 3000.0f);
@@ -178,7 +180,7 @@ TEST(SpaceAdOptions, AnInquiryAdIgnoresChangesToItsPlaceholderFigures) {
     h.runAd({"2500", "", "500", "", "5", "10"});
     // Back to one inquiry per dollar of space, without unpaids.
     h.expectRows(8, {"  This ad pulls   2,500   inquiries."});
-    EXPECT_EQ(h.session.analysis.unpaidRatePct.value(), 0.0f);
+    EXPECT_EQ(h.session.entry.unpaidRatePct.value(), 0.0f);
 }
 
 } // namespace

@@ -122,10 +122,10 @@ TEST(FollowUpMailing, AsksTheFollowUpCostAndPriceUnderItsExplanation) {
 TEST(FollowUpMailing, CarriesTheLossOverToAQuickCheckMailing) {
     SpaceAdHarness h;
     runLosingAd(h, {"9", "300", "20"});
-    const MailingAnalysis& m = h.session.analysis;
-    EXPECT_EQ(m.quantityMailed.value(), 400.0f);
-    EXPECT_EQ(m.costPerThousand.value(), 5300.0f);
-    EXPECT_EQ(m.mediaCost.value(), 2120.0f);
+    const OfferEntry& entry = h.session.entry;
+    EXPECT_EQ(entry.quantityMailed.value(), 400.0f);
+    EXPECT_EQ(entry.costPerThousand.value(), 5300.0f);
+    EXPECT_EQ(entry.mediaCost.value(), 2120.0f);
     EXPECT_EQ(h.session.spaceAd.carriedProfit.value(), -2000.0f);
     EXPECT_EQ(h.session.screen.menuChoice, MainMenuChoice::QuickCheck);
     // The mailing results screen, with the default rates.
@@ -140,31 +140,31 @@ TEST(FollowUpMailing, TheLossCarriedIncludesWhatTheUnpaidOrdersCost) {
     // add 704 to the loss, 4,104 on 360 paid orders.
     SpaceAdHarness h;
     runLosingAd(h, {"5", "10", "", "9", "300", "20"});
-    const MailingAnalysis& m = h.session.analysis;
+    const OfferEntry& entry = h.session.entry;
     EXPECT_EQ(h.session.spaceAd.carriedProfit.value(), -4104.0f);
-    EXPECT_EQ(m.quantityMailed.value(), 360.0f);
-    EXPECT_FLOAT_EQ(m.costPerThousand.value(), 11400.0f + 300.0f);
+    EXPECT_EQ(entry.quantityMailed.value(), 360.0f);
+    EXPECT_FLOAT_EQ(entry.costPerThousand.value(), 11400.0f + 300.0f);
 }
 
 TEST(FollowUpMailing, AProfitableAdCarriesNothingOver) {
     SpaceAdHarness h;
     h.runAd({"1250", "50", "100", "", "9", "300", "20"});
-    EXPECT_EQ(h.session.analysis.quantityMailed.value(), 100.0f);
-    EXPECT_EQ(h.session.analysis.costPerThousand.value(), 300.0f);
+    EXPECT_EQ(h.session.entry.quantityMailed.value(), 100.0f);
+    EXPECT_EQ(h.session.entry.costPerThousand.value(), 300.0f);
 }
 
 TEST(FollowUpMailing, AnInquiryAdCarriesItsCostPerInquiryName) {
     SpaceAdHarness h;
     h.runAd({"2500", "", "500", "", "9", "300", "20"});
-    EXPECT_EQ(h.session.analysis.quantityMailed.value(), 500.0f);
-    EXPECT_NEAR(h.session.analysis.costPerThousand.value(), 5300, 0.01);
+    EXPECT_EQ(h.session.entry.quantityMailed.value(), 500.0f);
+    EXPECT_NEAR(h.session.entry.costPerThousand.value(), 5300, 0.01);
 }
 
 TEST(FollowUpMailing, WithoutOrdersTheFiguresAtBreakevenAreHandedOver) {
     // A breakeven of a fifth of an order is shown as 0 but followed up from one order.
     SpaceAdHarness h;
     h.runAd({"7", "50", "", "9", "300", "20"});
-    EXPECT_EQ(h.session.analysis.quantityMailed.value(), 1.0f);
+    EXPECT_EQ(h.session.entry.quantityMailed.value(), 1.0f);
     EXPECT_EQ(h.session.screen.menuChoice, MainMenuChoice::QuickCheck);
 }
 

@@ -96,9 +96,9 @@ TEST(SpaceAdResults, F2EvaluatesAtTheBreakevenNumberOfOrders) {
     SpaceAdHarness h;
     h.runAd({"1250", "50", "F2"});
     h.expectRows(11, {"  This ad pulls     36  orders."});
-    EXPECT_NEAR(h.session.analysis.evaluation.netProfit.value(), 0, 4);
-    EXPECT_EQ(h.session.analysis.responsePct.value(),
-              h.session.analysis.breakeven.responsePct.value());
+    EXPECT_NEAR(h.session.results.evaluation.netProfit.value(), 0, 4);
+    EXPECT_EQ(h.session.results.responsePct.value(),
+              h.session.results.breakeven.responsePct.value());
 }
 
 TEST(SpaceAdResults, ANegativeNumberOfOrdersIsAskedAgainBelowTheAnswer) {
@@ -110,8 +110,8 @@ TEST(SpaceAdResults, ANegativeNumberOfOrdersIsAskedAgainBelowTheAnswer) {
         h.expectRows(19,
                      {ordersQuestionRows[0], ordersQuestionRows[1], std::string("> ") + negative,
                       ordersQuestionRows[0], ordersQuestionRows[1], "> "});
-        EXPECT_EQ(h.session.analysis.responsePct.value(), 0.1f);
-        EXPECT_EQ(h.session.analysis.evaluation.netProfit.value(), 2250.0f);
+        EXPECT_EQ(h.session.results.responsePct.value(), 0.1f);
+        EXPECT_EQ(h.session.results.evaluation.netProfit.value(), 2250.0f);
 
         h.answer(Step::AskOrdersReceived, {"200"});
         h.expectRows(16, {"  Total profit:    $5,750.00"});
@@ -143,8 +143,8 @@ TEST(SpaceAdResults, BreakevenImpossibleSaysSoInsteadOfAnOrderCount) {
                      {std::string("  With") + c.rates + " returned, breakeven is impossible.",
                       "  Keep more of your sales, increase your margin, or play the state lottery.",
                       "", c.pulls});
-        EXPECT_TRUE(h.session.analysis.breakeven.impossible);
-        EXPECT_EQ(h.session.analysis.evaluation.initialOrders.value(), 100.0f);
+        EXPECT_TRUE(h.session.results.breakeven.impossible);
+        EXPECT_EQ(h.session.results.evaluation.initialOrders.value(), 100.0f);
     }
 }
 

@@ -41,14 +41,15 @@ TEST(SpaceAdResultsPlan, ChoosesTheBreakevenLines) {
     };
     for (const LinesCase& c : cases) {
         SCOPED_TRACE(c.name);
-        MailingAnalysis m;
-        m.unpaidRatePct = c.unpaidPct;
-        m.returnRatePct = c.returnPct;
-        m.breakeven.responsePct = c.breakevenResponsePct;
-        m.priceBelowFulfillment = c.priceBelowFulfillment == 1;
-        m.breakeven.impossible = c.noBreakeven == 1;
-        const SpaceAdResultsPlan plan =
-            planSpaceAdResults(m, {.inquiryAd = c.inquiryAd}, {.spaceAdOption = c.option});
+        OfferEntry entry;
+        AnalysisResults results;
+        entry.unpaidRatePct = c.unpaidPct;
+        entry.returnRatePct = c.returnPct;
+        results.breakeven.responsePct = c.breakevenResponsePct;
+        results.priceBelowFulfillment = c.priceBelowFulfillment == 1;
+        results.breakeven.impossible = c.noBreakeven == 1;
+        const SpaceAdResultsPlan plan = planSpaceAdResults(
+            entry, results, {.inquiryAd = c.inquiryAd}, {.spaceAdOption = c.option});
         EXPECT_EQ(plan.breakeven, c.breakeven);
         EXPECT_EQ(plan.rates, c.rates);
     }
@@ -57,12 +58,13 @@ TEST(SpaceAdResultsPlan, ChoosesTheBreakevenLines) {
 // The reorder lines take the place of the returned and unpaid counts; an inquiry ad's
 // loss is a cost per inquiry name.
 TEST(SpaceAdResultsPlan, ChoosesTheBlocksBelowTheBreakeven) {
-    MailingAnalysis m;
-    m.unpaidRatePct = 5;
-    m.evaluation.netProfit = -100;
+    OfferEntry entry;
+    AnalysisResults results;
+    entry.unpaidRatePct = 5;
+    results.evaluation.netProfit = -100;
     SpaceAdFigures ad;
     ScreenState screen{.spaceAdOption = SpaceAdOption::ReorderAnalysis};
-    SpaceAdResultsPlan plan = planSpaceAdResults(m, ad, screen);
+    SpaceAdResultsPlan plan = planSpaceAdResults(entry, results, ad, screen);
     EXPECT_TRUE(plan.reorderLines);
     EXPECT_FALSE(plan.returnedAndUnpaidCounts);
     EXPECT_TRUE(plan.withRates);
@@ -71,7 +73,7 @@ TEST(SpaceAdResultsPlan, ChoosesTheBlocksBelowTheBreakeven) {
 
     screen.spaceAdOption = SpaceAdOption::None;
     ad.inquiryAd = true;
-    plan = planSpaceAdResults(m, ad, screen);
+    plan = planSpaceAdResults(entry, results, ad, screen);
     EXPECT_FALSE(plan.reorderLines);
     EXPECT_TRUE(plan.returnedAndUnpaidCounts);
     EXPECT_TRUE(plan.costPerInquiry);
