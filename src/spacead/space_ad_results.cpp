@@ -89,7 +89,7 @@ void printOrdersPulled(LineSink& out, const AnalysisResults& results, const Spac
                                             : std::span<const Tier>(pullTiers);
     printTiered(out, tiers, results.evaluation.initialOrders, ad.initialOrdersShown);
     if (!plan.withRates) {
-        out.print(ad.inquiryAd ? "  inquiries." : "  orders.");
+        out.print(ad.inquiryAdFlag ? "  inquiries." : "  orders.");
         out.endLine();
         out.endLine();
         out.endLine();
