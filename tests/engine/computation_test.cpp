@@ -17,8 +17,7 @@ using testing::workedExample;
 TEST(BreakevenSolver, KeepsTheUnpaidOrderCostOfOptionEight) {
     Analysis m = workedExample();
     m.entry.unpaidOrderCost = 30;
-    keepComputed(m.entry, m.results,
-                 [&] { return solvedBreakeven(m.entry, m.results, UnpaidOrderCost::Keep); });
+    solve(m, UnpaidOrderCost::Keep);
     EXPECT_EQ(m.entry.unpaidOrderCost.value(), 30.0f);
     EXPECT_NEAR(m.results.breakeven.orders.value(), 450.0 / (0.91 * 37.5 - 0.04 * 3 - 0.05 * 30),
                 1e-4);
@@ -31,27 +30,26 @@ TEST(ComputationFailures, RaiseTheirKind) {
         m.entry.unpaidRatePct = 60;
         m.entry.returnRatePct = 40;
         m.results.responsePct = 2;
-        keepComputed(m.results, [&] { return evaluatedAtResponse(m.entry, m.results, {}); });
+        evaluate(m);
     });
     expectFailure(CalculationFailure::Kind::DivisionByZero, [] {
         Analysis m = workedExample();
         m.entry.quantityMailed = 0;
-        keepComputed(m.entry, m.results,
-                     [&] { return solvedBreakeven(m.entry, m.results, UnpaidOrderCost::Update); });
+        solve(m);
     });
     // An unreachable target: the search circles without ever meeting it.
     expectFailure(CalculationFailure::Kind::NoConvergence, [] {
         Analysis m = solvedWorkedExample();
         m.entry.targetCostPerCustomer = 1000000;
         m.results.responsePct = m.results.breakeven.responsePct;
-        keepComputed(m.results, [&] { return searchedTargetResponse(m.entry, m.results); });
+        searchTarget(m);
     });
     // A target below what any response reaches: the response grows without bound.
     expectFailure(CalculationFailure::Kind::Overflow, [] {
         Analysis m = solvedWorkedExample();
         m.entry.targetCostPerCustomer = -100;
         m.results.responsePct = m.results.breakeven.responsePct;
-        keepComputed(m.results, [&] { return searchedTargetResponse(m.entry, m.results); });
+        searchTarget(m);
     });
     // A media cost of 100 billion: the rounding of the revenue never lets the
     // residual profit below 4 dollars, and the correction is too small to move the
@@ -68,8 +66,7 @@ TEST(ComputationFailures, RaiseTheirKind) {
         m.entry.returnRatePct = 3;
         m.entry.cardSalesShare = 0.5f;
         m.entry.cardPremiumShare = 0.04f;
-        keepComputed(m.entry, m.results,
-                     [&] { return solvedBreakeven(m.entry, m.results, UnpaidOrderCost::Update); });
+        solve(m);
     });
 }
 
@@ -80,9 +77,7 @@ TEST(ComputationFailures, KeepTheFiguresAsFarAsTheComputationCame) {
     m.entry.returnRatePct = 40;
     m.results.responsePct = 2;
     m.results.evaluation.paidResponsePct = 7; // worked out after the failing division
-    EXPECT_THROW(
-        keepComputed(m.results, [&] { return evaluatedAtResponse(m.entry, m.results, {}); }),
-        CalculationFailure);
+    EXPECT_THROW(evaluate(m), CalculationFailure);
     EXPECT_EQ(m.results.paidRatePct.value(), 0.0f);
     EXPECT_EQ(m.results.evaluation.paidOrders.value(), 0.0f);
     EXPECT_GT(m.results.evaluation.totalCosts.value(), 0.0f);
@@ -93,12 +88,7 @@ TEST(ComputationFailures, KeepTheFiguresAsFarAsTheComputationCame) {
     unsolvable.entry.quantityMailed = 0;
     unsolvable.entry.mediaCost = 450;
     unsolvable.entry.unpaidOrderCost = 99;
-    EXPECT_THROW(keepComputed(unsolvable.entry, unsolvable.results,
-                              [&] {
-                                  return solvedBreakeven(unsolvable.entry, unsolvable.results,
-                                                         UnpaidOrderCost::Update);
-                              }),
-                 CalculationFailure);
+    EXPECT_THROW(solve(unsolvable), CalculationFailure);
     EXPECT_EQ(unsolvable.entry.mediaCost.value(), 0.0f);
     EXPECT_EQ(unsolvable.entry.unpaidOrderCost.value(),
               (unsolvable.entry.fulfillmentCost + unsolvable.entry.collectionCost).value());

@@ -17,7 +17,7 @@ using testing::solvedWorkedExample;
 TEST(ProfitEvaluation, WorkedExampleAtTwoPercent) {
     Analysis m = solvedWorkedExample();
     m.results.responsePct = 2;
-    keepComputed(m.results, [&] { return evaluatedAtResponse(m.entry, m.results, {}); });
+    evaluate(m);
     expectFigures({
         {"initialOrders", m.results.evaluation.initialOrders, 20, 1e-5},
         {"unpaidOrders", m.results.evaluation.unpaidOrders, 1, 1e-5},
@@ -47,7 +47,7 @@ TEST(TargetSearch, WorkedExampleFindsTheResponseForTenDollarsPerCustomer) {
     Analysis m = solvedWorkedExample();
     m.entry.targetCostPerCustomer = 10;
     m.results.responsePct = m.results.breakeven.responsePct;
-    keepComputed(m.results, [&] { return searchedTargetResponse(m.entry, m.results); });
+    searchTarget(m);
     EXPECT_NEAR(m.results.responsePct.value(), 1.0656, 5e-5);
     EXPECT_GT(m.results.evaluation.lossPerPaidOrder.value(), 9.995f);
     EXPECT_LT(m.results.evaluation.lossPerPaidOrder.value(), 10.005f);
@@ -58,7 +58,7 @@ TEST(TargetSearch, NeverRaisesTheOrdersToOne) {
     Analysis m = solvedWorkedExample();
     m.entry.targetCostPerCustomer = 1000;
     m.results.responsePct = m.results.breakeven.responsePct;
-    keepComputed(m.results, [&] { return searchedTargetResponse(m.entry, m.results); });
+    searchTarget(m);
     EXPECT_LT(m.results.evaluation.initialOrders.value(), 1.0f);
     EXPECT_NEAR(m.results.evaluation.lossPerPaidOrder.value(), 1000.0f, 0.005f);
 }
@@ -69,12 +69,8 @@ TEST(ProfitEvaluation, LowerBoundOnTheOrdersDependsOnTheAnalysis) {
     quickCheck.results.responsePct = 0.05f;
     Analysis catalogCash = quickCheck;
     catalogCash.results.evaluation.grossSales = 123;
-    keepComputed(quickCheck.results,
-                 [&] { return evaluatedAtResponse(quickCheck.entry, quickCheck.results, {}); });
-    keepComputed(catalogCash.results, [&] {
-        return evaluatedAtResponse(catalogCash.entry, catalogCash.results,
-                                   {OfferKind::CatalogCash, GrossSales::Kept});
-    });
+    evaluate(quickCheck);
+    evaluate(catalogCash, {OfferKind::CatalogCash, GrossSales::Kept});
 
     // Only the unpaid orders come from the half order.
     EXPECT_EQ(quickCheck.results.evaluation.initialOrders.value(), 1.0f);
@@ -96,16 +92,14 @@ TEST(ProfitEvaluation, KeptGrossSalesAreNotReplaced) {
     Analysis m = solvedWorkedExample();
     m.results.evaluation.grossSales = 777;
     m.results.responsePct = 2;
-    keepComputed(m.results, [&] {
-        return evaluatedAtResponse(m.entry, m.results, {.grossSales = GrossSales::Kept});
-    });
+    evaluate(m, {.grossSales = GrossSales::Kept});
     EXPECT_EQ(m.results.evaluation.grossSales.value(), 777.0f);
 }
 
 TEST(ProfitEvaluation, LossGivesAPositiveReturnOnInvestment) {
     Analysis m = solvedWorkedExample();
     m.results.responsePct = 1;
-    keepComputed(m.results, [&] { return evaluatedAtResponse(m.entry, m.results, {}); });
+    evaluate(m);
     ASSERT_LT(m.results.evaluation.netProfit.value(), 0.0f);
     EXPECT_EQ(m.results.evaluation.profitMagnitude.value(),
               -m.results.evaluation.netProfit.value());
@@ -121,7 +115,7 @@ TEST(ProfitEvaluation, LossGivesAPositiveReturnOnInvestment) {
 TEST(ProfitEvaluation, TinyReturnOnInvestmentIsShownAsNone) {
     Analysis m = solvedWorkedExample();
     m.results.responsePct = Ext(m.results.breakeven.responsePct) + 0.0001f;
-    keepComputed(m.results, [&] { return evaluatedAtResponse(m.entry, m.results, {}); });
+    evaluate(m);
     ASSERT_GT(m.results.evaluation.netProfit.value(), 0.0f);
     ASSERT_LT(m.results.evaluation.netProfit.value() / m.results.evaluation.totalCosts.value() *
                   100,

@@ -22,9 +22,7 @@ TEST(DefaultCardShares, AreTakenUntilTheUserSetsThem) {
     unset.entry.cardSalesPctSet = false;
     unset.entry.cardPremiumPctSet = false;
     keepResults(unset.entry, cardSharesOfSolve(unset.entry, defaults));
-    keepComputed(unset.entry, unset.results, [&] {
-        return solvedBreakeven(unset.entry, unset.results, UnpaidOrderCost::Update);
-    });
+    solve(unset);
     EXPECT_EQ(unset.entry.cardSalesShare.value(), 0.55f);
     EXPECT_EQ(unset.entry.cardPremiumShare.value(), 0.04f);
     const double withCardPremium =
@@ -34,8 +32,7 @@ TEST(DefaultCardShares, AreTakenUntilTheUserSetsThem) {
     // A share the user set to 0 stays 0.
     Analysis set = workedExample();
     keepResults(set.entry, cardSharesOfSolve(set.entry, defaults));
-    keepComputed(set.entry, set.results,
-                 [&] { return solvedBreakeven(set.entry, set.results, UnpaidOrderCost::Update); });
+    solve(set);
     EXPECT_EQ(set.entry.cardSalesShare.value(), 0.0f);
     EXPECT_EQ(set.entry.cardPremiumShare.value(), 0.0f);
 }

@@ -53,8 +53,7 @@ TEST(BreakevenSolver, AgreesWithMediaCostOverTheNetOfOneOrder) {
     for (const Offer& o : offers) {
         Analysis m;
         applyOffer(m.entry, o);
-        keepComputed(m.entry, m.results,
-                     [&] { return solvedBreakeven(m.entry, m.results, UnpaidOrderCost::Update); });
+        solve(m);
         const double expected = static_cast<double>(closedFormBreakeven(o));
         const std::string offer =
             "price " + std::to_string(o.price) + " quantity " + std::to_string(o.quantity);
@@ -77,8 +76,7 @@ TEST(BreakevenSolver, PriceNotAboveFulfillmentStopsAtOnce) {
     BusinessDefaults defaults;
     defaults.cardSalesShare = 0.55f;
     keepResults(m.entry, cardSharesOfSolve(m.entry, defaults));
-    keepComputed(m.entry, m.results,
-                 [&] { return solvedBreakeven(m.entry, m.results, UnpaidOrderCost::Update); });
+    solve(m);
     EXPECT_TRUE(m.results.priceBelowFulfillment);
     EXPECT_EQ(m.results.breakeven.orders.value(), 7.0f);
     EXPECT_EQ(m.results.breakeven.responsePct.value(), 0.7f);
@@ -103,8 +101,7 @@ TEST(BreakevenSolver, ACardPremiumCountsInAnImpossibleBreakeven) {
         Analysis m = workedExample();
         applyOffer(m.entry, c.offer);
         m.results.breakeven.refinePass = 0;
-        keepComputed(m.entry, m.results,
-                     [&] { return solvedBreakeven(m.entry, m.results, UnpaidOrderCost::Update); });
+        solve(m);
         EXPECT_TRUE(m.results.breakeven.impossible);
         EXPECT_EQ(m.results.breakeven.firstPass.value(), 30.0f);
         EXPECT_EQ(m.results.breakeven.refinePass.value(), 0.0f);
@@ -112,8 +109,7 @@ TEST(BreakevenSolver, ACardPremiumCountsInAnImpossibleBreakeven) {
     // The premium alone leaves a breakeven.
     Analysis m = workedExample();
     applyOffer(m.entry, {1000, 450, 50, 12.5f, 5, 3, 0, 0, 1, 0.74f});
-    keepComputed(m.entry, m.results,
-                 [&] { return solvedBreakeven(m.entry, m.results, UnpaidOrderCost::Update); });
+    solve(m);
     EXPECT_FALSE(m.results.breakeven.impossible);
     // Half a dollar of margin an order: single-precision rounding shows, within 0.5 percent.
     EXPECT_NEAR(m.results.breakeven.orders.value(), 450.0 / (37.5 - 50 * 0.74), 4.5);
@@ -125,8 +121,7 @@ TEST(BreakevenSolver, HeavyReturnsAndUnpaidsMakeBreakevenImpossible) {
     m.entry.unpaidRatePct = 50;
     m.entry.returnRatePct = 45;
     m.results.breakeven.refinePass = 0;
-    keepComputed(m.entry, m.results,
-                 [&] { return solvedBreakeven(m.entry, m.results, UnpaidOrderCost::Update); });
+    solve(m);
     EXPECT_TRUE(m.results.breakeven.impossible);
     EXPECT_EQ(m.results.breakeven.firstPass.value(), 30.0f);
     EXPECT_EQ(m.results.breakeven.refinePass.value(), 0.0f);
@@ -138,16 +133,14 @@ TEST(BreakevenSolver, HeavyReturnsAndUnpaidsMakeBreakevenImpossible) {
 TEST(BreakevenSolver, CompletedSolveClearsTheImpossibleFlag) {
     Analysis m = workedExample();
     m.results.breakeven.impossible = true;
-    keepComputed(m.entry, m.results,
-                 [&] { return solvedBreakeven(m.entry, m.results, UnpaidOrderCost::Update); });
+    solve(m);
     EXPECT_FALSE(m.results.breakeven.impossible);
 }
 
 TEST(BreakevenSolver, CapsAFarBreakevenAt1800Percent) {
     Analysis m = workedExample();
     m.entry.costPerThousand = 1000000; // media cost a million for 1000 pieces
-    keepComputed(m.entry, m.results,
-                 [&] { return solvedBreakeven(m.entry, m.results, UnpaidOrderCost::Update); });
+    solve(m);
     EXPECT_FALSE(m.results.breakeven.impossible);
     EXPECT_GT(m.results.breakeven.orders.value(), 18.0f * 1000.0f);
     EXPECT_EQ(m.results.breakeven.responsePct.value(), 1800.0f);
@@ -159,21 +152,18 @@ TEST(BreakevenSolver, NoMediaCostBreaksEvenAtNothing) {
     eaten.entry.costPerThousand = 0;
     eaten.entry.cardSalesShare = 1;
     eaten.entry.cardPremiumShare = 1;
-    keepComputed(eaten.entry, eaten.results, [&] {
-        return solvedBreakeven(eaten.entry, eaten.results, UnpaidOrderCost::Update);
-    });
+    solve(eaten);
     EXPECT_FALSE(eaten.results.breakeven.impossible);
     EXPECT_EQ(eaten.results.breakeven.orders.value(), 0.0f);
 
     Analysis m = workedExample();
     m.entry.costPerThousand = 0;
-    keepComputed(m.entry, m.results,
-                 [&] { return solvedBreakeven(m.entry, m.results, UnpaidOrderCost::Update); });
+    solve(m);
     EXPECT_EQ(m.results.breakeven.orders.value(), 0.0f);
     EXPECT_EQ(m.results.breakeven.responsePct.value(), 0.0f);
 
     m.results.responsePct = m.results.breakeven.responsePct;
-    keepComputed(m.results, [&] { return evaluatedAtResponse(m.entry, m.results, {}); });
+    evaluate(m);
     EXPECT_EQ(m.results.evaluation.initialOrders.value(), 1.0f);
     EXPECT_EQ(m.results.evaluation.unpaidOrders.value(), 0.0f);
     EXPECT_FLOAT_EQ(m.results.evaluation.returnedOrders.value(), 0.04f);

@@ -26,6 +26,21 @@ inline void expectFigures(const std::vector<FigureCase>& cases) {
     }
 }
 
+// A solve, an evaluation and a target search of the analysis, kept as the screens keep
+// them.
+inline void solve(Analysis& m, UnpaidOrderCost unpaidCost = UnpaidOrderCost::Update) {
+    keepComputed(m.entry, m.results,
+                 [&] { return solvedBreakeven(m.entry, m.results, unpaidCost); });
+}
+
+inline void evaluate(Analysis& m, EvaluationOptions options = {}) {
+    keepComputed(m.results, [&] { return evaluatedAtResponse(m.entry, m.results, options); });
+}
+
+inline void searchTarget(Analysis& m) {
+    keepComputed(m.results, [&] { return searchedTargetResponse(m.entry, m.results); });
+}
+
 inline Analysis workedExample() {
     Analysis m;
     applyOffer(m.entry, workedExampleOffer);
@@ -34,8 +49,7 @@ inline Analysis workedExample() {
 
 inline Analysis solvedWorkedExample() {
     Analysis m = workedExample();
-    keepComputed(m.entry, m.results,
-                 [&] { return solvedBreakeven(m.entry, m.results, UnpaidOrderCost::Update); });
+    solve(m);
     return m;
 }
 
