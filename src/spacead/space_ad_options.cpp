@@ -143,7 +143,7 @@ Step recomputeSpaceAd(Session& session) {
     }
     solveSpaceAd(session);
     results.responsePct =
-        ad.enteredResponsePct == 0 ? results.breakeven.responsePct : ad.enteredResponsePct;
+        adResponseAfterRecomputing(ad.enteredResponsePct, results.breakeven.responsePct);
     return Step::EvaluateSpaceAdResults;
 }
 
