@@ -121,10 +121,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Flags take a byte of their own: a float's bytes are no bool.
     results.breakeven.impossible = (input.byte() & 1) != 0;
     results.priceBelowFulfillment = (input.byte() & 1) != 0;
-    entry.cardSalesShareSet = (input.byte() & 1) != 0;
-    entry.cardPremiumShareSet = (input.byte() & 1) != 0;
+    entry.cardSalesPctSet = (input.byte() & 1) != 0;
+    entry.cardPremiumPctSet = (input.byte() & 1) != 0;
     SpaceAdFigures ad = figuresFrom<SpaceAdFigures>(input);
-    ad.inquiryAd = (input.byte() & 1) != 0;
+    ad.inquiryAdFlag = (input.byte() & 1) != 0;
     const ScreenState screen{.mailingOption = choiceNamed<MailingOption>(input.figure()),
                              .spaceAdOption = choiceNamed<SpaceAdOption>(input.figure()),
                              .firstResultsShown = (input.byte() & 1) != 0};

@@ -54,36 +54,37 @@ struct QuestionRow {
 
 // Number basis: the returned, paid and unpaid shares of the orders, in percent.
 void keepSharesOfOrders(MultipleMailingFigures& mm) {
-    const OrderShares shares = sharesOfOrders(mm.returnedOrders, mm.paidOrders, mm.orders);
-    mm.returnPct = shares.returnPct;
-    mm.unpaidPct = shares.unpaidPct;
+    const OrderShares shares =
+        sharesOfOrders(mm.returnedOrderCount, mm.paidOrdersEntered, mm.ordersReceived);
+    mm.mmReturnPct = shares.returnPct;
+    mm.mmUnpaidPct = shares.unpaidPct;
 }
 
 Question endOrCost(MultipleMailingFigures& mm, EntryBasis) {
-    return mm.pieces == 0 ? Question::ListEnded : Question::CostPerThousand;
+    return mm.mmPieces == 0 ? Question::ListEnded : Question::CostPerThousand;
 }
 
 Question mailingCostThenResponse(MultipleMailingFigures& mm, EntryBasis basis) {
-    mm.mailingCost = mediaCostOf(mm.pieces, mm.costPerThousand);
+    mm.mmMailingCost = mediaCostOf(mm.mmPieces, mm.mmCostPerThousand);
     return isNumberBasis(basis) ? Question::Orders : Question::ResponsePct;
 }
 
 Question ordersFromResponse(MultipleMailingFigures& mm, EntryBasis) {
-    mm.orders = ordersAtResponse(mm.responsePct, mm.pieces);
+    mm.ordersReceived = ordersAtResponse(mm.mmResponsePct, mm.mmPieces);
     return Question::ReturnPct;
 }
 
 Question paidFraction(MultipleMailingFigures& mm, EntryBasis) {
-    mm.paidFraction = paidFractionOfDollars(mm.unpaidPct, mm.returnPct);
+    mm.mmPaidFraction = paidFractionOfDollars(mm.mmUnpaidPct, mm.mmReturnPct);
     return Question::AmountPaid;
 }
 
 // Every order paid: no returns to ask about.
 Question returnsUnlessAllPaid(MultipleMailingFigures& mm, EntryBasis) {
-    if (mm.paidOrders != mm.orders) {
+    if (mm.paidOrdersEntered != mm.ordersReceived) {
         return Question::ReturnedOrders;
     }
-    mm.returnedOrders = 0;
+    mm.returnedOrderCount = 0;
     keepSharesOfOrders(mm);
     return Question::AmountPaid;
 }
@@ -106,24 +107,24 @@ using enum Question;
 // first mailing. Kept on purpose: docs/behaviour.md, Multiple Mailing.
 // clang-format off
 constexpr QuestionRow questionRows[] = {
-    {FirstPieces, Prelude::ClearedScreen, PiecesText, &MM::pieces,
+    {FirstPieces, Prelude::ClearedScreen, PiecesText, &MM::mmPieces,
         goTo<BackToBasis>, endOrCost},
-    {NextPieces, Prelude::TotalsNote, PiecesText, &MM::pieces,
+    {NextPieces, Prelude::TotalsNote, PiecesText, &MM::mmPieces,
         goTo<BackToBasis>, endOrCost},
     {CostPerThousand, Prelude::OneEmptyLine, "  What is your in-mail cost per thousand?",
-        &MM::costPerThousand, goTo<NextPieces>, mailingCostThenResponse},
+        &MM::mmCostPerThousand, goTo<NextPieces>, mailingCostThenResponse},
     {ResponsePct, Prelude::OneEmptyLine, "   What was the percent response to your mailing?",
-        &MM::responsePct, goTo<CostPerThousand>, ordersFromResponse},
+        &MM::mmResponsePct, goTo<CostPerThousand>, ordersFromResponse},
     {ReturnPct, Prelude::OneEmptyLine, "   What is the percent of dollars returned for refund?",
-        &MM::returnPct, goTo<ResponsePct>, goTo<UnpaidPct>},
+        &MM::mmReturnPct, goTo<ResponsePct>, goTo<UnpaidPct>},
     {UnpaidPct, Prelude::OneEmptyLine, "   What is the percent of dollars unpaid?",
-        &MM::unpaidPct, goTo<ReturnPct>, paidFraction},
+        &MM::mmUnpaidPct, goTo<ReturnPct>, paidFraction},
     {Orders, Prelude::TwoEmptyLines, "   How many orders did you get?",
-        &MM::orders, goTo<NextPieces>, goTo<PaidOrders>},
+        &MM::ordersReceived, goTo<NextPieces>, goTo<PaidOrders>},
     {PaidOrders, Prelude::OneEmptyLine, "   How many of these orders have been paid?",
-        &MM::paidOrders, goTo<Orders>, returnsUnlessAllPaid},
+        &MM::paidOrdersEntered, goTo<Orders>, returnsUnlessAllPaid},
     {ReturnedOrders, Prelude::OneEmptyLine, "   How many orders returned for refund?",
-        &MM::returnedOrders, goTo<PaidOrders>, sharesThenAmount},
+        &MM::returnedOrderCount, goTo<PaidOrders>, sharesThenAmount},
     {AmountPaid, Prelude::OneEmptyLine, "   What is the total amount paid?",
         &MM::amountPaid, lastQuestionOfBasis, goTo<Entered>},
 };

@@ -35,16 +35,16 @@ void printMailingTotals(LineSink& sink, const MailingTotals& totals) {
     sink.print(" You have mailed to ");
     printTiered(sink, piecesTiers, m.quantityMailed);
     sink.print(" people, and received ");
-    printTiered(sink, ordersTiers, mm.totalOrders);
+    printTiered(sink, ordersTiers, mm.mmTotalOrders);
     sink.printLine("  orders.");
     sink.endLine();
 
-    printTiered(sink, paidOrdersTiers, mm.totalPaidOrders);
+    printTiered(sink, paidOrdersTiers, mm.mmTotalPaidOrders);
     sink.printLine("  of those orders have been paid.");
     sink.endLine();
 
     sink.print("   Total dollar amount paid so far:  ");
-    printTiered(sink, amountPaidTiers, mm.totalAmountPaid);
+    printTiered(sink, amountPaidTiers, mm.mmTotalAmountPaid);
     sink.endLine();
 
     sink.endLine();
@@ -53,7 +53,7 @@ void printMailingTotals(LineSink& sink, const MailingTotals& totals) {
     sink.printLine("  percent.");
     sink.endLine();
     sink.print("   ");
-    sink.printPlain(mm.paidOrdersPct);
+    sink.printPlain(mm.mmPaidOrdersPct);
     sink.printLine(" percent of the orders have been paid.");
 
     sink.endLine();

@@ -13,22 +13,24 @@ namespace {
 // The answers in the order the questions take them, with what each question works out.
 MultipleMailingFigures enteredMailing(MultipleMailingFigures mm, EntryBasis basis,
                                       const MailingOfTheTotals& mailing) {
-    mm.pieces = mailing.pieces;
-    mm.costPerThousand = mailing.costPerThousand;
-    mm.mailingCost = mediaCostOf(mm.pieces, mm.costPerThousand);
+    mm.mmPieces = mailing.pieces;
+    mm.mmCostPerThousand = mailing.costPerThousand;
+    mm.mmMailingCost = mediaCostOf(mm.mmPieces, mm.mmCostPerThousand);
     if (isNumberBasis(basis)) {
-        mm.orders = mailing.orders;
-        mm.paidOrders = mailing.paidOrders;
-        mm.returnedOrders = mm.paidOrders != mm.orders ? Figure(mailing.returnedOrders) : Figure(0);
-        const OrderShares shares = sharesOfOrders(mm.returnedOrders, mm.paidOrders, mm.orders);
-        mm.returnPct = shares.returnPct;
-        mm.unpaidPct = shares.unpaidPct;
+        mm.ordersReceived = mailing.orders;
+        mm.paidOrdersEntered = mailing.paidOrders;
+        mm.returnedOrderCount =
+            mm.paidOrdersEntered != mm.ordersReceived ? Figure(mailing.returnedOrders) : Figure(0);
+        const OrderShares shares =
+            sharesOfOrders(mm.returnedOrderCount, mm.paidOrdersEntered, mm.ordersReceived);
+        mm.mmReturnPct = shares.returnPct;
+        mm.mmUnpaidPct = shares.unpaidPct;
     } else {
-        mm.responsePct = mailing.responsePct;
-        mm.orders = ordersAtResponse(mm.responsePct, mm.pieces);
-        mm.returnPct = mailing.returnPct;
-        mm.unpaidPct = mailing.unpaidPct;
-        mm.paidFraction = paidFractionOfDollars(mm.unpaidPct, mm.returnPct);
+        mm.mmResponsePct = mailing.responsePct;
+        mm.ordersReceived = ordersAtResponse(mm.mmResponsePct, mm.mmPieces);
+        mm.mmReturnPct = mailing.returnPct;
+        mm.mmUnpaidPct = mailing.unpaidPct;
+        mm.mmPaidFraction = paidFractionOfDollars(mm.mmUnpaidPct, mm.mmReturnPct);
     }
     mm.amountPaid = mailing.amountPaid;
     return mm;

@@ -15,17 +15,17 @@ struct MailingSales {
 
 MailingSales salesOnPercentBasis(const MultipleMailingFigures& mm) {
     MailingSales s;
-    s.grossSales = mm.amountPaid / mm.paidFraction;
-    const Figure averageOrder = s.grossSales / mm.orders;
-    s.paidOrders = mm.amountPaid / averageOrder;
+    s.grossSales = mm.amountPaid / mm.mmPaidFraction;
+    const Figure mmAverageOrder = s.grossSales / mm.ordersReceived;
+    s.paidOrders = mm.amountPaid / mmAverageOrder;
     return s;
 }
 
 MailingSales salesOnNumberBasis(const MultipleMailingFigures& mm) {
     MailingSales s;
-    s.paidOrders = mm.paidOrders;
-    const Figure paidShare = s.paidOrders / mm.orders;
-    s.grossSales = mm.amountPaid / paidShare;
+    s.paidOrders = mm.paidOrdersEntered;
+    const Figure mmPaidShare = s.paidOrders / mm.ordersReceived;
+    s.grossSales = mm.amountPaid / mmPaidShare;
     return s;
 }
 
@@ -62,12 +62,12 @@ void prepareForPercentBasis(HandedOffTotals& h, const HandOffInputs& in) {
 // sales stay.
 MultipleMailingFigures clearedTotals(const MultipleMailingFigures& totals) {
     MultipleMailingFigures mm = totals;
-    mm.totalOrders = 0;
-    mm.totalPaidOrders = 0;
-    mm.earlierGrossSales = 0;
-    mm.totalAmountPaid = 0;
-    mm.totalUnpaidDollars = 0;
-    mm.totalReturnedDollars = 0;
+    mm.mmTotalOrders = 0;
+    mm.mmTotalPaidOrders = 0;
+    mm.mmPrevGrossSales = 0;
+    mm.mmTotalAmountPaid = 0;
+    mm.mmTotalUnpaidDollars = 0;
+    mm.mmTotalReturnedDollars = 0;
     return mm;
 }
 
@@ -99,40 +99,40 @@ MailingTotals addMailingToTotals(const MultipleMailingFigures& entered, EntryBas
     t.multiple = entered;
     MultipleMailingFigures& mm = t.multiple;
     LargeMailing& large = t.mailing;
-    mm.totalMailingCost = mm.mailingCost + mm.earlierMailingCost;
-    mm.earlierMailingCost = mm.totalMailingCost;
+    mm.mmTotalMailingCost = mm.mmMailingCost + mm.mmPrevMailingCost;
+    mm.mmPrevMailingCost = mm.mmTotalMailingCost;
 
     const MailingSales sales =
         isNumberBasis(basis) ? salesOnNumberBasis(mm) : salesOnPercentBasis(mm);
-    mm.paidOrders = sales.paidOrders;
+    mm.paidOrdersEntered = sales.paidOrders;
     if (isNumberBasis(basis)) {
-        mm.totalReturnedOrders = mm.returnedOrders + mm.totalReturnedOrders;
+        mm.mmTotalReturnedOrders = mm.returnedOrderCount + mm.mmTotalReturnedOrders;
     }
 
-    const Figure unpaidDollars = (mm.unpaidPct / 100) * sales.grossSales;
-    const Figure returnedDollars = (mm.returnPct / 100) * sales.grossSales;
-    mm.totalUnpaidDollars = unpaidDollars + mm.totalUnpaidDollars;
-    mm.totalReturnedDollars = returnedDollars + mm.totalReturnedDollars;
+    const Figure mmUnpaidDollars = (mm.mmUnpaidPct / 100) * sales.grossSales;
+    const Figure mmReturnedDollars = (mm.mmReturnPct / 100) * sales.grossSales;
+    mm.mmTotalUnpaidDollars = mmUnpaidDollars + mm.mmTotalUnpaidDollars;
+    mm.mmTotalReturnedDollars = mmReturnedDollars + mm.mmTotalReturnedDollars;
 
-    large.grossSales = sales.grossSales + mm.earlierGrossSales;
-    large.quantityMailed = mm.pieces + mm.earlierPieces;
-    mm.totalOrders = mm.orders + mm.earlierOrders;
-    mm.totalPaidOrders = mm.paidOrders + mm.earlierPaidOrders;
-    mm.totalAmountPaid = mm.amountPaid + mm.earlierAmountPaid;
+    large.grossSales = sales.grossSales + mm.mmPrevGrossSales;
+    large.quantityMailed = mm.mmPieces + mm.mmPrevPieces;
+    mm.mmTotalOrders = mm.ordersReceived + mm.mmPrevOrders;
+    mm.mmTotalPaidOrders = mm.paidOrdersEntered + mm.mmPrevPaidOrders;
+    mm.mmTotalAmountPaid = mm.amountPaid + mm.mmPrevAmountPaid;
 
-    large.typedResponsePct = (mm.totalOrders / large.quantityMailed) * 100;
-    mm.paidOrdersPct = (mm.totalPaidOrders / mm.totalOrders) * 100;
+    large.typedResponsePct = (mm.mmTotalOrders / large.quantityMailed) * 100;
+    mm.mmPaidOrdersPct = (mm.mmTotalPaidOrders / mm.mmTotalOrders) * 100;
 
-    large.unpaidRatePct = (mm.totalUnpaidDollars / large.grossSales) * 100;
-    large.returnRatePct = (mm.totalReturnedDollars / large.grossSales) * 100;
+    large.unpaidRatePct = (mm.mmTotalUnpaidDollars / large.grossSales) * 100;
+    large.returnRatePct = (mm.mmTotalReturnedDollars / large.grossSales) * 100;
     large.paidDollarPct = 100 - (large.unpaidRatePct + large.returnRatePct);
 
-    large.costPerThousand = mm.totalMailingCost / (large.quantityMailed / 1000);
+    large.costPerThousand = mm.mmTotalMailingCost / (large.quantityMailed / 1000);
 
     // Only a basis of exactly 1 shows the paid dollars in place of the paid orders.
     // Kept on purpose: docs/behaviour.md, Multiple Mailing (basis exactly 1).
     if (basis == EntryBasis::PercentResponse) {
-        mm.paidOrdersPct = large.paidDollarPct;
+        mm.mmPaidOrdersPct = large.paidDollarPct;
     }
     return t;
 }
@@ -142,13 +142,13 @@ CarriedTotals carryTotals(const MultipleMailingFigures& totals, Figure quantityM
     CarriedTotals c;
     c.multiple = totals;
     MultipleMailingFigures& mm = c.multiple;
-    mm.earlierPieces = quantityMailed;
-    mm.earlierOrders = mm.totalOrders;
-    mm.earlierPaidOrders = mm.totalPaidOrders;
-    mm.earlierAmountPaid = mm.totalAmountPaid;
-    mm.earlierGrossSales = grossSales;
+    mm.mmPrevPieces = quantityMailed;
+    mm.mmPrevOrders = mm.mmTotalOrders;
+    mm.mmPrevPaidOrders = mm.mmTotalPaidOrders;
+    mm.mmPrevAmountPaid = mm.mmTotalAmountPaid;
+    mm.mmPrevGrossSales = grossSales;
     // The paid percent goes on as a fraction, rounded as such.
-    const Figure paidOrdersFraction = mm.paidOrdersPct / 100;
+    const Figure paidOrdersFraction = mm.mmPaidOrdersPct / 100;
     c.paidRatePct = paidOrdersFraction * 100;
     return c;
 }
@@ -157,12 +157,12 @@ HandedOffTotals handOffTotals(const MultipleMailingFigures& totals, const HandOf
                               const BusinessDefaults& defaults, EntryBasis basis) {
     HandedOffTotals h;
     h.mediaCost = mediaCostOf(in.quantityMailed, in.costPerThousand);
-    h.ordersReceived = totals.totalOrders;
-    h.paidOrdersEntered = totals.totalPaidOrders;
-    h.amountPaid = totals.totalAmountPaid;
+    h.ordersReceived = totals.mmTotalOrders;
+    h.paidOrdersEntered = totals.mmTotalPaidOrders;
+    h.amountPaid = totals.mmTotalAmountPaid;
     // The returned orders of all the mailings, not of the last alone, go with the
     // orders of all of them.
-    h.returnedOrderCount = totals.totalReturnedOrders;
+    h.returnedOrderCount = totals.mmTotalReturnedOrders;
     h.multiple = clearedTotals(totals);
     h.unpaidRatePct = in.unpaidRatePct;
     h.returnRatePct = in.returnRatePct;

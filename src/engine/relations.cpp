@@ -56,10 +56,10 @@ CardShares cardSharesOfSolve(const OfferEntry& entry, const BusinessDefaults& de
     if (priceNotAboveFulfillment(entry.sellingPrice, entry.fulfillmentCost)) {
         return shares;
     }
-    if (!entry.cardSalesShareSet && shares.sales == 0) {
+    if (!entry.cardSalesPctSet && shares.sales == 0) {
         shares.sales = defaults.cardSalesShare;
     }
-    if (!entry.cardPremiumShareSet && shares.premium == 0) {
+    if (!entry.cardPremiumPctSet && shares.premium == 0) {
         shares.premium = defaults.cardPremiumShare;
     }
     return shares;

@@ -40,6 +40,14 @@ AdSolveFigures adSolveFigures(Figure sellingPrice, Figure fulfillmentCost, Figur
             .priceBelowFulfillment = sellingPrice < fulfillmentCost};
 }
 
+Figure adResponseAfterRecomputing(Figure enteredResponsePct, Figure breakevenResponsePct) {
+    return enteredResponsePct == 0 ? breakevenResponsePct : enteredResponsePct;
+}
+
+Figure adResponseRecalled(Figure breakevenResponsePct, Figure enteredResponsePct) {
+    return breakevenResponsePct != 0 ? breakevenResponsePct : enteredResponsePct;
+}
+
 Figure breakevenOrdersCounted(Figure breakevenOrders) {
     if (breakevenOrders != 0 && breakevenOrders < 1) {
         return 1;

@@ -36,6 +36,13 @@ struct AdSolveFigures {
 };
 AdSolveFigures adSolveFigures(Figure sellingPrice, Figure fulfillmentCost, Figure collectionCost);
 
+// The response the ad is evaluated at after a recomputation: the orders last typed, as
+// a response, else (none typed) the breakeven response.
+Figure adResponseAfterRecomputing(Figure enteredResponsePct, Figure breakevenResponsePct);
+// The response F2 recalls at the orders question: the breakeven response, else (none
+// found) the orders last typed, as a response.
+Figure adResponseRecalled(Figure breakevenResponsePct, Figure enteredResponsePct);
+
 // A breakeven of a fraction of an order counts as one order from here on; the rounding
 // for display has already been made, so it still shows 0.
 Figure breakevenOrdersCounted(Figure breakevenOrders);

@@ -9,24 +9,24 @@ namespace responda {
 
 struct MultipleMailingFigures {
     // The mailing being entered, as its questions take it and work it out.
-    Figure pieces, costPerThousand, mailingCost;
+    Figure mmPieces, mmCostPerThousand, mmMailingCost;
     // Percents of the dollars on the percent basis; on the number basis the returned
     // and unpaid shares of the orders stand for them.
-    Figure responsePct, returnPct, unpaidPct;
-    Figure paidFraction; // of the dollars, percent basis
-    Figure orders, paidOrders, returnedOrders, amountPaid;
+    Figure mmResponsePct, mmReturnPct, mmUnpaidPct;
+    Figure mmPaidFraction; // of the dollars, percent basis
+    Figure ordersReceived, paidOrdersEntered, returnedOrderCount, amountPaid;
 
     // The totals of the mailings before it.
-    Figure earlierPieces, earlierOrders, earlierPaidOrders, earlierAmountPaid, earlierGrossSales,
-        earlierMailingCost;
+    Figure mmPrevPieces, mmPrevOrders, mmPrevPaidOrders, mmPrevAmountPaid, mmPrevGrossSales,
+        mmPrevMailingCost;
 
     // The running totals with it.
-    Figure totalOrders, totalPaidOrders, totalAmountPaid, totalUnpaidDollars, totalReturnedDollars,
-        totalMailingCost;
+    Figure mmTotalOrders, mmTotalPaidOrders, mmTotalAmountPaid, mmTotalUnpaidDollars,
+        mmTotalReturnedDollars, mmTotalMailingCost;
     // Returned orders of every mailing of the visit entered on the number basis.
-    Figure totalReturnedOrders;
+    Figure mmTotalReturnedOrders;
     // Of the orders; the paid share of the dollars on the percent basis.
-    Figure paidOrdersPct;
+    Figure mmPaidOrdersPct;
 };
 
 } // namespace responda

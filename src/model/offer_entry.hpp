@@ -28,8 +28,8 @@ struct OfferEntry {
     // then takes in.
     Figure cardSalesShare;
     Figure cardPremiumShare;
-    bool cardSalesShareSet = false;
-    bool cardPremiumShareSet = false;
+    bool cardSalesPctSet = false;
+    bool cardPremiumPctSet = false;
 
     // The mailing's results as typed, with what its entry works out from them (the
     // entry, not a solve, owns these).

@@ -24,7 +24,7 @@ struct ReorderFigures {
 };
 
 struct SpaceAdFigures {
-    bool inquiryAd = false; // the ad seeks inquiries instead of sales
+    bool inquiryAdFlag = false; // the ad seeks inquiries instead of sales
     Figure spaceCostAnswerValue{};
     Figure enteredResponsePct{}; // the last number of orders typed, as a response; 0: none
     Figure breakevenOrdersShown{}, breakevenRemainder{};

@@ -26,11 +26,11 @@ Step takeOptionQuestion(Session& session, std::string_view question, Figure Offe
 
 // Once set by the user, a share of 0 is no longer taken for the default.
 void markCardSalesShareSet(OfferEntry& entry) {
-    entry.cardSalesShareSet = true;
+    entry.cardSalesPctSet = true;
 }
 
 void markCardPremiumShareSet(OfferEntry& entry) {
-    entry.cardPremiumShareSet = true;
+    entry.cardPremiumPctSet = true;
 }
 
 } // namespace responda

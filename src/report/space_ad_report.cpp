@@ -118,7 +118,7 @@ void writeOrdersPulled(ReportSink& sink, const AnalysisResults& results, const S
         writeTiered(sink, tiers::pull, results.evaluation.initialOrders, ad.initialOrdersShown);
     }
     if (!plan.withRates) {
-        sink.writeText(ad.inquiryAd ? "  inquiries." : "  orders.");
+        sink.writeText(ad.inquiryAdFlag ? "  inquiries." : "  orders.");
         sink.endLine();
         sink.endLine();
         sink.endLine();

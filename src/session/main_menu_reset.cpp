@@ -11,8 +11,8 @@ void resetEntryForMainMenu(OfferEntry& entry, const BusinessDefaults& defaults) 
     entry.returnRatePct = 0;
     entry.cardSalesShare = 0;
     entry.cardPremiumShare = 0;
-    entry.cardSalesShareSet = false;
-    entry.cardPremiumShareSet = false;
+    entry.cardSalesPctSet = false;
+    entry.cardPremiumPctSet = false;
 
     entry.ordersReceived = 0;
     entry.paidOrdersEntered = 0;

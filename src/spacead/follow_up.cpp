@@ -59,7 +59,7 @@ Step followUpMailing(Session& session) {
     }
 
     const FollowUpResponse response =
-        followUpResponse(ad.inquiryAd, results.responsePct, results.evaluation.initialOrders,
+        followUpResponse(ad.inquiryAdFlag, results.responsePct, results.evaluation.initialOrders,
                          results.breakeven.orders);
     results.responsePct = response.responsePct;
     if (response.evaluatesAtBreakeven) {

@@ -138,7 +138,7 @@ Step setUpInquiryAd(Session& session) {
     AnalysisResults& results = session.results;
     session.console.clear();
     const InquiryAdFigures inquiry = inquiryAdFigures(entry.mediaCost);
-    session.spaceAd.inquiryAd = true;
+    session.spaceAd.inquiryAdFlag = true;
     entry.sellingPrice = inquiry.sellingPrice;
     entry.fulfillmentCost = inquiry.fulfillmentCost;
     results.responsePct = inquiry.responsePct;

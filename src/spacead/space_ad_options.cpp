@@ -44,7 +44,7 @@ constexpr std::string_view ReturnRateQuestion = " What is the new returned for r
 Step changeSellingPrice(Session& session) {
     Console& console = session.console;
     OfferEntry& entry = session.entry;
-    session.spaceAd.inquiryAd = false;
+    session.spaceAd.inquiryAdFlag = false;
     console.printLine("     Selling price is? ");
     entry.sellingPrice = askNumber(console, "> ");
     console.endLine();
@@ -138,12 +138,12 @@ Step spaceAdOptionsMenu(Session& session) {
 Step recomputeSpaceAd(Session& session) {
     AnalysisResults& results = session.results;
     const SpaceAdFigures& ad = session.spaceAd;
-    if (ad.inquiryAd) {
+    if (ad.inquiryAdFlag) {
         return Step::SetUpInquiryAd;
     }
     solveSpaceAd(session);
     results.responsePct =
-        ad.enteredResponsePct == 0 ? results.breakeven.responsePct : ad.enteredResponsePct;
+        adResponseAfterRecomputing(ad.enteredResponsePct, results.breakeven.responsePct);
     return Step::EvaluateSpaceAdResults;
 }
 

@@ -11,7 +11,7 @@ SpaceAdResultsPlan planSpaceAdResults(const OfferEntry& entry, const AnalysisRes
     const bool reorderJustDone = screen.spaceAdOption == SpaceAdOption::ReorderAnalysis;
     const bool profit = results.evaluation.netProfit >= 0;
     return {
-        .breakeven = reorderJustDone || ad.inquiryAd
+        .breakeven = reorderJustDone || ad.inquiryAdFlag
                          ? std::nullopt
                          : std::optional<BreakevenCase>(breakevenCaseOf(results)),
         .rates = ratesInPlay(entry.unpaidRatePct, entry.returnRatePct),
@@ -19,7 +19,7 @@ SpaceAdResultsPlan planSpaceAdResults(const OfferEntry& entry, const AnalysisRes
         .withRates = !noUnpaidsOrReturns(entry),
         .returnedAndUnpaidCounts = !reorderJustDone,
         .profit = profit,
-        .costPerInquiry = !profit && ad.inquiryAd,
+        .costPerInquiry = !profit && ad.inquiryAdFlag,
         .profitPerOrder = results.evaluation.profitPerPaidOrder > 0,
         .reorderLines = reorderJustDone,
     };

@@ -89,7 +89,7 @@ void printOrdersPulled(LineSink& out, const AnalysisResults& results, const Spac
                                             : std::span<const Tier>(pullTiers);
     printTiered(out, tiers, results.evaluation.initialOrders, ad.initialOrdersShown);
     if (!plan.withRates) {
-        out.print(ad.inquiryAd ? "  inquiries." : "  orders.");
+        out.print(ad.inquiryAdFlag ? "  inquiries." : "  orders.");
         out.endLine();
         out.endLine();
         out.endLine();
@@ -199,8 +199,8 @@ Step askOrdersReceived(Session& session) {
     const std::string answer = askUnlessNegative(console, printOrdersQuestion);
     results.responsePct = answerValue(answer);
     if (answer == RESTORE_ANSWER) {
-        results.responsePct = results.breakeven.responsePct != 0 ? results.breakeven.responsePct
-                                                                 : ad.enteredResponsePct;
+        results.responsePct =
+            adResponseRecalled(results.breakeven.responsePct, ad.enteredResponsePct);
         return Step::EvaluateSpaceAdResults;
     }
     if (results.responsePct == 0) {

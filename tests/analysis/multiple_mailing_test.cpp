@@ -170,8 +170,9 @@ TEST_F(MultipleMailingEntry, TotalsOfTwoMailingsAreHandedToTheAnalysis) {
     EXPECT_EQ(entry.restoreReturnPct.value(), entry.returnRatePct.value());
     EXPECT_FALSE(h.session.screen.keepsGrossSales);
     EXPECT_EQ(h.session.screen.entryBasis, EntryBasis::NumberOfOrders);
-    for (Figure total : {mm.totalOrders, mm.totalPaidOrders, mm.earlierGrossSales,
-                         mm.totalAmountPaid, mm.totalUnpaidDollars, mm.totalReturnedDollars}) {
+    for (Figure total :
+         {mm.mmTotalOrders, mm.mmTotalPaidOrders, mm.mmPrevGrossSales, mm.mmTotalAmountPaid,
+          mm.mmTotalUnpaidDollars, mm.mmTotalReturnedDollars}) {
         EXPECT_EQ(total.value(), 0.0f);
     }
     // The analysis starts on a cleared screen.
@@ -349,15 +350,15 @@ TEST_F(MultipleMailingEntry, F1AtDollarsReturnedAsksThePercentResponseAgainBelow
         "   What was the percent response to your mailing?",      "> ",
     };
     expectRows(h, promptRow - static_cast<int>(tail.size() - 1), tail);
-    EXPECT_EQ(mm.returnPct.value(), 0.0f) << "the value of the F1 answer is stored";
+    EXPECT_EQ(mm.mmReturnPct.value(), 0.0f) << "the value of the F1 answer is stored";
 }
 
 TEST_F(MultipleMailingEntry, AnswersGivenAfterF1ReplaceTheEarlierOnes) {
     // Back from the amount to the paid orders, which are now all the orders: the
     // returns question is skipped and the 2 returned orders typed before are dropped.
     enterUntilWaiting({"2", "1000", "300", "40", "30", "2", "F1", "40", "800"});
-    EXPECT_EQ(mm.returnedOrders.value(), 0.0f);
-    EXPECT_EQ(mm.totalPaidOrders.value(), 40.0f);
+    EXPECT_EQ(mm.returnedOrderCount.value(), 0.0f);
+    EXPECT_EQ(mm.mmTotalPaidOrders.value(), 40.0f);
     EXPECT_EQ(results.evaluation.grossSales.value(), 800.0f);
     EXPECT_EQ(entry.returnRatePct.value(), 0.0f);
     EXPECT_EQ(entry.unpaidRatePct.value(), 0.0f);
@@ -372,7 +373,7 @@ TEST_F(MultipleMailingEntry, NotSureAboutTheMainMenuKeepsTheTotals) {
     enterUntilWaiting(Answers{"2"} + firstMailing + Answers{"", "2", "N", "2"} + secondMailing);
     EXPECT_EQ(h.row(4), ProgramHarness::full(totalsAfterTwoMailings[3]));
     EXPECT_EQ(h.row(14), ProgramHarness::full(totalsAfterTwoMailings[13]));
-    EXPECT_EQ(mm.totalMailingCost.value(), 500.0f);
+    EXPECT_EQ(mm.mmTotalMailingCost.value(), 500.0f);
 }
 
 TEST_F(MultipleMailingEntry, ClosingQuestionAsksWhetherToLeaveForTheMainMenu) {
@@ -438,10 +439,10 @@ TEST(MultipleMailingProgram, SecondVisitStartsFromZero) {
     EXPECT_EQ(h.row(14), ProgramHarness::full("   Total gross sales is:            $600"));
     const OfferEntry& entry = h.session.entry;
     const MultipleMailingFigures& mm = h.session.multipleMailing;
-    EXPECT_EQ(mm.totalMailingCost.value(), 200.0f);
+    EXPECT_EQ(mm.mmTotalMailingCost.value(), 200.0f);
     EXPECT_EQ(entry.costPerThousand.value(), 250.0f);
-    EXPECT_EQ(mm.totalAmountPaid.value(), 600.0f);
-    EXPECT_EQ(mm.totalReturnedOrders.value(), 0.0f);
+    EXPECT_EQ(mm.mmTotalAmountPaid.value(), 600.0f);
+    EXPECT_EQ(mm.mmTotalReturnedOrders.value(), 0.0f);
 }
 
 // The totals of the two mailings as one mailing of 1800 pieces, evaluated at their
@@ -490,8 +491,8 @@ TEST(MultipleMailingProgram, NoOrdersShowTheGeneralErrorScreen) {
     after.keys.press(Key::Kind::Enter);
     EXPECT_FALSE(after.run());
     EXPECT_EQ(trimmed(after.row(3)), MenuTitle);
-    EXPECT_EQ(after.session.multipleMailing.pieces.value(), 0.0f);
-    EXPECT_EQ(after.session.multipleMailing.mailingCost.value(), 0.0f);
+    EXPECT_EQ(after.session.multipleMailing.mmPieces.value(), 0.0f);
+    EXPECT_EQ(after.session.multipleMailing.mmMailingCost.value(), 0.0f);
 }
 
 } // namespace

@@ -138,8 +138,8 @@ class ResultsFigures : public ::testing::Test {
         entry.collectionCost = 5;
         entry.unpaidOrderCost = 17.5f;
         entry.returnOrderCost = 3;
-        entry.cardSalesShareSet = true;
-        entry.cardPremiumShareSet = true;
+        entry.cardSalesPctSet = true;
+        entry.cardPremiumPctSet = true;
     }
     ProgramHarness h;
     OfferEntry& entry = h.session.entry;

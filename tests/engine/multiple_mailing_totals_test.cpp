@@ -27,22 +27,22 @@ struct Totals {
 
 MultipleMailingFigures enteredMailing(const MailingCase& c) {
     MultipleMailingFigures mm;
-    mm.pieces = c.pieces;
-    mm.mailingCost = c.mailingCost;
-    mm.orders = c.orders;
-    mm.paidOrders = c.paidOrders;
+    mm.mmPieces = c.pieces;
+    mm.mmMailingCost = c.mailingCost;
+    mm.ordersReceived = c.orders;
+    mm.paidOrdersEntered = c.paidOrders;
     mm.amountPaid = c.amountPaid;
-    mm.returnPct = c.returnPct;
-    mm.unpaidPct = c.unpaidPct;
-    mm.paidFraction = c.paidFraction;
-    mm.earlierPieces = c.prevPieces;
-    mm.earlierOrders = c.prevOrders;
-    mm.earlierPaidOrders = c.prevPaidOrders;
-    mm.earlierAmountPaid = c.prevAmountPaid;
-    mm.earlierGrossSales = c.prevGrossSales;
-    mm.earlierMailingCost = c.prevMailingCost;
-    mm.totalUnpaidDollars = c.prevUnpaidDollars;
-    mm.totalReturnedDollars = c.prevReturnedDollars;
+    mm.mmReturnPct = c.returnPct;
+    mm.mmUnpaidPct = c.unpaidPct;
+    mm.mmPaidFraction = c.paidFraction;
+    mm.mmPrevPieces = c.prevPieces;
+    mm.mmPrevOrders = c.prevOrders;
+    mm.mmPrevPaidOrders = c.prevPaidOrders;
+    mm.mmPrevAmountPaid = c.prevAmountPaid;
+    mm.mmPrevGrossSales = c.prevGrossSales;
+    mm.mmPrevMailingCost = c.prevMailingCost;
+    mm.mmTotalUnpaidDollars = c.prevUnpaidDollars;
+    mm.mmTotalReturnedDollars = c.prevReturnedDollars;
     return mm;
 }
 
@@ -74,16 +74,16 @@ TEST(MultipleMailingTotals, AddsTheMailingToTheEarlierTotals) {
         const LargeMailing& m = t.mailing;
         EXPECT_FLOAT_EQ(m.grossSales.value(), expected.grossSales);
         EXPECT_FLOAT_EQ(m.quantityMailed.value(), expected.quantityMailed);
-        EXPECT_FLOAT_EQ(mm.totalOrders.value(), expected.totalOrders);
-        EXPECT_FLOAT_EQ(mm.totalPaidOrders.value(), expected.totalPaidOrders);
-        EXPECT_FLOAT_EQ(mm.totalAmountPaid.value(), expected.totalAmountPaid);
-        EXPECT_FLOAT_EQ(mm.paidOrders.value(), expected.paidOrders);
-        EXPECT_FLOAT_EQ(mm.totalUnpaidDollars.value(), expected.totalUnpaidDollars);
-        EXPECT_FLOAT_EQ(mm.totalReturnedDollars.value(), expected.totalReturnedDollars);
-        EXPECT_FLOAT_EQ(mm.totalMailingCost.value(), expected.totalMailingCost);
-        EXPECT_FLOAT_EQ(mm.earlierMailingCost.value(), expected.totalMailingCost);
+        EXPECT_FLOAT_EQ(mm.mmTotalOrders.value(), expected.totalOrders);
+        EXPECT_FLOAT_EQ(mm.mmTotalPaidOrders.value(), expected.totalPaidOrders);
+        EXPECT_FLOAT_EQ(mm.mmTotalAmountPaid.value(), expected.totalAmountPaid);
+        EXPECT_FLOAT_EQ(mm.paidOrdersEntered.value(), expected.paidOrders);
+        EXPECT_FLOAT_EQ(mm.mmTotalUnpaidDollars.value(), expected.totalUnpaidDollars);
+        EXPECT_FLOAT_EQ(mm.mmTotalReturnedDollars.value(), expected.totalReturnedDollars);
+        EXPECT_FLOAT_EQ(mm.mmTotalMailingCost.value(), expected.totalMailingCost);
+        EXPECT_FLOAT_EQ(mm.mmPrevMailingCost.value(), expected.totalMailingCost);
         EXPECT_FLOAT_EQ(m.typedResponsePct.value(), expected.responsePct);
-        EXPECT_FLOAT_EQ(mm.paidOrdersPct.value(), expected.paidOrdersPct);
+        EXPECT_FLOAT_EQ(mm.mmPaidOrdersPct.value(), expected.paidOrdersPct);
         EXPECT_FLOAT_EQ(m.unpaidRatePct.value(), expected.unpaidRatePct);
         EXPECT_FLOAT_EQ(m.returnRatePct.value(), expected.returnRatePct);
         EXPECT_FLOAT_EQ(m.paidDollarPct.value(), expected.paidDollarPct);
@@ -128,14 +128,14 @@ TEST(MultipleMailingTotals, MailingWithoutPaidDollarsOrOrdersFails) {
 // dollars bad; the last evaluation of the run left $300 of paid revenue.
 MultipleMailingFigures totalsToHandOff(float returnedOrders) {
     MultipleMailingFigures mm;
-    mm.earlierPieces = 1800;
-    mm.totalOrders = 90;
-    mm.totalPaidOrders = 80;
-    mm.totalAmountPaid = 1200;
-    mm.totalUnpaidDollars = 150;
-    mm.totalReturnedDollars = 150;
-    mm.earlierGrossSales = 1500;
-    mm.totalReturnedOrders = returnedOrders;
+    mm.mmPrevPieces = 1800;
+    mm.mmTotalOrders = 90;
+    mm.mmTotalPaidOrders = 80;
+    mm.mmTotalAmountPaid = 1200;
+    mm.mmTotalUnpaidDollars = 150;
+    mm.mmTotalReturnedDollars = 150;
+    mm.mmPrevGrossSales = 1500;
+    mm.mmTotalReturnedOrders = returnedOrders;
     return mm;
 }
 
@@ -178,13 +178,13 @@ TEST(MultipleMailingHandOff, TheTotalsBecomeOneMailingAtTheirOverallResponse) {
     EXPECT_EQ(h.restoreReturnPct.value(), h.returnRatePct.value());
     EXPECT_EQ(h.restoreUnpaidPct.value(), h.unpaidRatePct.value());
     // The running totals start afresh; the earlier pieces and returned orders stay.
-    for (const Figure total : {h.multiple.totalOrders, h.multiple.totalPaidOrders,
-                               h.multiple.totalAmountPaid, h.multiple.totalUnpaidDollars,
-                               h.multiple.totalReturnedDollars, h.multiple.earlierGrossSales}) {
+    for (const Figure total : {h.multiple.mmTotalOrders, h.multiple.mmTotalPaidOrders,
+                               h.multiple.mmTotalAmountPaid, h.multiple.mmTotalUnpaidDollars,
+                               h.multiple.mmTotalReturnedDollars, h.multiple.mmPrevGrossSales}) {
         EXPECT_EQ(total.value(), 0.0f);
     }
-    EXPECT_EQ(h.multiple.earlierPieces.value(), 1800.0f);
-    EXPECT_EQ(h.multiple.totalReturnedOrders.value(), 2.0f);
+    EXPECT_EQ(h.multiple.mmPrevPieces.value(), 1800.0f);
+    EXPECT_EQ(h.multiple.mmTotalReturnedOrders.value(), 2.0f);
 }
 
 // Without returned orders the bad orders split as the defaults' unpaid and return
@@ -217,7 +217,7 @@ TEST(MultipleMailingHandOff, ThePercentBasisKeepsGrossSalesOfTheLastEvaluation) 
 
 TEST(MultipleMailingHandOff, TotalsWithoutOrdersFail) {
     MultipleMailingFigures noOrders = totalsToHandOff(0);
-    noOrders.totalOrders = 0;
+    noOrders.mmTotalOrders = 0;
     EXPECT_THROW(
         handOffTotals(noOrders, largeMailing, quarterFulfillment(), EntryBasis::NumberOfOrders),
         CalculationFailure);

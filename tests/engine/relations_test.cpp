@@ -19,8 +19,8 @@ TEST(DefaultCardShares, AreTakenUntilTheUserSetsThem) {
     defaults.cardPremiumShare = 0.04f;
 
     Analysis unset = workedExample();
-    unset.entry.cardSalesShareSet = false;
-    unset.entry.cardPremiumShareSet = false;
+    unset.entry.cardSalesPctSet = false;
+    unset.entry.cardPremiumPctSet = false;
     keepResults(unset.entry, cardSharesOfSolve(unset.entry, defaults));
     solve(unset);
     EXPECT_EQ(unset.entry.cardSalesShare.value(), 0.55f);

@@ -72,7 +72,7 @@ TEST(BreakevenSolver, PriceNotAboveFulfillmentStopsAtOnce) {
     m.entry.fulfillmentCost = 50;
     m.results.breakeven.orders = 7;
     m.results.breakeven.responsePct = 0.7f;
-    m.entry.cardSalesShareSet = false;
+    m.entry.cardSalesPctSet = false;
     BusinessDefaults defaults;
     defaults.cardSalesShare = 0.55f;
     keepResults(m.entry, cardSharesOfSolve(m.entry, defaults));

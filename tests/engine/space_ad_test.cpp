@@ -15,6 +15,14 @@ TEST(SpaceAd, OnlyAFractionOfAnOrderIsCountedAsOne) {
     }
 }
 
+// The orders typed win after a recomputation, the breakeven when F2 recalls one.
+TEST(SpaceAd, ChoosesTheResponseToEvaluateAt) {
+    EXPECT_EQ(adResponseAfterRecomputing(0, 1.5f).value(), 1.5f);
+    EXPECT_EQ(adResponseAfterRecomputing(2.0f, 1.5f).value(), 2.0f);
+    EXPECT_EQ(adResponseRecalled(1.5f, 2.0f).value(), 1.5f);
+    EXPECT_EQ(adResponseRecalled(0, 2.0f).value(), 2.0f);
+}
+
 TEST(SpaceAd, NoBreakevenIsSoughtForAPriceBelowTheFulfillmentCost) {
     const AdSolveFigures below = adSolveFigures(4.0f, 5.0f, 1.5f);
     EXPECT_TRUE(below.priceBelowFulfillment);

@@ -35,8 +35,8 @@ inline void applyOffer(OfferEntry& m, const Offer& offer) {
     m.returnRatePct = offer.returnPct;
     m.cardSalesShare = offer.cardShare;
     m.cardPremiumShare = offer.cardPremium;
-    m.cardSalesShareSet = true;
-    m.cardPremiumShareSet = true;
+    m.cardSalesPctSet = true;
+    m.cardPremiumPctSet = true;
 }
 
 } // namespace responda::testing

@@ -186,7 +186,7 @@ TEST(SpaceAdResults, ANewPriceOfZeroNeverBreaksEvenWhateverTheFulfillmentAnswer)
         h.expectRows(5, {c.fulfillmentRow, "",
                          " With selling price below fulfiilment cost, you'll never break even.", "",
                          "  This ad pulls   100   orders."});
-        EXPECT_FALSE(h.session.spaceAd.inquiryAd);
+        EXPECT_FALSE(h.session.spaceAd.inquiryAdFlag);
     }
 }
 

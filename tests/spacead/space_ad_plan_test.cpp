@@ -14,7 +14,7 @@ struct LinesCase {
     std::string name;
     float unpaidPct, returnPct, breakevenResponsePct;
     Figure priceBelowFulfillment, noBreakeven;
-    bool inquiryAd;
+    bool inquiryAdFlag;
     SpaceAdOption option;
     std::optional<BreakevenCase> breakeven; // none: no breakeven lines
     RatesInPlay rates;
@@ -49,7 +49,7 @@ TEST(SpaceAdResultsPlan, ChoosesTheBreakevenLines) {
         results.priceBelowFulfillment = c.priceBelowFulfillment == 1;
         results.breakeven.impossible = c.noBreakeven == 1;
         const SpaceAdResultsPlan plan = planSpaceAdResults(
-            entry, results, {.inquiryAd = c.inquiryAd}, {.spaceAdOption = c.option});
+            entry, results, {.inquiryAdFlag = c.inquiryAdFlag}, {.spaceAdOption = c.option});
         EXPECT_EQ(plan.breakeven, c.breakeven);
         EXPECT_EQ(plan.rates, c.rates);
     }
@@ -72,7 +72,7 @@ TEST(SpaceAdResultsPlan, ChoosesTheBlocksBelowTheBreakeven) {
     EXPECT_FALSE(plan.costPerInquiry);
 
     screen.spaceAdOption = SpaceAdOption::None;
-    ad.inquiryAd = true;
+    ad.inquiryAdFlag = true;
     plan = planSpaceAdResults(entry, results, ad, screen);
     EXPECT_FALSE(plan.reorderLines);
     EXPECT_TRUE(plan.returnedAndUnpaidCounts);
