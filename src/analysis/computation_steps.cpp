@@ -54,20 +54,13 @@ void prepareBreakevenLines(const OfferEntry& entry, AnalysisResults& results, Sc
 }
 
 Step prepareFromPrice(Session& session) {
-    ScreenState& screen = session.screen;
-    OfferEntry& entry = session.entry;
-    AnalysisResults& results = session.results;
+    const ScreenState& screen = session.screen;
     // The follow-up mailing comes with rates of its own.
     const DefaultRates defaultRates = screen.mailingOption == MailingOption::UnpaidOrReturnCost
                                           ? DefaultRates::Never
                                           : DefaultRates::WhenNoneEntered;
-    const PriceFigures f = figuresFromPrice(entry, session.defaults, defaultRates);
-    entry.mediaCost = f.mediaCost;
-    entry.fulfillmentCost = f.fulfillmentCost;
-    entry.unpaidOrderCost = f.unpaidOrderCost;
-    entry.unpaidRatePct = f.unpaidRatePct;
-    entry.returnRatePct = f.returnRatePct;
-    results.marginPerOrder = f.marginPerOrder;
+    keepWorkingFigures(session,
+                       withPriceFigures(workingFigures(session), session.defaults, defaultRates));
     return Step::Recalculate;
 }
 

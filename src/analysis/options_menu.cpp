@@ -81,11 +81,7 @@ Step changeBothRates(Session& session) {
         entry.returnRatePct = askOptionQuestion(console, ReturnRateQuestion);
         return Step::Recalculate;
     }
-    const RestoredRates restored = restoredRates(entry, session.defaults);
-    entry.restoreUnpaidPct = restored.unpaidRatePct;
-    entry.restoreReturnPct = restored.returnRatePct;
-    entry.unpaidRatePct = restored.unpaidRatePct;
-    entry.returnRatePct = restored.returnRatePct;
+    entry = withRestoredRates(entry, session.defaults);
     return Step::Recalculate;
 }
 
