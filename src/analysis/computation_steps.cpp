@@ -42,10 +42,8 @@ void evaluateMailing(const OfferEntry& entry, AnalysisResults& results, ScreenSt
 }
 
 void prepareBreakevenLines(const OfferEntry& entry, AnalysisResults& results, ScreenState& screen) {
-    const BreakevenCountsShown counts = breakevenCountsShown(
-        results.breakeven.responsePct, entry.quantityMailed, results.paidRatePct);
-    results.breakeven.orders = counts.orders;
-    results.breakeven.paidOrders = counts.paidOrders;
+    results.breakeven =
+        withBreakevenCountsShown(results.breakeven, entry.quantityMailed, results.paidRatePct);
     const BreakevenCase c = breakevenCaseOf(results);
     // The profit lines follow at once, at the response under evaluation.
     if (c == BreakevenCase::PriceNotAboveFulfillment || c == BreakevenCase::Impossible) {
