@@ -303,16 +303,20 @@ TEST_F(GridProcess, OutOfMemoryIsOneLineAndStatusOne) {
     const ProgramOutcome limited = runLimited(million, 100000 * 1024);
     EXPECT_EQ(limited.status, 1);
     EXPECT_EQ(limited.err, "responda-grid: out of memory: ask for fewer rows or columns\n");
-    // JSON's document frees its parts with allocations of its own: memory running out
-    // while it is built, at any of these limits, aborted the program (status 134).
+    // JSON's parts free themselves with allocations of their own: memory running out
+    // while they were made aborted the program (status 134).
     std::vector<std::string> json = million;
     json.push_back("--json");
-    for (const std::size_t kibibytes : {60000, 150000, 200000}) {
+    for (const std::size_t kibibytes : {20000, 30000}) {
         const ProgramOutcome outcome = runLimited(json, kibibytes * 1024);
         EXPECT_EQ(outcome.status, 1) << kibibytes << " KiB";
         EXPECT_EQ(outcome.err, "responda-grid: out of memory: ask for fewer rows or columns\n")
             << kibibytes << " KiB";
     }
+    // The document is written as it is made: 180 MB of it once needed more than 1 GB.
+    const ProgramOutcome streamed = runLimited(json, 150000 * 1024);
+    EXPECT_EQ(streamed.status, 0);
+    EXPECT_EQ(streamed.err, "");
 #endif
 }
 
