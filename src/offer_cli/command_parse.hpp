@@ -13,6 +13,14 @@ namespace responda {
 
 enum class CommandLineKind { Run, Help, Version };
 
+// What a companion's command line asks for: a run of its Request, or the help or version.
+template <typename Request> struct CommandLineReading {
+    using Kind = CommandLineKind;
+    Kind kind = Kind::Run;
+    Request request;  // with Run
+    std::string text; // the help or version text, ending in a line feed
+};
+
 struct ParsedCommandLine {
     CommandLineKind kind = CommandLineKind::Run;
     std::string text; // the help or version text, ending in a line feed
