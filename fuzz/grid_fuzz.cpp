@@ -60,7 +60,9 @@ void drawEveryForm(GridRequest request) {
     require(!renderTable(grid, 80).empty());
     require(!renderTitle(request, defaults, 80).empty());
     require(!renderTidy(request, defaults, grid).empty());
-    require(!renderJson(request, defaults, grid).empty());
+    std::string json;
+    writeJson(request, defaults, grid, [&](std::string_view part) { json += part; });
+    require(json.starts_with("{\n") && json.ends_with("\n}\n"));
     if (grid.columns.size() <= ChartMarkers.size()) {
         require(!renderChart(grid, 80, ChartCharacters::Unicode).empty());
         require(!renderChart(grid, 20, ChartCharacters::Ascii).empty());

@@ -51,35 +51,6 @@ bool askQuestions(Console& console, OfferEntry& entry) {
     return true;
 }
 
-CatalogCashAnswers answersOf(const OfferEntry& entry) {
-    return {.pieces = entry.quantityMailed.value(),
-            .costPerThousand = entry.costPerThousand.value(),
-            .orders = entry.ordersReceived.value(),
-            .dollarsOrdered = entry.dollarsOrdered.value(),
-            .dollarsPaid = entry.amountPaid.value(),
-            .dollarsReturned = entry.dollarsReturned.value()};
-}
-
-// The rates worked out are also the ones options 5 to 7 restore.
-void keepFigures(OfferEntry& entry, AnalysisResults& results, const CatalogCashFigures& f) {
-    entry.returnRatePct = f.returnRatePct;
-    entry.unpaidRatePct = f.unpaidRatePct;
-    entry.restoreUnpaidPct = f.unpaidRatePct;
-    entry.restoreReturnPct = f.returnRatePct;
-    entry.returnedOrderCount = f.returnedOrders;
-    entry.paidDollarPct = f.paidDollarPct;
-    entry.paidOrdersEntered = f.paidOrders;
-    entry.actualResponsePct = f.actualResponsePct;
-    entry.lastResponsePct = f.actualResponsePct;
-    results.paidRatePct = f.paidRatePct;
-    entry.unpaidReturnedPct = f.unpaidReturnedPct;
-    entry.sellingPrice = f.sellingPrice;
-    entry.fulfillmentCost = f.fulfillmentCost;
-    entry.unpaidOrderCost = f.unpaidOrderCost;
-    entry.mediaCost = f.mediaCost;
-    results.marginPerOrder = f.marginPerOrder;
-}
-
 } // namespace
 
 Step catalogCashEntry(Session& session) {
@@ -94,8 +65,7 @@ Step catalogCashEntry(Session& session) {
     if (!askQuestions(console, entry)) {
         return Step::ReturnToMainMenu;
     }
-    keepFigures(entry, session.results,
-                catalogCashFigures(answersOf(entry), session.defaults, entry.collectionCost));
+    keepWorkingFigures(session, catalogCashEntered(workingFigures(session), session.defaults));
     // The card share and premium stay 0, so the solve takes in the defaults.
     console.clear();
     return Step::Recalculate;

@@ -42,10 +42,8 @@ void evaluateMailing(const OfferEntry& entry, AnalysisResults& results, ScreenSt
 }
 
 void prepareBreakevenLines(const OfferEntry& entry, AnalysisResults& results, ScreenState& screen) {
-    const BreakevenCountsShown counts = breakevenCountsShown(
-        results.breakeven.responsePct, entry.quantityMailed, results.paidRatePct);
-    results.breakeven.orders = counts.orders;
-    results.breakeven.paidOrders = counts.paidOrders;
+    results.breakeven =
+        withBreakevenCountsShown(results.breakeven, entry.quantityMailed, results.paidRatePct);
     const BreakevenCase c = breakevenCaseOf(results);
     // The profit lines follow at once, at the response under evaluation.
     if (c == BreakevenCase::PriceNotAboveFulfillment || c == BreakevenCase::Impossible) {
@@ -54,20 +52,13 @@ void prepareBreakevenLines(const OfferEntry& entry, AnalysisResults& results, Sc
 }
 
 Step prepareFromPrice(Session& session) {
-    ScreenState& screen = session.screen;
-    OfferEntry& entry = session.entry;
-    AnalysisResults& results = session.results;
+    const ScreenState& screen = session.screen;
     // The follow-up mailing comes with rates of its own.
     const DefaultRates defaultRates = screen.mailingOption == MailingOption::UnpaidOrReturnCost
                                           ? DefaultRates::Never
                                           : DefaultRates::WhenNoneEntered;
-    const PriceFigures f = figuresFromPrice(entry, session.defaults, defaultRates);
-    entry.mediaCost = f.mediaCost;
-    entry.fulfillmentCost = f.fulfillmentCost;
-    entry.unpaidOrderCost = f.unpaidOrderCost;
-    entry.unpaidRatePct = f.unpaidRatePct;
-    entry.returnRatePct = f.returnRatePct;
-    results.marginPerOrder = f.marginPerOrder;
+    keepWorkingFigures(session,
+                       withPriceFigures(workingFigures(session), session.defaults, defaultRates));
     return Step::Recalculate;
 }
 

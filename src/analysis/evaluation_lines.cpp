@@ -1,5 +1,7 @@
 #include "analysis/evaluation_lines.hpp"
 
+#include "engine/evaluation.hpp"
+
 namespace responda {
 
 void printGrossSalesAndPaidOrders(LineSink& sink, const AnalysisResults& results,
@@ -36,7 +38,7 @@ void printPerOrderLines(LineSink& sink, const AnalysisResults& results) {
     sink.print("    Media cost - paid order: ");
     sink.printPicture("$$###.##", results.evaluation.mediaCostPerPaidOrder);
     sink.endLine();
-    if (results.evaluation.profitPerPaidOrder > 0) {
+    if (earnsPerPaidOrder(results.evaluation)) {
         sink.print(" Profit per paid order: ");
         sink.printPicture("$$###.##", results.evaluation.profitPerPaidOrder);
         // The leading full stop closes the sentence of the amount.

@@ -42,23 +42,12 @@ ClosingAnswer askClosing(Console& console) {
     return isYes(askText(console, "> ")) ? ClosingAnswer::MainMenu : ClosingAnswer::BackToBasis;
 }
 
-// The one large mailing the totals make so far, as the analysis goes on with it.
-void keepLargeMailing(OfferEntry& entry, AnalysisResults& results, const LargeMailing& large) {
-    results.evaluation.grossSales = large.grossSales;
-    entry.quantityMailed = large.quantityMailed;
-    entry.typedResponsePct = large.typedResponsePct;
-    entry.unpaidRatePct = large.unpaidRatePct;
-    entry.returnRatePct = large.returnRatePct;
-    entry.paidDollarPct = large.paidDollarPct;
-    entry.costPerThousand = large.costPerThousand;
-}
-
 // The mailing added to the totals and shown, the totals then carried over as those of
 // the mailings before the next one.
 void addMailing(Session& session, EntryBasis basis) {
     const MailingTotals totals = addMailingToTotals(session.multipleMailing, basis);
     session.multipleMailing = totals.multiple;
-    keepLargeMailing(session.entry, session.results, totals.mailing);
+    keepWorkingFigures(session, withLargeMailing(workingFigures(session), totals.mailing));
     showMailingTotals(session.console, totals);
     const CarriedTotals carried =
         carryTotals(totals.multiple, totals.mailing.quantityMailed, totals.mailing.grossSales);
@@ -66,47 +55,13 @@ void addMailing(Session& session, EntryBasis basis) {
     session.results.paidRatePct = carried.paidRatePct;
 }
 
-void keepHandedOff(OfferEntry& entry, AnalysisResults& results, const HandedOffTotals& h) {
-    entry.mediaCost = h.mediaCost;
-    entry.ordersReceived = h.ordersReceived;
-    entry.paidOrdersEntered = h.paidOrdersEntered;
-    entry.amountPaid = h.amountPaid;
-    entry.returnedOrderCount = h.returnedOrderCount;
-    entry.paidDollarPct = h.paidDollarPct;
-    results.evaluation.grossSales = h.grossSales;
-    entry.sellingPrice = h.sellingPrice;
-    entry.actualResponsePct = h.actualResponsePct;
-    entry.lastResponsePct = h.actualResponsePct;
-    results.paidRatePct = h.paidRatePct;
-    entry.unpaidReturnedPct = h.unpaidReturnedPct;
-    entry.unpaidRatePct = h.unpaidRatePct;
-    entry.returnRatePct = h.returnRatePct;
-    entry.restoreUnpaidPct = h.restoreUnpaidPct;
-    entry.restoreReturnPct = h.restoreReturnPct;
-    entry.fulfillmentCost = h.fulfillmentCost;
-    entry.unpaidOrderCost = h.unpaidOrderCost;
-    results.marginPerOrder = h.marginPerOrder;
-    if (h.grossSalesKind == GrossSales::Kept) {
-        results.evaluation.paidOrders = h.paidOrdersEntered;
-    }
-}
-
 // The totals handed over to the computation; false when the evaluations of the analysis
 // work out gross sales of their own.
 bool handOff(Session& session) {
-    OfferEntry& entry = session.entry;
-    AnalysisResults& results = session.results;
-    const HandOffInputs in{.quantityMailed = entry.quantityMailed,
-                           .costPerThousand = entry.costPerThousand,
-                           .unpaidRatePct = entry.unpaidRatePct,
-                           .returnRatePct = entry.returnRatePct,
-                           .collectionCost = entry.collectionCost,
-                           .paidRevenue = results.evaluation.paidRevenue,
-                           .initialOrders = results.evaluation.initialOrders};
-    const HandedOffTotals h =
-        handOffTotals(session.multipleMailing, in, session.defaults, session.screen.entryBasis);
+    const HandOff h = handOffToAnalysis(session.multipleMailing, workingFigures(session),
+                                        session.defaults, session.screen.entryBasis);
     session.multipleMailing = h.multiple;
-    keepHandedOff(entry, results, h);
+    keepWorkingFigures(session, h.working);
     return h.grossSalesKind == GrossSales::Kept;
 }
 

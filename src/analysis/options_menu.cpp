@@ -81,11 +81,7 @@ Step changeBothRates(Session& session) {
         entry.returnRatePct = askOptionQuestion(console, ReturnRateQuestion);
         return Step::Recalculate;
     }
-    const RestoredRates restored = restoredRates(entry, session.defaults);
-    entry.restoreUnpaidPct = restored.unpaidRatePct;
-    entry.restoreReturnPct = restored.returnRatePct;
-    entry.unpaidRatePct = restored.unpaidRatePct;
-    entry.returnRatePct = restored.returnRatePct;
+    entry = withRestoredRates(entry, session.defaults);
     return Step::Recalculate;
 }
 
@@ -172,6 +168,14 @@ constexpr Row optionRows[] = {
     {.choice = TargetCostPerCustomer, .dialogue = searchForTargetCost},
 };
 
+// A response given at the prompt is the one evaluated at and, from then on, the
+// mailing's actual response.
+void takeResponse(OfferEntry& entry, AnalysisResults& results, Figure response) {
+    results.responsePct = response;
+    entry.typedResponsePct = results.responsePct;
+    entry.actualResponsePct = entry.typedResponsePct;
+}
+
 } // namespace
 
 Step responsePrompt(Session& session) {
@@ -182,9 +186,7 @@ Step responsePrompt(Session& session) {
     const std::string answer = askUnlessNegative(console, printResponseQuestion);
     if (answer == RESTORE_ANSWER) {
         // A recalled 0 falls back on the breakeven response.
-        results.responsePct = entry.lastResponsePct;
-        entry.typedResponsePct = results.responsePct;
-        entry.actualResponsePct = entry.typedResponsePct;
+        takeResponse(entry, results, entry.lastResponsePct);
         return Step::RefreshResults;
     }
     // The way to the options menu leaves the response of the figures shown as it is, for
@@ -194,9 +196,7 @@ Step responsePrompt(Session& session) {
     if (typed == 0) {
         return Step::OptionsMenu;
     }
-    results.responsePct = typed;
-    entry.typedResponsePct = results.responsePct;
-    entry.actualResponsePct = entry.typedResponsePct;
+    takeResponse(entry, results, typed);
     return Step::RefreshResultsEvaluate;
 }
 

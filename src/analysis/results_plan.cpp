@@ -11,6 +11,14 @@ void keepGrossSalesWorkedOut(AnalysisResults& results) {
         grossSalesFromPaidRevenue(results.evaluation.paidRevenue, results.paidRatePct);
 }
 
+bool screenWorksOutGrossSales(const MailingResultsPlan& plan) {
+    return plan.grossSalesWorkedOut;
+}
+
+bool reportWorksOutGrossSales(const MailingResultsPlan& plan) {
+    return !plan.breakevenTotals && plan.grossSalesWorkedOut;
+}
+
 MailingResultsPlan planMailingResults(const OfferEntry& entry, const AnalysisResults& results,
                                       const ScreenState& screen, ResultsShownOn where) {
     const BreakevenCase breakeven = breakevenCaseOf(results);

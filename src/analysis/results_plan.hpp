@@ -34,6 +34,14 @@ struct MailingResultsPlan {
 // them worked out before the evaluation is shown: on the screen and in the report alike.
 void keepGrossSalesWorkedOut(AnalysisResults& results);
 
+// Whether the gross sales are worked out again before the screen's profit lines: wherever
+// the plan has them worked out, for the screen shows those lines only to show the
+// evaluation.
+bool screenWorksOutGrossSales(const MailingResultsPlan& plan);
+// Whether the report works them out again: only where it writes the evaluation, for in
+// place of the breakeven totals it writes none and leaves the figures as they are.
+bool reportWorksOutGrossSales(const MailingResultsPlan& plan);
+
 MailingResultsPlan planMailingResults(const OfferEntry& entry, const AnalysisResults& results,
                                       const ScreenState& screen, ResultsShownOn where);
 

@@ -116,7 +116,7 @@ void printReturnAndUnpaidCosts(LineSink& sink, const OfferEntry& entry,
 
 void printTotalsAndProfit(LineSink& sink, const AnalysisResults& results) {
     printRevenueAndCosts(sink, results, paidRevenueTiers, totalCostTiers);
-    if (results.evaluation.netProfit >= 0) {
+    if (statesProfit(results.evaluation)) {
         sink.print(" Total Profit: ");
         printTiered(sink, profitTiers, results.evaluation.netProfit);
         sink.printPicture("         Profit per piece mailed: $$###.##",
@@ -179,7 +179,7 @@ Step showProfitLines(Session& session) {
     AnalysisResults& results = session.results;
     const MailingResultsPlan plan =
         planMailingResults(entry, results, session.screen, ResultsShownOn::Screen);
-    if (plan.grossSalesWorkedOut) {
+    if (screenWorksOutGrossSales(plan)) {
         keepGrossSalesWorkedOut(results);
     }
     printProfitLines(session.console, entry, results, plan);

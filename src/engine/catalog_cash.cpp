@@ -37,4 +37,33 @@ CatalogCashFigures catalogCashFigures(const CatalogCashAnswers& a, const Busines
     return f;
 }
 
+WorkingFigures catalogCashEntered(const WorkingFigures& before, const BusinessDefaults& defaults) {
+    WorkingFigures after = before;
+    OfferEntry& entry = after.entry;
+    const CatalogCashAnswers answers{.pieces = entry.quantityMailed.value(),
+                                     .costPerThousand = entry.costPerThousand.value(),
+                                     .orders = entry.ordersReceived.value(),
+                                     .dollarsOrdered = entry.dollarsOrdered.value(),
+                                     .dollarsPaid = entry.amountPaid.value(),
+                                     .dollarsReturned = entry.dollarsReturned.value()};
+    const CatalogCashFigures f = catalogCashFigures(answers, defaults, entry.collectionCost);
+    entry.returnRatePct = f.returnRatePct;
+    entry.unpaidRatePct = f.unpaidRatePct;
+    entry.restoreUnpaidPct = f.unpaidRatePct;
+    entry.restoreReturnPct = f.returnRatePct;
+    entry.returnedOrderCount = f.returnedOrders;
+    entry.paidDollarPct = f.paidDollarPct;
+    entry.paidOrdersEntered = f.paidOrders;
+    entry.actualResponsePct = f.actualResponsePct;
+    entry.lastResponsePct = f.actualResponsePct;
+    after.results.paidRatePct = f.paidRatePct;
+    entry.unpaidReturnedPct = f.unpaidReturnedPct;
+    entry.sellingPrice = f.sellingPrice;
+    entry.fulfillmentCost = f.fulfillmentCost;
+    entry.unpaidOrderCost = f.unpaidOrderCost;
+    entry.mediaCost = f.mediaCost;
+    after.results.marginPerOrder = f.marginPerOrder;
+    return after;
+}
+
 } // namespace responda

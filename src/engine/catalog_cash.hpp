@@ -5,6 +5,7 @@
 // judged at the response it had.
 
 #include "core/figure.hpp"
+#include "model/analysis_results.hpp"
 #include "model/business_defaults.hpp"
 
 namespace responda {
@@ -33,5 +34,10 @@ struct CatalogCashFigures {
 // CalculationFailure on an arithmetic failure (no dollars ordered, no orders, none paid).
 CatalogCashFigures catalogCashFigures(const CatalogCashAnswers& answers,
                                       const BusinessDefaults& defaults, Figure collectionCost);
+
+// The entry and the results once the answers typed into `before.entry` are worked out,
+// with its collection cost; the rates worked out are also the ones options 5 to 7
+// restore, and the mailing is judged at the response it had.
+WorkingFigures catalogCashEntered(const WorkingFigures& before, const BusinessDefaults& defaults);
 
 } // namespace responda

@@ -17,12 +17,35 @@ PriceFigures figuresFromPrice(const OfferEntry& entry, const BusinessDefaults& d
             .marginPerOrder = marginPerOrderOf(entry.sellingPrice, fulfillmentCost)};
 }
 
+WorkingFigures withPriceFigures(const WorkingFigures& before, const BusinessDefaults& defaults,
+                                DefaultRates defaultRates) {
+    const PriceFigures f = figuresFromPrice(before.entry, defaults, defaultRates);
+    WorkingFigures after = before;
+    after.entry.mediaCost = f.mediaCost;
+    after.entry.fulfillmentCost = f.fulfillmentCost;
+    after.entry.unpaidOrderCost = f.unpaidOrderCost;
+    after.entry.unpaidRatePct = f.unpaidRatePct;
+    after.entry.returnRatePct = f.returnRatePct;
+    after.results.marginPerOrder = f.marginPerOrder;
+    return after;
+}
+
 RestoredRates restoredRates(const OfferEntry& entry, const BusinessDefaults& defaults) {
     const bool noneEntered = entry.paidOrdersEntered == 0;
     return {.unpaidRatePct = noneEntered && entry.restoreUnpaidPct == 0 ? defaults.unpaidPct
                                                                         : entry.restoreUnpaidPct,
             .returnRatePct = noneEntered && entry.restoreReturnPct == 0 ? defaults.returnPct
                                                                         : entry.restoreReturnPct};
+}
+
+OfferEntry withRestoredRates(const OfferEntry& entry, const BusinessDefaults& defaults) {
+    const RestoredRates restored = restoredRates(entry, defaults);
+    OfferEntry after = entry;
+    after.restoreUnpaidPct = restored.unpaidRatePct;
+    after.restoreReturnPct = restored.returnRatePct;
+    after.unpaidRatePct = restored.unpaidRatePct;
+    after.returnRatePct = restored.returnRatePct;
+    return after;
 }
 
 // The last rule that applies wins.

@@ -24,6 +24,9 @@ struct PriceFigures {
 };
 PriceFigures figuresFromPrice(const OfferEntry& entry, const BusinessDefaults& defaults,
                               DefaultRates defaultRates);
+// The entry and the results with the figures the entry's price brings.
+WorkingFigures withPriceFigures(const WorkingFigures& before, const BusinessDefaults& defaults,
+                                DefaultRates defaultRates);
 
 // The rates F2 restores: those worked out from the user's results, else (no paid
 // orders entered and none worked out) the defaults, which are restored from then on.
@@ -31,6 +34,8 @@ struct RestoredRates {
     Figure unpaidRatePct, returnRatePct;
 };
 RestoredRates restoredRates(const OfferEntry& entry, const BusinessDefaults& defaults);
+// The entry with those rates in use, and as the ones restored from then on.
+OfferEntry withRestoredRates(const OfferEntry& entry, const BusinessDefaults& defaults);
 
 // The response to evaluate at: the actual response, else the one typed, else (nothing
 // typed) the breakeven response; a response typed below 0 keeps the previous one.

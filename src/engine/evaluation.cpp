@@ -102,6 +102,14 @@ Evaluation evaluateFrom(const Offer& offer, Figure responsePct, OrderFloor floor
         start, [&](Evaluation& e) { evaluateInPlace(offer, responsePct, floor, gross, e); });
 }
 
+bool statesProfit(const Evaluation& e) {
+    return e.netProfit >= 0;
+}
+
+bool earnsPerPaidOrder(const Evaluation& e) {
+    return e.profitPerPaidOrder > 0;
+}
+
 EvaluationRun searchTargetFrom(const Offer& offer, Figure target, EvaluationRun start) {
     return computePartWay(start, [&](EvaluationRun& run) {
         searchInPlace(offer, target, run.responsePct, run.evaluation);

@@ -26,6 +26,11 @@ enum class GrossSales { Computed, Kept };
 Evaluation evaluateFrom(const Offer& offer, Figure responsePct, OrderFloor floor, GrossSales gross,
                         Evaluation start);
 
+// Whether the figures state a profit, which a net profit of 0 is, rather than a loss.
+bool statesProfit(const Evaluation& e);
+// Whether each paid order earns something; otherwise the per-order lines state a loss.
+bool earnsPerPaidOrder(const Evaluation& e);
+
 // Searches down from the response of `start` for the response at which the cost per
 // customer comes within the window of `targetCostPerCustomer`, and returns that response
 // with the figures of the last evaluation. A failure throws FailedPartWay<EvaluationRun>

@@ -34,4 +34,14 @@ FollowUpMailing followUpMailing(const Evaluation& ad, Figure followUpCostPerThou
     return f;
 }
 
+OfferEntry followUpEntry(const OfferEntry& ad, const FollowUpMailing& followUp) {
+    OfferEntry entry = ad;
+    entry.quantityMailed = followUp.quantityMailed;
+    entry.costPerThousand = followUp.costPerThousand;
+    entry.sellingPrice = followUp.sellingPrice;
+    entry.returnRatePct = followUp.returnRatePct;
+    entry.unpaidRatePct = followUp.unpaidRatePct;
+    return entry;
+}
+
 } // namespace responda

@@ -5,6 +5,7 @@
 
 #include "model/analysis_results.hpp"
 #include "model/business_defaults.hpp"
+#include "model/offer_entry.hpp"
 
 #include <optional>
 
@@ -30,5 +31,7 @@ struct FollowUpMailing {
 };
 FollowUpMailing followUpMailing(const Evaluation& ad, Figure followUpCostPerThousand,
                                 Figure followUpPrice, const BusinessDefaults& defaults);
+// The offer the follow-up goes on as: the ad's entry with the follow-up mailing's figures.
+OfferEntry followUpEntry(const OfferEntry& ad, const FollowUpMailing& followUp);
 
 } // namespace responda

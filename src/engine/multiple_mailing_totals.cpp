@@ -137,6 +137,19 @@ MailingTotals addMailingToTotals(const MultipleMailingFigures& entered, EntryBas
     return t;
 }
 
+WorkingFigures withLargeMailing(const WorkingFigures& before, const LargeMailing& large) {
+    WorkingFigures after = before;
+    OfferEntry& entry = after.entry;
+    after.results.evaluation.grossSales = large.grossSales;
+    entry.quantityMailed = large.quantityMailed;
+    entry.typedResponsePct = large.typedResponsePct;
+    entry.unpaidRatePct = large.unpaidRatePct;
+    entry.returnRatePct = large.returnRatePct;
+    entry.paidDollarPct = large.paidDollarPct;
+    entry.costPerThousand = large.costPerThousand;
+    return after;
+}
+
 CarriedTotals carryTotals(const MultipleMailingFigures& totals, Figure quantityMailed,
                           Figure grossSales) {
     CarriedTotals c;
@@ -196,6 +209,45 @@ HandedOffTotals handOffTotals(const MultipleMailingFigures& totals, const HandOf
         splitByDefaultShares(h, defaults);
     }
     return h;
+}
+
+HandOff handOffToAnalysis(const MultipleMailingFigures& totals, const WorkingFigures& before,
+                          const BusinessDefaults& defaults, EntryBasis basis) {
+    const OfferEntry& entered = before.entry;
+    const HandOffInputs in{.quantityMailed = entered.quantityMailed,
+                           .costPerThousand = entered.costPerThousand,
+                           .unpaidRatePct = entered.unpaidRatePct,
+                           .returnRatePct = entered.returnRatePct,
+                           .collectionCost = entered.collectionCost,
+                           .paidRevenue = before.results.evaluation.paidRevenue,
+                           .initialOrders = before.results.evaluation.initialOrders};
+    const HandedOffTotals h = handOffTotals(totals, in, defaults, basis);
+    HandOff handOff{.multiple = h.multiple, .working = before, .grossSalesKind = h.grossSalesKind};
+    OfferEntry& entry = handOff.working.entry;
+    AnalysisResults& results = handOff.working.results;
+    entry.mediaCost = h.mediaCost;
+    entry.ordersReceived = h.ordersReceived;
+    entry.paidOrdersEntered = h.paidOrdersEntered;
+    entry.amountPaid = h.amountPaid;
+    entry.returnedOrderCount = h.returnedOrderCount;
+    entry.paidDollarPct = h.paidDollarPct;
+    results.evaluation.grossSales = h.grossSales;
+    entry.sellingPrice = h.sellingPrice;
+    entry.actualResponsePct = h.actualResponsePct;
+    entry.lastResponsePct = h.actualResponsePct;
+    results.paidRatePct = h.paidRatePct;
+    entry.unpaidReturnedPct = h.unpaidReturnedPct;
+    entry.unpaidRatePct = h.unpaidRatePct;
+    entry.returnRatePct = h.returnRatePct;
+    entry.restoreUnpaidPct = h.restoreUnpaidPct;
+    entry.restoreReturnPct = h.restoreReturnPct;
+    entry.fulfillmentCost = h.fulfillmentCost;
+    entry.unpaidOrderCost = h.unpaidOrderCost;
+    results.marginPerOrder = h.marginPerOrder;
+    if (h.grossSalesKind == GrossSales::Kept) {
+        results.evaluation.paidOrders = h.paidOrdersEntered;
+    }
+    return handOff;
 }
 
 } // namespace responda

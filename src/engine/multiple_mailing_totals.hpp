@@ -4,6 +4,7 @@
 // totals, and turning the totals into the figures of one large mailing.
 
 #include "engine/evaluation.hpp"
+#include "model/analysis_results.hpp"
 #include "model/business_defaults.hpp"
 #include "model/codes.hpp"
 #include "model/multiple_mailing_figures.hpp"
@@ -38,6 +39,8 @@ struct MailingTotals {
 // The mailing just entered, on top of the totals of the earlier ones, both in
 // `entered`, added to the totals.
 MailingTotals addMailingToTotals(const MultipleMailingFigures& entered, EntryBasis basis);
+// The entry and the results with the one large mailing, as the analysis goes on with it.
+WorkingFigures withLargeMailing(const WorkingFigures& before, const LargeMailing& large);
 
 // The totals so far become the totals of the mailings before the next one.
 struct CarriedTotals {
@@ -69,5 +72,16 @@ struct HandedOffTotals {
 };
 HandedOffTotals handOffTotals(const MultipleMailingFigures& totals, const HandOffInputs& in,
                               const BusinessDefaults& defaults, EntryBasis basis);
+
+// The hand-off from the entry and the results as the visit left them: the running totals
+// cleared for the next visit, the entry and the results the computation goes on with, and
+// whether its evaluations keep the gross sales handed over.
+struct HandOff {
+    MultipleMailingFigures multiple;
+    WorkingFigures working;
+    GrossSales grossSalesKind = GrossSales::Computed;
+};
+HandOff handOffToAnalysis(const MultipleMailingFigures& totals, const WorkingFigures& before,
+                          const BusinessDefaults& defaults, EntryBasis basis);
 
 } // namespace responda

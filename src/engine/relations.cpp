@@ -29,6 +29,16 @@ BreakevenCountsShown breakevenCountsShown(Figure breakevenResponsePct, Figure qu
     return counts;
 }
 
+SolverFigures withBreakevenCountsShown(const SolverFigures& breakeven, Figure quantityMailed,
+                                       Figure paidRatePct) {
+    const BreakevenCountsShown counts =
+        breakevenCountsShown(breakeven.responsePct, quantityMailed, paidRatePct);
+    SolverFigures shown = breakeven;
+    shown.orders = counts.orders;
+    shown.paidOrders = counts.paidOrders;
+    return shown;
+}
+
 Figure mediaCostOf(Figure pieces, Figure costPerThousand) {
     return (pieces / 1000) * costPerThousand;
 }

@@ -27,6 +27,9 @@ struct BreakevenCountsShown {
 };
 BreakevenCountsShown breakevenCountsShown(Figure breakevenResponsePct, Figure quantityMailed,
                                           Figure paidRatePct);
+// The solve's figures with those counts in place of its own.
+SolverFigures withBreakevenCountsShown(const SolverFigures& breakeven, Figure quantityMailed,
+                                       Figure paidRatePct);
 
 // pieces / 1000 × costPerThousand
 Figure mediaCostOf(Figure pieces, Figure costPerThousand);

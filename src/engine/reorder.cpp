@@ -1,5 +1,7 @@
 #include "engine/reorder.hpp"
 
+#include "engine/evaluation.hpp"
+
 namespace responda {
 
 ReorderRun reorderOf(const ReorderFigures& reorder, const Evaluation& e,
@@ -13,7 +15,7 @@ ReorderRun reorderOf(const ReorderFigures& reorder, const Evaluation& e,
             run.paidOrders = r.reorderDollars;
         }
         r.averageReorder = Ext(r.reorderDollars) / run.paidOrders;
-        if (e.netProfit >= 0) {
+        if (statesProfit(e)) {
             r.reorderNet = Ext(e.netProfit) + r.reorderProfit;
             r.lifetimeProfit = r.reorderNet;
         } else if (r.reorderProfit > e.profitMagnitude) {
@@ -30,7 +32,7 @@ ReorderRun reorderOf(const ReorderFigures& reorder, const Evaluation& e,
 }
 
 bool reorderCoversLoss(const ReorderFigures& reorder, const Evaluation& ad) {
-    return ad.netProfit >= 0 || reorder.reorderProfit >= ad.profitMagnitude;
+    return statesProfit(ad) || reorder.reorderProfit >= ad.profitMagnitude;
 }
 
 } // namespace responda

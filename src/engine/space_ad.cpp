@@ -21,6 +21,16 @@ PricedAdFigures pricedAdFigures(Figure sellingPrice, const BusinessDefaults& def
     return f;
 }
 
+WorkingFigures pricedAdEntered(const WorkingFigures& before, const BusinessDefaults& defaults) {
+    const PricedAdFigures priced = pricedAdFigures(before.entry.sellingPrice, defaults);
+    WorkingFigures after = before;
+    after.entry.fulfillmentCost = priced.fulfillmentCost;
+    after.entry.unpaidRatePct = 0;
+    after.entry.returnRatePct = 0;
+    after.results.marginPerOrder = priced.marginPerOrder;
+    return after;
+}
+
 InquiryAdFigures inquiryAdFigures(Figure mediaCost) {
     InquiryAdFigures f;
     f.sellingPrice = InquiryPlaceholderPrice;
@@ -28,6 +38,18 @@ InquiryAdFigures inquiryAdFigures(Figure mediaCost) {
     f.responsePct = Ext(mediaCost) / OrdersPerResponsePoint;
     f.marginPerOrder = marginPerOrderOf(f.sellingPrice, f.fulfillmentCost);
     return f;
+}
+
+WorkingFigures inquiryAdEntered(const WorkingFigures& before) {
+    const InquiryAdFigures inquiry = inquiryAdFigures(before.entry.mediaCost);
+    WorkingFigures after = before;
+    after.entry.sellingPrice = inquiry.sellingPrice;
+    after.entry.fulfillmentCost = inquiry.fulfillmentCost;
+    after.results.responsePct = inquiry.responsePct;
+    after.entry.unpaidRatePct = 0;
+    after.entry.returnRatePct = 0;
+    after.results.marginPerOrder = inquiry.marginPerOrder;
+    return after;
 }
 
 AdSolveFigures adSolveFigures(Figure sellingPrice, Figure fulfillmentCost, Figure collectionCost) {
@@ -38,6 +60,17 @@ AdSolveFigures adSolveFigures(Figure sellingPrice, Figure fulfillmentCost, Figur
     return {.marginPerOrder = marginPerOrderOf(sellingPrice, fulfillmentCost),
             .unpaidOrderCost = unpaidOrderCostOf(fulfillmentCost, collectionCost),
             .priceBelowFulfillment = sellingPrice < fulfillmentCost};
+}
+
+WorkingFigures withAdSolveFigures(const WorkingFigures& before) {
+    const OfferEntry& entry = before.entry;
+    const AdSolveFigures ad =
+        adSolveFigures(entry.sellingPrice, entry.fulfillmentCost, entry.collectionCost);
+    WorkingFigures after = before;
+    after.results.marginPerOrder = ad.marginPerOrder;
+    after.entry.unpaidOrderCost = ad.unpaidOrderCost;
+    after.results.priceBelowFulfillment = ad.priceBelowFulfillment;
+    return after;
 }
 
 Figure adResponseAfterRecomputing(Figure enteredResponsePct, Figure breakevenResponsePct) {

@@ -19,6 +19,8 @@ struct PricedAdFigures {
     Figure fulfillmentCost, marginPerOrder;
 };
 PricedAdFigures pricedAdFigures(Figure sellingPrice, const BusinessDefaults& defaults);
+// The entry and the results with the figures of the entry's price.
+WorkingFigures pricedAdEntered(const WorkingFigures& before, const BusinessDefaults& defaults);
 // An ad that seeks inquiries: tiny stand-ins for price and fulfillment keep the margin
 // positive and every division defined; the response is the cost of space in orders.
 // Its unpaid and return rates are 0.
@@ -26,6 +28,8 @@ struct InquiryAdFigures {
     Figure sellingPrice, fulfillmentCost, marginPerOrder, responsePct;
 };
 InquiryAdFigures inquiryAdFigures(Figure mediaCost);
+// The entry and the results with those figures for the entry's cost of space.
+WorkingFigures inquiryAdEntered(const WorkingFigures& before);
 
 // The margin and the cost of an unpaid order the ad's solve starts from, and whether the
 // price is below the fulfillment cost, when no breakeven is sought (the solver itself
@@ -35,6 +39,8 @@ struct AdSolveFigures {
     bool priceBelowFulfillment;
 };
 AdSolveFigures adSolveFigures(Figure sellingPrice, Figure fulfillmentCost, Figure collectionCost);
+// The entry and the results with those figures of the entry's.
+WorkingFigures withAdSolveFigures(const WorkingFigures& before);
 
 // The response the ad is evaluated at after a recomputation: the orders last typed, as
 // a response, else (none typed) the breakeven response.

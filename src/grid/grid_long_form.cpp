@@ -164,6 +164,54 @@ Json assumptionsJson(const GridRequest& request, const OfferDefaults& defaults) 
     return json;
 }
 
+// One JSON object, written a member or an array's element at a time, laid out as
+// nlohmann's dump with an indent of two lays out the whole document.
+class JsonDocumentWriter {
+  public:
+    explicit JsonDocumentWriter(const TextSink& write) : write_(write) { write_("{"); }
+
+    void member(std::string_view name, const Json& value) {
+        startMember(name);
+        write_(indented(value, 1));
+    }
+    void beginArray(std::string_view name) {
+        startMember(name);
+        write_("[");
+        elements_ = 0;
+    }
+    void element(const Json& value) {
+        write_(elements_++ == 0 ? "\n    " : ",\n    ");
+        write_(indented(value, 2));
+    }
+    void endArray() { write_(elements_ == 0 ? "]" : "\n  ]"); }
+    void close() { write_(members_ == 0 ? "}\n" : "\n}\n"); }
+
+  private:
+    void startMember(std::string_view name) {
+        write_(members_++ == 0 ? "\n  " : ",\n  ");
+        write_(Json(name).dump() + ": ");
+    }
+    // The value as it reads `depth` levels down: no string holds a line break, so
+    // every one of them starts a line of the layout.
+    static std::string indented(const Json& value, int depth) {
+        const std::string text = value.dump(2);
+        const std::string margin(static_cast<std::size_t>(2 * depth), ' ');
+        std::string shifted;
+        shifted.reserve(text.size());
+        for (const char c : text) {
+            shifted += c;
+            if (c == '\n') {
+                shifted += margin;
+            }
+        }
+        return shifted;
+    }
+
+    const TextSink& write_;
+    int members_ = 0;
+    int elements_ = 0;
+};
+
 } // namespace
 
 std::string renderTidy(const GridRequest& request, const OfferDefaults& defaults,
@@ -205,34 +253,36 @@ std::string renderTidy(const GridRequest& request, const OfferDefaults& defaults
     return csv;
 }
 
-std::string renderJson(const GridRequest& request, const OfferDefaults& defaults,
-                       const Grid& grid) {
+void writeJson(const GridRequest& request, const OfferDefaults& defaults, const Grid& grid,
+               const TextSink& write) {
     const OfferAnalysis analysis = grid.analysis;
-    Json json = Json::object();
-    json["analysis"] = analysisName(analysis);
-    json["assumptions"] = assumptionsJson(request, defaults);
-    Json columns = Json::array();
-    Json cells = Json::array();
+    JsonDocumentWriter document(write);
+    document.member("analysis", analysisName(analysis));
+    document.member("assumptions", assumptionsJson(request, defaults));
+    document.beginArray("columns");
     for (const GridColumn& column : grid.columns) {
         const auto [cost, price] = costAndPrice(request, column);
-        columns.push_back({{"cost", number(cost.text)},
-                           {"price", number(price.text)},
-                           {"breakeven", breakevenJson(analysis, column.breakeven)}});
+        document.element({{"cost", number(cost.text)},
+                          {"price", number(price.text)},
+                          {"breakeven", breakevenJson(analysis, column.breakeven)}});
+    }
+    document.endArray();
+    document.beginArray("rows");
+    for (const ListedValue& row : grid.rows) {
+        document.element({{analysis == OfferAnalysis::QuickCheck ? "response_pct" : "orders",
+                           number(row.text)}});
+    }
+    document.endArray();
+    document.beginArray("cells"); // by column, then by row
+    for (const GridColumn& column : grid.columns) {
         Json columnCells = Json::array();
         for (const std::optional<CellFigures>& cell : column.figures) {
             columnCells.push_back(cellJson(cell));
         }
-        cells.push_back(columnCells);
+        document.element(columnCells);
     }
-    json["columns"] = columns;
-    Json rows = Json::array();
-    for (const ListedValue& row : grid.rows) {
-        rows.push_back({{analysis == OfferAnalysis::QuickCheck ? "response_pct" : "orders",
-                         number(row.text)}});
-    }
-    json["rows"] = rows;
-    json["cells"] = cells; // by column, then by row
-    return json.dump(2) + "\n";
+    document.endArray();
+    document.close();
 }
 
 } // namespace responda

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -30,25 +31,30 @@ int complain(const std::string& problem, int status) {
     return status;
 }
 
-// Everything at once, so that a failure leaves nothing half written on standard output.
-int emit(const std::string& text) {
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
-        std::fflush(stdout) != 0) {
-        return complain(std::string("cannot write the output: ") + std::strerror(errno),
-                        FailureStatus);
+// A write to standard output that failed, with errno's reason.
+struct OutputFailure {
+    int error;
+};
+
+void writeOut(std::string_view text) {
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
+        throw OutputFailure{errno};
     }
-    return 0;
 }
 
-std::string render(const GridRequest& request, const OfferDefaults& defaults) {
-    const Grid grid = buildGrid(request, defaults);
+void finishOutput() {
+    if (std::fflush(stdout) != 0) {
+        throw OutputFailure{errno};
+    }
+}
+
+std::string render(const GridRequest& request, const OfferDefaults& defaults, const Grid& grid) {
     switch (request.output) {
     case GridOutput::Csv:
         return renderCsv(grid);
     case GridOutput::Tidy:
         return renderTidy(request, defaults, grid);
     case GridOutput::Json:
-        return renderJson(request, defaults, grid);
     case GridOutput::Table:
     case GridOutput::Chart:
         break;
@@ -60,6 +66,18 @@ std::string render(const GridRequest& request, const OfferDefaults& defaults) {
         return title + "\n" + renderChart(grid, width, characters);
     }
     return title + "\n" + renderTable(grid, width);
+}
+
+// Every form but JSON at once, so that a failure leaves nothing half written on
+// standard output; JSON, the largest by far, as it is made.
+void writeGrid(const GridRequest& request, const OfferDefaults& defaults) {
+    const Grid grid = buildGrid(request, defaults);
+    if (request.output == GridOutput::Json) {
+        writeJson(request, defaults, grid, writeOut);
+    } else {
+        writeOut(render(request, defaults, grid));
+    }
+    finishOutput();
 }
 
 // Memory held back for when it runs out. The JSON document frees its parts with
@@ -91,17 +109,23 @@ int main(int argc, char** argv) {
     try {
         const CommandLineOutcome outcome = readGridCommandLine(arguments);
         if (outcome.kind != CommandLineOutcome::Kind::Run) {
-            return emit(outcome.text);
+            writeOut(outcome.text);
+            finishOutput();
+            return 0;
         }
         const OfferDefaults defaults = loadOfferDefaults(outcome.request.offer);
         for (const std::string& warning : defaults.warnings) {
             std::fprintf(stderr, "responda-grid: warning: %s\n", warning.c_str());
         }
-        return emit(render(outcome.request, defaults));
+        writeGrid(outcome.request, defaults);
+        return 0;
     } catch (const UsageError& problem) {
         return complain(problem.what(), UsageStatus);
     } catch (const DefaultsFileProblem& problem) {
         return complain(problem.what(), FailureStatus);
+    } catch (const OutputFailure& failure) {
+        return complain(std::string("cannot write the output: ") + std::strerror(failure.error),
+                        FailureStatus);
     } catch (const std::bad_alloc&) {
         return complain("out of memory: ask for fewer rows or columns", FailureStatus);
     }

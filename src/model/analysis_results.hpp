@@ -70,6 +70,13 @@ struct AnalysisResults {
     bool priceBelowFulfillment = false;
 };
 
+// The entry and the results as an entry or a hand-over leaves them, which the engine
+// returns whole for the screens to keep.
+struct WorkingFigures {
+    OfferEntry entry;
+    AnalysisResults results;
+};
+
 // A solve's and an evaluation's results kept, with the paid rate kept once for both; a
 // solve also brings the offer's media and unpaid order's cost up to date, and the card
 // shares a solve takes in are the offer's.

@@ -95,8 +95,9 @@ bool outOfRange(const OverrideOption& option, float value) {
 }
 
 // What the file holds that the interactive program would take as it stands, but a
-// planner would want to know: a short file, values no offer can have.
-std::vector<std::string> fileWarnings(const OfferDefaults& defaults) {
+// planner would want to know: a short file, values no offer can have among those the
+// analysis reads.
+std::vector<std::string> fileWarnings(const OfferDefaults& defaults, OfferAnalysis analysis) {
     std::vector<std::string> warnings;
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(defaults.fileName, error);
@@ -108,7 +109,7 @@ std::vector<std::string> fileWarnings(const OfferDefaults& defaults) {
     std::string strange;
     for (const OverrideOption& option : overrideOptions) {
         const float value = (defaults.typed.*option.field).value();
-        if (outOfRange(option, value)) {
+        if (readBy(option, analysis) && outOfRange(option, value)) {
             char text[32];
             const auto end = std::to_chars(text, text + sizeof text, value).ptr;
             strange += (strange.empty() ? "" : ", ") + std::string(option.name + 2) + " " +
@@ -144,7 +145,7 @@ OfferDefaults loadOfferDefaults(const OfferReading& reading) {
     }
     // After the overrides: a value the command line replaced is not warned of.
     if (defaults.source != DefaultsSource::BuiltIn) {
-        defaults.warnings = fileWarnings(defaults);
+        defaults.warnings = fileWarnings(defaults, reading.analysis);
     }
     requireSomeOrdersPaidIfGiven(reading, defaults);
     try {

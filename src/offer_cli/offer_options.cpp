@@ -106,6 +106,12 @@ void readOverrides(const OfferOptionTexts& texts, OfferReading& reading) {
 
 } // namespace
 
+bool readBy(const OverrideOption& option, OfferAnalysis analysis) {
+    const bool adsOwnRate =
+        option.field == &DefaultValues::unpaidPct || option.field == &DefaultValues::returnPct;
+    return option.used && (analysis == OfferAnalysis::QuickCheck || !adsOwnRate);
+}
+
 void requireSomeOrdersPaid(float unpaidPct, float returnPct) {
     if (!leavesOrdersPaid(unpaidPct, returnPct)) {
         refuse("--unpaid-pct and --return-pct", "unpaid and returned orders add up to 100 "

@@ -38,6 +38,10 @@ inline constexpr std::array<OverrideOption, 11> overrideOptions{{
      OverrideKind::Rate, true},
 }};
 
+// Whether a figure of the analysis depends on the default: a space ad has unpaid and
+// return rates of its own.
+bool readBy(const OverrideOption& option, OfferAnalysis analysis);
+
 // Throws UsageError when the two rates leave no order paid.
 void requireSomeOrdersPaid(float unpaidPct, float returnPct);
 

@@ -3,6 +3,7 @@
 #include "analysis/breakeven_lines.hpp"
 #include "analysis/evaluation_lines.hpp"
 #include "analysis/results_plan.hpp"
+#include "engine/evaluation.hpp"
 #include "model/codes.hpp"
 #include "report/mailing_report_tiers.hpp"
 
@@ -174,7 +175,7 @@ void writeReturnAndUnpaidCosts(ReportSink& sink, const OfferEntry& entry,
 
 void writeProfitOrLoss(ReportSink& sink, const AnalysisResults& results) {
     const bool printer = sink.toPrinter();
-    if (results.evaluation.netProfit >= 0) {
+    if (statesProfit(results.evaluation)) {
         // With the wider template the printer's line is 81 characters: the last wraps.
         sink.writeText(printer ? " Profit from this mailing: " : " Total Profit: ");
         writeTiered(sink, tiers::profit, results.evaluation.netProfit);
@@ -211,7 +212,7 @@ void prepareMailingReport(const OfferEntry& entry, AnalysisResults& results,
                           const ScreenState& screen, ReportDestination destination) {
     const MailingResultsPlan plan =
         planMailingResults(entry, results, screen, shownOn(destination));
-    if (!plan.breakevenTotals && plan.grossSalesWorkedOut) {
+    if (reportWorksOutGrossSales(plan)) {
         keepGrossSalesWorkedOut(results);
     }
 }

@@ -37,4 +37,13 @@ struct Session {
     int exitStatus = 0;
 };
 
+// The entry and the results as the engine takes them and returns them, whole.
+inline WorkingFigures workingFigures(const Session& session) {
+    return {.entry = session.entry, .results = session.results};
+}
+inline void keepWorkingFigures(Session& session, const WorkingFigures& working) {
+    session.entry = working.entry;
+    session.results = working.results;
+}
+
 } // namespace responda

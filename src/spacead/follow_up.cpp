@@ -70,11 +70,7 @@ Step followUpMailing(Session& session) {
     console.clear();
     const FollowUpMailing followUp = followUpMailing(results.evaluation, ad.followUpCostPerThousand,
                                                      ad.followUpPrice, session.defaults);
-    entry.quantityMailed = followUp.quantityMailed;
-    entry.costPerThousand = followUp.costPerThousand;
-    entry.sellingPrice = followUp.sellingPrice;
-    entry.returnRatePct = followUp.returnRatePct;
-    entry.unpaidRatePct = followUp.unpaidRatePct;
+    entry = followUpEntry(entry, followUp);
     if (!followUp.carriedProfit) {
         return Step::SpaceAd;
     }

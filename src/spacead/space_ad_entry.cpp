@@ -37,7 +37,6 @@ void printSpaceCostQuestion(Console& console) {
 Step spaceAdAnalysis(Session& session) {
     Console& console = session.console;
     OfferEntry& entry = session.entry;
-    AnalysisResults& results = session.results;
     SpaceAdFigures& ad = session.spaceAd;
     for (;;) {
         console.clear();
@@ -66,11 +65,7 @@ Step spaceAdAnalysis(Session& session) {
         if (entry.sellingPrice == 0) {
             return Step::SetUpInquiryAd;
         }
-        const PricedAdFigures priced = pricedAdFigures(entry.sellingPrice, session.defaults);
-        entry.fulfillmentCost = priced.fulfillmentCost;
-        entry.unpaidRatePct = 0;
-        entry.returnRatePct = 0;
-        results.marginPerOrder = priced.marginPerOrder;
+        keepWorkingFigures(session, pricedAdEntered(workingFigures(session), session.defaults));
         return Step::SpaceAdFirstScreen;
     }
 }
@@ -79,7 +74,7 @@ Step showSpaceAdFirstScreen(Session& session) {
     OfferEntry& entry = session.entry;
     AnalysisResults& results = session.results;
     solveSpaceAd(session);
-    if (results.priceBelowFulfillment != 1) {
+    if (!results.priceBelowFulfillment) {
         keepBreakevenOrdersShown(session.spaceAd, results.breakeven.orders);
     }
     countBreakevenOrders(results);
@@ -134,17 +129,9 @@ void printSpaceAdFirstScreen(LineSink& out, const OfferEntry& entry, const Analy
 }
 
 Step setUpInquiryAd(Session& session) {
-    OfferEntry& entry = session.entry;
-    AnalysisResults& results = session.results;
     session.console.clear();
-    const InquiryAdFigures inquiry = inquiryAdFigures(entry.mediaCost);
     session.spaceAd.inquiryAdFlag = true;
-    entry.sellingPrice = inquiry.sellingPrice;
-    entry.fulfillmentCost = inquiry.fulfillmentCost;
-    results.responsePct = inquiry.responsePct;
-    entry.unpaidRatePct = 0;
-    entry.returnRatePct = 0;
-    results.marginPerOrder = inquiry.marginPerOrder;
+    keepWorkingFigures(session, inquiryAdEntered(workingFigures(session)));
     return Step::EvaluateSpaceAdResults;
 }
 

@@ -1,6 +1,7 @@
 #include "spacead/space_ad_plan.hpp"
 
 #include "engine/computation.hpp"
+#include "engine/evaluation.hpp"
 #include "model/codes.hpp"
 
 namespace responda {
@@ -9,7 +10,7 @@ SpaceAdResultsPlan planSpaceAdResults(const OfferEntry& entry, const AnalysisRes
                                       const SpaceAdFigures& ad, const ScreenState& screen) {
     // The reorder analysis marks itself in the choice until its results are shown.
     const bool reorderJustDone = screen.spaceAdOption == SpaceAdOption::ReorderAnalysis;
-    const bool profit = results.evaluation.netProfit >= 0;
+    const bool profit = statesProfit(results.evaluation);
     return {
         .breakeven = reorderJustDone || ad.inquiryAdFlag
                          ? std::nullopt
@@ -20,7 +21,7 @@ SpaceAdResultsPlan planSpaceAdResults(const OfferEntry& entry, const AnalysisRes
         .returnedAndUnpaidCounts = !reorderJustDone,
         .profit = profit,
         .costPerInquiry = !profit && ad.inquiryAdFlag,
-        .profitPerOrder = results.evaluation.profitPerPaidOrder > 0,
+        .profitPerOrder = earnsPerPaidOrder(results.evaluation),
         .reorderLines = reorderJustDone,
     };
 }

@@ -7,14 +7,10 @@
 namespace responda {
 
 void solveSpaceAd(Session& session) {
+    keepWorkingFigures(session, withAdSolveFigures(workingFigures(session)));
     OfferEntry& entry = session.entry;
     AnalysisResults& results = session.results;
-    const AdSolveFigures ad =
-        adSolveFigures(entry.sellingPrice, entry.fulfillmentCost, entry.collectionCost);
-    results.marginPerOrder = ad.marginPerOrder;
-    entry.unpaidOrderCost = ad.unpaidOrderCost;
-    results.priceBelowFulfillment = ad.priceBelowFulfillment ? 1 : 0;
-    if (!ad.priceBelowFulfillment) {
+    if (!results.priceBelowFulfillment) {
         session.recovery = Recovery::General;
         keepResults(entry, cardSharesOfSolve(entry, session.defaults));
         keepComputed(entry, results, [&] { return solvedBreakevenAsIs(entry, results); });

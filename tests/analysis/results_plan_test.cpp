@@ -105,5 +105,28 @@ TEST(MailingResultsPlan, ShowsTheEvaluationWhereNoBreakevenIsStated) {
     EXPECT_FALSE(plan.breakevenTotals);
 }
 
+// The report writes the breakeven totals in place of the evaluation, and works out no
+// gross sales for it; the screen's profit lines always show the evaluation.
+TEST(MailingResultsPlan, WorksOutGrossSalesOnlyBeforeAnEvaluationShown) {
+    Mailing m = evaluatedMailing();
+    const ScreenState firstResults{};
+    const MailingResultsPlan totals =
+        planMailingResults(m.entry, m.results, firstResults, ResultsShownOn::File);
+    ASSERT_TRUE(totals.breakevenTotals);
+    EXPECT_TRUE(screenWorksOutGrossSales(totals));
+    EXPECT_FALSE(reportWorksOutGrossSales(totals));
+
+    const MailingResultsPlan evaluation =
+        planMailingResults(m.entry, m.results, afterFirstResults(), ResultsShownOn::File);
+    EXPECT_TRUE(screenWorksOutGrossSales(evaluation));
+    EXPECT_TRUE(reportWorksOutGrossSales(evaluation));
+
+    m.results.priceBelowFulfillment = true;
+    const MailingResultsPlan below =
+        planMailingResults(m.entry, m.results, afterFirstResults(), ResultsShownOn::File);
+    EXPECT_FALSE(screenWorksOutGrossSales(below));
+    EXPECT_FALSE(reportWorksOutGrossSales(below));
+}
+
 } // namespace
 } // namespace responda

@@ -199,42 +199,53 @@ TEST_F(GridProcess, AnOutputThatCannotBeWrittenFails) {
     EXPECT_EQ(r.err, "responda-grid: cannot write the output: No space left on device\n");
 }
 
-// A file the interactive program would take as it stands, but a planner should know of.
+// A file the interactive program would take as it stands, but a planner should know of,
+// for the values the analysis reads: neither reads the margin, a space ad has unpaid and
+// return rates of its own.
 TEST_F(GridProcess, WarnsOfADefaultsFileItsQuestionsCouldNotHaveWritten) {
     struct Case {
         const char* name;
         std::vector<std::uint8_t> bytes;
         std::string warning;
-        std::vector<std::string> overrides{};
+        std::vector<std::string> arguments = {"quick", "--cpm", "450", "--price", "50", "--csv"};
     };
     std::vector<std::uint8_t> shortFile = builtInDefaultsFile();
     shortFile.resize(40);
-    std::vector<std::uint8_t> negativeUnpaid = builtInDefaultsFile();
-    putFloat(negativeUnpaid, 42, -5.0f);
-    putFloat(negativeUnpaid, 85, 120.0f);
+    std::vector<std::uint8_t> strange = builtInDefaultsFile();
+    putFloat(strange, 1, -7.0f);   // profit margin
+    putFloat(strange, 42, -5.0f);  // unpaid
+    putFloat(strange, 85, 120.0f); // card premium
+    std::vector<std::uint8_t> strangeRates = builtInDefaultsFile();
+    putFloat(strangeRates, 25, 150.0f); // returns
+    putFloat(strangeRates, 42, -5.0f);  // unpaid
+    const std::vector<std::string> space = {"space", "--space-cost", "1250", "--price",
+                                            "50",    "--orders",     "100",  "--csv"};
+    const std::string goesOn = "; the figures go on from them as the interactive program takes "
+                               "them\n";
     const Case cases[] = {
         {"short", shortFile,
          "RSP.INI holds 40 bytes, fewer than the 88 of a defaults file: the values it lacks "
-         "read as 0"},
-        {"out of range", negativeUnpaid,
-         "RSP.INI holds values no offer can have (unpaid-pct -5, card-premium-pct 120); the "
-         "figures go on from them as the interactive program takes them"},
+         "read as 0\n"},
+        {"out of range", strange,
+         "RSP.INI holds values no offer can have (unpaid-pct -5, card-premium-pct 120)" + goesOn},
         // A value the command line replaces is not what the figures go on from.
         {"out of range and overridden",
-         negativeUnpaid,
-         "RSP.INI holds values no offer can have (card-premium-pct 120); the figures go on "
-         "from them as the interactive program takes them",
-         {"--unpaid-pct", "2"}},
+         strange,
+         "RSP.INI holds values no offer can have (card-premium-pct 120)" + goesOn,
+         {"quick", "--cpm", "450", "--price", "50", "--csv", "--unpaid-pct", "2"}},
+        {"space ad", strange,
+         "RSP.INI holds values no offer can have (card-premium-pct 120)" + goesOn, space},
+        {"space ad, rates alone", strangeRates, "", space},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeFileBytes(folder_ / "RSP.INI", c.bytes);
-        std::vector<std::string> arguments = {"quick", "--cpm", "450", "--price", "50", "--csv"};
-        arguments.insert(arguments.end(), c.overrides.begin(), c.overrides.end());
-        const ProgramOutcome r = run(arguments);
+        const ProgramOutcome r = run(c.arguments);
         EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.err, "responda-grid: warning: " + c.warning + "\n");
-        EXPECT_TRUE(r.out.starts_with("response %,price 50\n")) << r.out;
+        EXPECT_EQ(r.err, c.warning.empty() ? "" : "responda-grid: warning: " + c.warning);
+        EXPECT_TRUE(r.out.starts_with(c.arguments[0] == "quick" ? "response %,price 50\n"
+                                                                : "orders,price 50\n"))
+            << r.out;
     }
 }
 
@@ -292,16 +303,20 @@ TEST_F(GridProcess, OutOfMemoryIsOneLineAndStatusOne) {
     const ProgramOutcome limited = runLimited(million, 100000 * 1024);
     EXPECT_EQ(limited.status, 1);
     EXPECT_EQ(limited.err, "responda-grid: out of memory: ask for fewer rows or columns\n");
-    // JSON's document frees its parts with allocations of its own: memory running out
-    // while it is built, at any of these limits, aborted the program (status 134).
+    // JSON's parts free themselves with allocations of their own: memory running out
+    // while they were made aborted the program (status 134).
     std::vector<std::string> json = million;
     json.push_back("--json");
-    for (const std::size_t kibibytes : {60000, 150000, 200000}) {
+    for (const std::size_t kibibytes : {20000, 30000}) {
         const ProgramOutcome outcome = runLimited(json, kibibytes * 1024);
         EXPECT_EQ(outcome.status, 1) << kibibytes << " KiB";
         EXPECT_EQ(outcome.err, "responda-grid: out of memory: ask for fewer rows or columns\n")
             << kibibytes << " KiB";
     }
+    // The document is written as it is made: 180 MB of it once needed more than 1 GB.
+    const ProgramOutcome streamed = runLimited(json, 150000 * 1024);
+    EXPECT_EQ(streamed.status, 0);
+    EXPECT_EQ(streamed.err, "");
 #endif
 }
 
