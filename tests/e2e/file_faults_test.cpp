@@ -311,7 +311,7 @@ const ReportFileFault reportFileFaults[] = {
      "RS-REPT.TXT is a terminal",
      [](const fs::path& work) { EXPECT_TRUE(fs::is_symlink(work / "RS-REPT.TXT")); }},
     // Refused whole: no part of a report is left after the earlier one.
-    {"PastTheFileSizeLimit",
+    {"PastTheSizeLimit",
      [](const fs::path& work) { writeFileBytes(work / "RS-REPT.TXT", EarlierReport); },
      "File too large",
      [](const fs::path& work) { EXPECT_EQ(fileBytes(work / "RS-REPT.TXT"), EarlierReport); },
