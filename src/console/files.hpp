@@ -36,8 +36,9 @@ class RandomAccessFile {
     // Writes the bytes at the offset and waits until they have reached the disk. On any
     // failure the file is put back as it was, its old bytes and its old length.
     virtual void writeWhole(std::uint64_t offset, std::span<const std::uint8_t> bytes) = 0;
-    // Throws, with the reason, when the file was opened read-only.
-    virtual void requireWritable() const = 0;
+    // Throws, with the reason, when the file may not be written as far as `size` bytes:
+    // it was opened read-only, or the process may not make a file that long.
+    virtual void requireWritable(std::uint64_t size) const = 0;
     virtual void close() = 0;
 };
 

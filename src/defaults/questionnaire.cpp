@@ -153,10 +153,11 @@ DefaultValues ownValues(Console& console) {
 
 Step runDefaultsQuestionnaire(Session& session) {
     session.recovery = Recovery::Load;
-    // Opened before anything is shown or asked, so that a file that cannot be written
-    // stops the questionnaire, with its reason, before the user has typed a thing.
+    // Opened before anything is shown or asked, so that a file that cannot be written,
+    // or not as far as a save writes, stops the questionnaire, with its reason, before
+    // the user has typed a thing.
     const auto file = openDefaultsFile(session.files);
-    file->requireWritable();
+    file->requireWritable(DefaultsFileSize);
     Console& console = session.console;
     console.clear();
     printPage(console, explanationPage);

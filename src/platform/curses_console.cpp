@@ -274,13 +274,10 @@ void CursesConsole::waitForRoom() {
 
 void CursesConsole::drawSizeNotice() {
     werase(stdscr);
-    constexpr int Indent = 2;
-    int row = 1;
-    for (const std::string& text : sizeNoticeLines(COLS, LINES, COLS - 2 * Indent)) {
-        if (row >= LINES) {
-            break;
-        }
-        mvwaddnstr(stdscr, row++, Indent, text.c_str(), COLS - Indent);
+    const SizeNotice notice = sizeNotice(COLS, LINES);
+    int row = notice.top;
+    for (const std::string& line : notice.text) {
+        mvwaddnstr(stdscr, row++, notice.indent, line.c_str(), COLS - notice.indent);
     }
     wmove(stdscr, std::clamp(row, 0, std::max(LINES - 1, 0)), 0);
 }

@@ -58,7 +58,7 @@ int PosixRandomAccessFile::readInto(std::uint64_t offset, std::span<std::uint8_t
 }
 
 void PosixRandomAccessFile::writeWhole(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
-    requireWritable();
+    requireWritable(offset + bytes.size());
     int error = lockWithin(calls_.flock, fd_, LOCK_EX, lockWait_);
     if (error == 0) {
         const EndingSignalsHeld held;
@@ -71,9 +71,13 @@ void PosixRandomAccessFile::writeWhole(std::uint64_t offset, std::span<const std
     }
 }
 
-void PosixRandomAccessFile::requireWritable() const {
+// A write past the size limit would stop part-way; it is refused before it begins.
+void PosixRandomAccessFile::requireWritable(std::uint64_t size) const {
     if (writeError_ != 0) {
         throwSystemError(writeError_);
+    }
+    if (passesSizeLimit(size)) {
+        throwSystemError(EFBIG);
     }
 }
 

@@ -24,7 +24,7 @@ class PosixRandomAccessFile : public RandomAccessFile {
     // put-back. The signals that end the program wait until the bytes are on the disk
     // or, after a failure, the file is as it was.
     void writeWhole(std::uint64_t offset, std::span<const std::uint8_t> bytes) override;
-    void requireWritable() const override;
+    void requireWritable(std::uint64_t size) const override;
     void close() override;
 
   private:

@@ -8,8 +8,18 @@
 
 namespace responda {
 
-// The notice for a window of that many columns and rows, its words wrapped to lines of
-// at most `width` characters (a word longer than that is cut).
-std::vector<std::string> sizeNoticeLines(int columns, int rows, int width);
+// Where the notice lies in the window: the rows left empty above it, the columns left
+// empty before each line, and its lines.
+struct SizeNotice {
+    int top = 0;
+    int indent = 0;
+    std::vector<std::string> text; // line by line
+};
+
+// The notice for a window of that many columns and rows, its words wrapped to the
+// window's width. Where the whole of it does not fit, the margins and the empty lines
+// go first, then the least needed sentences; the needed size and the window's own come
+// first and stay, in shorter words if need be, cut only where nothing else would fit.
+SizeNotice sizeNotice(int columns, int rows);
 
 } // namespace responda

@@ -82,32 +82,29 @@ void expectEmpty(const fs::path& file) {
     EXPECT_EQ(fs::file_size(file), 0u);
 }
 
-// A save that a file size limit cuts short, or refuses outright, leaves the file as it
-// was: empty on a first run, the earlier bytes on a later save.
+// A save that a file size limit would cut short, or refuse outright, is told before the
+// explanation page, so nothing is typed in vain, and the file is left as it was: empty
+// on a first run, the earlier bytes on a later save.
 FileFault sizeLimitFault(const char* name, const char* limit, bool firstRun) {
-    FileFault fault{name,
-                    [firstRun](const fs::path& work) {
-                        if (firstRun) {
-                            fs::remove(work / "RSP.INI");
-                        } else {
-                            writeFileBytes(work / "RSP.INI", EarlierDefaults);
-                        }
-                    },
-                    {PastExplanation, BuiltInValues},
-                    1,
-                    TooLargeReason,
-                    [firstRun](const fs::path& work) {
-                        if (firstRun) {
-                            expectEmpty(work / "RSP.INI");
-                        } else {
-                            EXPECT_EQ(fileBytes(work / "RSP.INI"), EarlierDefaults);
-                        }
-                    },
-                    limit};
-    if (!firstRun) {
-        fault.answers.insert(fault.answers.begin(), ChangeDefaults);
-    }
-    return fault;
+    return {name,
+            [firstRun](const fs::path& work) {
+                if (firstRun) {
+                    fs::remove(work / "RSP.INI");
+                } else {
+                    writeFileBytes(work / "RSP.INI", EarlierDefaults);
+                }
+            },
+            firstRun ? std::vector<Answer>{} : std::vector<Answer>{ChangeDefaults},
+            1,
+            TooLargeReason,
+            [firstRun](const fs::path& work) {
+                if (firstRun) {
+                    expectEmpty(work / "RSP.INI");
+                } else {
+                    EXPECT_EQ(fileBytes(work / "RSP.INI"), EarlierDefaults);
+                }
+            },
+            limit};
 }
 
 const FileFault fileFaults[] = {
@@ -243,6 +240,7 @@ struct ReportFileFault {
     std::function<void(const fs::path&)> check;
     // Done once the report is on its way, given the program's process id.
     std::function<void(int, const fs::path&)> whileSaving = nullptr;
+    const char* limit = ""; // put on the program by prlimit
 };
 
 // Whether the process has the file open.
@@ -312,6 +310,12 @@ const ReportFileFault reportFileFaults[] = {
     {"Terminal", [](const fs::path& work) { fs::create_symlink("/dev/tty", work / "RS-REPT.TXT"); },
      "RS-REPT.TXT is a terminal",
      [](const fs::path& work) { EXPECT_TRUE(fs::is_symlink(work / "RS-REPT.TXT")); }},
+    // Refused whole: no part of a report is left after the earlier one.
+    {"PastTheSizeLimit",
+     [](const fs::path& work) { writeFileBytes(work / "RS-REPT.TXT", EarlierReport); },
+     "File too large",
+     [](const fs::path& work) { EXPECT_EQ(fileBytes(work / "RS-REPT.TXT"), EarlierReport); },
+     nullptr, "--fsize=200"},
 };
 
 class ReportFileFaults : public InWorkingFolder,
@@ -322,7 +326,7 @@ TEST_P(ReportFileFaults, TellTheFailureAskAgainAndLoseNothing) {
     fs::create_directory(work());
     writeFileBytes(work() / "RSP.INI", testing::builtInDefaultsFile());
     fault.arrange(work());
-    startAsOrdinaryUser(WorkingFolder);
+    startAsOrdinaryUser(WorkingFolder, fault.limit);
 
     // A Quick Check at 2 percent, its options menu, the report's heading and the file;
     // the answers of the Quick Check typed ahead.

@@ -6,8 +6,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -82,11 +84,14 @@ TEST_F(PosixFiles, AFileThatMayNotBeWrittenStillReadsButRefusesWrites) {
     EXPECT_EQ(fileBytes(file_), (std::vector<std::uint8_t>{7, 8, 9, 10}));
 }
 
-// What opening the file and making sure it may be written tells: "writable", or the
-// failure's lines.
+// As much as a save of the defaults writes.
+constexpr std::uint64_t SaveSize = 88;
+
+// What opening the file and making sure it may be written as far as a save writes
+// tells: "writable", or the failure's lines.
 std::string whyNotWritable(PosixFileSystem& files, const std::string& name) {
     try {
-        files.openRandomAccess(name)->requireWritable();
+        files.openRandomAccess(name)->requireWritable(SaveSize);
     } catch (const PlatformError& refused) {
         std::string told = refused.what();
         for (const std::string& line : refused.moreLines()) {
@@ -95,6 +100,51 @@ std::string whyNotWritable(PosixFileSystem& files, const std::string& name) {
         return told;
     }
     return "writable";
+}
+
+int writesSeen = 0;
+
+ssize_t countedWrite(int fd, const void* data, std::size_t count, off_t offset) {
+    ++writesSeen;
+    return ::pwrite(fd, data, count, offset);
+}
+
+// Runs `act` under a file size limit of that many bytes, then lifts the limit again.
+void underSizeLimit(rlim_t bytes, const std::function<void()>& act) {
+    rlimit previous{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit limited = previous;
+    limited.rlim_cur = bytes;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    act();
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &previous), 0);
+}
+
+// A save the limit would stop part-way is refused whole, and can be told before the
+// user answers a thing; the limit counts even below a file already longer than it.
+TEST_F(PosixFiles, AFileSizeLimitBelowTheWriteIsToldBeforeAnythingIsWritten) {
+    const std::vector<std::uint8_t> earlier(100, 0x5A);
+    writeFile(earlier);
+    PosixFileSystem counted(WriteCalls{::write, countedWrite});
+    std::string belowTheSave;
+    std::string saved;
+    std::string atTheSave;
+    underSizeLimit(SaveSize - 1, [&] {
+        belowTheSave = whyNotWritable(counted, file_.string());
+        try {
+            counted.openRandomAccess(file_.string())
+                ->writeWhole(0, std::vector<std::uint8_t>(SaveSize, 0x11));
+            saved = "saved";
+        } catch (const PlatformError& refused) {
+            saved = refused.what();
+        }
+    });
+    underSizeLimit(SaveSize, [&] { atTheSave = whyNotWritable(counted, file_.string()); });
+    EXPECT_EQ(belowTheSave, "File too large");
+    EXPECT_EQ(saved, "File too large");
+    EXPECT_EQ(writesSeen, 0);
+    EXPECT_EQ(atTheSave, "writable") << "a save that just fits is refused";
+    EXPECT_EQ(fileBytes(file_), earlier);
 }
 
 TEST_F(PosixFiles, WhatIsNotARegularFileIsRefusedAndLeftAlone) {

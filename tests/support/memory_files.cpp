@@ -23,7 +23,7 @@ class MemoryFile : public RandomAccessFile {
     }
 
     void writeWhole(std::uint64_t offset, std::span<const std::uint8_t> data) override {
-        requireWritable();
+        requireWritable(offset + data.size());
         activity_.push_back("write " + name_ + " " + std::to_string(offset) + " " +
                             std::to_string(data.size()));
         if (bytes_.size() < offset + data.size()) {
@@ -32,7 +32,7 @@ class MemoryFile : public RandomAccessFile {
         std::copy(data.begin(), data.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(offset));
     }
 
-    void requireWritable() const override {
+    void requireWritable(std::uint64_t /*size*/) const override {
         if (!writable_) {
             throw PlatformError(readOnlyReason_);
         }
