@@ -6,17 +6,13 @@
 
 #include "grid/grid.hpp"
 #include "offer_cli/offer_defaults.hpp"
+#include "offer_cli/text_sink.hpp"
 
-#include <functional>
 #include <string>
-#include <string_view>
 
 namespace responda {
 
 std::string renderTidy(const GridRequest& request, const OfferDefaults& defaults, const Grid& grid);
-
-// Takes the output a piece at a time, in order.
-using TextSink = std::function<void(std::string_view)>;
 // The document a part at a time, the largest a column's cells, so that a grid of any
 // size is written without the whole document in memory.
 void writeJson(const GridRequest& request, const OfferDefaults& defaults, const Grid& grid,

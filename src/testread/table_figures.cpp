@@ -4,18 +4,16 @@
 
 namespace responda {
 
-ProbabilityTable probabilityTable(const TableRequest& request, const TestOffer& offer) {
-    const std::optional<double> toBeat = responseToBeat(offer, request.falloff.pct);
-    ProbabilityTable table;
-    for (const std::uint64_t pieces : request.mailed) {
-        const double mailed = static_cast<double>(pieces);
-        std::vector<double>& row = table.cells.emplace_back();
-        for (const TypedPercent& response : request.responses) {
-            const ResponsePosterior posterior(mailed * response.fraction(), mailed);
-            row.push_back(toBeat ? posterior.probabilityAbove(*toBeat) : 0.0);
-        }
+ProbabilityTable::ProbabilityTable(const TableRequest& request, const TestOffer& offer)
+    : request_(request), toBeat_(responseToBeat(offer, request.falloff.pct)) {}
+
+double ProbabilityTable::cell(std::size_t row, std::size_t column) const {
+    if (!toBeat_) {
+        return 0.0;
     }
-    return table;
+    const double mailed = static_cast<double>(request_.mailed[row]);
+    const ResponsePosterior posterior(mailed * request_.responses[column].fraction(), mailed);
+    return posterior.probabilityAbove(*toBeat_);
 }
 
 } // namespace responda

@@ -26,24 +26,24 @@ void appendRightAligned(std::string& line, std::string_view text, std::size_t wi
     line += text;
 }
 
-// The rows' labels and the columns from `first` to `end`.
-std::string block(const TableRequest& request, const ProbabilityTable& table,
-                  std::size_t labelWidth, std::size_t columnWidth, std::size_t first,
-                  std::size_t end) {
-    std::string text;
-    appendRightAligned(text, RowAxis, labelWidth);
+// The rows' labels and the columns from `first` to `end`, a line at a time.
+void writeBlock(const TableRequest& request, const ProbabilityTable& table, std::size_t labelWidth,
+                std::size_t columnWidth, std::size_t first, std::size_t end,
+                const TextSink& write) {
+    std::string line = "\n";
+    appendRightAligned(line, RowAxis, labelWidth);
     for (std::size_t c = first; c < end; ++c) {
-        appendRightAligned(text, request.responses[c].text, columnWidth);
+        appendRightAligned(line, request.responses[c].text, columnWidth);
     }
-    text += "\n";
+    write(line + "\n");
     for (std::size_t r = 0; r < request.mailed.size(); ++r) {
-        appendRightAligned(text, grouped(request.mailed[r]), labelWidth);
+        line.clear();
+        appendRightAligned(line, grouped(request.mailed[r]), labelWidth);
         for (std::size_t c = first; c < end; ++c) {
-            appendRightAligned(text, cellForPeople(table.cells[r][c]), columnWidth);
+            appendRightAligned(line, cellForPeople(table.cell(r, c)), columnWidth);
         }
-        text += "\n";
+        write(line + "\n");
     }
-    return text;
 }
 
 std::string heading(const TestRequest& request, const TestOffer& offer) {
@@ -59,8 +59,9 @@ std::string heading(const TestRequest& request, const TestOffer& offer) {
            ", by the pieces tested (rows) and the response they brought in percent (columns):";
 }
 
-std::string forPeople(const TestRequest& request, const TestOffer& offer,
-                      const ProbabilityTable& table, const Assumptions& assumptions) {
+void writeForPeople(const TestRequest& request, const TestOffer& offer,
+                    const ProbabilityTable& table, const Assumptions& assumptions,
+                    const TextSink& write) {
     const TableRequest& t = request.table;
     std::size_t labelWidth = RowAxis.size();
     for (const std::uint64_t pieces : t.mailed) {
@@ -75,39 +76,40 @@ std::string forPeople(const TestRequest& request, const TestOffer& offer,
     const std::size_t perBlock =
         std::max<std::size_t>(1, room > labelWidth ? (room - labelWidth) / columnWidth : 1);
 
-    std::string text =
-        assumptions.lines + "\n" + wrapText(heading(request, offer), assumptions.width);
+    write(assumptions.lines + "\n" + wrapText(heading(request, offer), assumptions.width));
     for (std::size_t first = 0; first < t.responses.size(); first += perBlock) {
-        text += "\n" + block(t, table, labelWidth, columnWidth, first,
-                             std::min(first + perBlock, t.responses.size()));
+        writeBlock(t, table, labelWidth, columnWidth, first,
+                   std::min(first + perBlock, t.responses.size()), write);
     }
-    return text;
 }
 
 // The grid's CSV: the first heading names the rows' axis, each other heading names its
 // column's.
-std::string asCsv(const TableRequest& request, const ProbabilityTable& table) {
-    std::string csv(RowAxis);
+void writeCsv(const TableRequest& request, const ProbabilityTable& table, const TextSink& write) {
+    std::string line(RowAxis);
     for (const TypedPercent& response : request.responses) {
-        csv += ",response " + response.text;
+        line += ",response " + response.text;
     }
-    csv += "\n";
+    write(line + "\n");
     for (std::size_t r = 0; r < request.mailed.size(); ++r) {
-        csv += std::to_string(request.mailed[r]);
-        for (const double probability : table.cells[r]) {
-            csv += "," + fourDecimals(probability);
+        line = std::to_string(request.mailed[r]);
+        for (std::size_t c = 0; c < request.responses.size(); ++c) {
+            line += "," + fourDecimals(table.cell(r, c));
         }
-        csv += "\n";
+        write(line + "\n");
     }
-    return csv;
 }
 
 } // namespace
 
-std::string renderProbabilityTable(const TestRequest& request, const TestOffer& offer,
-                                   const ProbabilityTable& table, const Assumptions& assumptions) {
-    return request.output == TestOutput::Csv ? asCsv(request.table, table)
-                                             : forPeople(request, offer, table, assumptions);
+void writeProbabilityTable(const TestRequest& request, const TestOffer& offer,
+                           const Assumptions& assumptions, const TextSink& write) {
+    const ProbabilityTable table(request.table, offer);
+    if (request.output == TestOutput::Csv) {
+        writeCsv(request.table, table, write);
+    } else {
+        writeForPeople(request, offer, table, assumptions, write);
+    }
 }
 
 } // namespace responda

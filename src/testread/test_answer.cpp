@@ -2,18 +2,26 @@
 
 namespace responda {
 
-std::string answerTo(const TestRequest& request, const TestOffer& offer,
-                     const Assumptions& assumptions) {
+void writeAnswer(const TestRequest& request, const TestOffer& offer, const Assumptions& assumptions,
+                 const TextSink& write) {
     switch (request.command) {
     case TestCommand::Read:
-        return renderRead(request, offer, readTest(request.read, offer), assumptions);
+        write(renderRead(request, offer, readTest(request.read, offer), assumptions));
+        return;
     case TestCommand::Plan:
-        return renderPlan(request, offer, planTest(request.plan, offer), assumptions);
+        write(renderPlan(request, offer, planTest(request.plan, offer), assumptions));
+        return;
     case TestCommand::Table:
         break;
     }
-    return renderProbabilityTable(request, offer, probabilityTable(request.table, offer),
-                                  assumptions);
+    writeProbabilityTable(request, offer, assumptions, write);
+}
+
+std::string answerTo(const TestRequest& request, const TestOffer& offer,
+                     const Assumptions& assumptions) {
+    std::string text;
+    writeAnswer(request, offer, assumptions, [&](std::string_view part) { text += part; });
+    return text;
 }
 
 } // namespace responda

@@ -17,12 +17,12 @@ using namespace responda;
 
 constexpr std::string_view ProgramName = "responda-test";
 
-std::string answer(const TestRequest& request) {
+void writeAnswer(const TestRequest& request) {
     const OfferDefaults defaults = loadOfferDefaults(request.offer);
     warnOfDefaults(ProgramName, defaults);
     const TestOffer offer = testOfferOf(request.offer, defaults, request.costPerThousand.value,
                                         request.sellingPrice.value);
-    return answerTo(request, offer, assumptionsOf(request, offer, outputWidth(0)));
+    writeAnswer(request, offer, assumptionsOf(request, offer, outputWidth(0)), writeOutput);
 }
 
 } // namespace
@@ -31,8 +31,11 @@ int main(int argc, char** argv) {
     try {
         const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
         const TestCommandLine outcome = readTestCommandLine(arguments);
-        writeOutput(outcome.kind == TestCommandLine::Kind::Run ? answer(outcome.request)
-                                                               : outcome.text);
+        if (outcome.kind == TestCommandLine::Kind::Run) {
+            writeAnswer(outcome.request);
+        } else {
+            writeOutput(outcome.text);
+        }
         finishOutput();
         return 0;
     } catch (const UsageError& problem) {

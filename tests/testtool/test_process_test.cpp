@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <set>
 
@@ -106,19 +107,21 @@ TEST_F(TestProcess, AnOutputThatCannotBeWrittenIsStatusOne) {
     EXPECT_EQ(r.err, "responda-test: cannot write the output: No space left on device\n");
 }
 
-// A table of 1,000 by 1,000 cells in 20 MB, where the program itself starts in 15: one
-// line, not an abort.
-TEST_F(TestProcess, OutOfMemoryIsOneLineAndStatusOne) {
+// A table is written a line at a time, each cell worked out as it is written: 1,000 by
+// 1,000 cells ran out of memory in 20 MB, where the program itself starts in 15.
+TEST_F(TestProcess, ALargeTableTakesNoMoreMemoryThanASmallOne) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer reserves more memory than the limit";
 #else
-    const std::vector<std::string> table = {"table",       "--cpm",    "450",      "--price",
-                                            "50",          "--mailed", "1:1000:1", "--response",
-                                            "0.1:100:0.1", "--builtin"};
-    EXPECT_EQ(run(table, "/dev/null").status, 0) << "without a limit it is drawn";
+    const std::vector<std::string> table = {"table",       "--cpm",     "450",      "--price",
+                                            "50",          "--mailed",  "1:1000:1", "--response",
+                                            "0.1:100:0.1", "--builtin", "--csv"};
+    const ProgramOutcome whole = run(table);
+    EXPECT_EQ(whole.status, 0);
+    EXPECT_EQ(std::count(whole.out.begin(), whole.out.end(), '\n'), 1001);
     const ProgramOutcome limited = run(table, "/dev/null", 20000 * 1024);
-    EXPECT_EQ(limited.status, 1);
-    EXPECT_EQ(limited.err, "responda-test: out of memory\n");
+    EXPECT_EQ(limited.status, 0);
+    EXPECT_EQ(limited.err, "");
 #endif
 }
 
