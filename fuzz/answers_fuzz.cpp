@@ -3,6 +3,7 @@
 
 #include "core/figure.hpp"
 #include "core/number_syntax.hpp"
+#include "fuzz_require.hpp"
 
 #include <cmath>
 #include <cstdint>
@@ -13,12 +14,7 @@ namespace {
 
 using responda::CalculationFailure;
 using responda::NumberAnswer;
-
-void require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
+using responda::require;
 
 // numericValue, or nullopt-like NaN when the text holds a misplaced type mark.
 double valueOrNaN(std::string_view text) {

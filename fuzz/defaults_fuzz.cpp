@@ -4,6 +4,7 @@
 
 #include "defaults/defaults_file.hpp"
 #include "engine/normalise_defaults.hpp"
+#include "fuzz_require.hpp"
 #include "support/memory_files.hpp"
 
 #include <algorithm>
@@ -16,12 +17,6 @@
 namespace {
 
 using namespace responda;
-
-void require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
 
 constexpr std::size_t LongestFile = 200;
 const Figure DefaultValues::*const TypedFigures[] = {

@@ -12,6 +12,7 @@
 #include "grid/grid_title.hpp"
 
 #include "fuzz_arguments.hpp"
+#include "fuzz_require.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -26,12 +27,6 @@ using namespace responda;
 
 // Grids larger than this are read but not built, to keep each run short.
 constexpr std::size_t MostCellsBuilt = 400;
-
-void require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
 
 void checkList(std::string_view list) {
     try {

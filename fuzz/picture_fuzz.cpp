@@ -6,6 +6,7 @@
 #include "core/figure.hpp"
 #include "core/picture.hpp"
 #include "core/picture_template.hpp"
+#include "fuzz_require.hpp"
 
 #include <algorithm>
 #include <bit>
@@ -19,12 +20,6 @@
 namespace {
 
 using namespace responda;
-
-void require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
 
 class NoTerminal : public Terminal {
   public:

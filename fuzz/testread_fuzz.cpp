@@ -7,6 +7,7 @@
 #include "testread/test_output.hpp"
 
 #include "fuzz_arguments.hpp"
+#include "fuzz_require.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -21,12 +22,6 @@ using namespace responda;
 
 // Tables larger than this are read but not worked out, to keep each run short.
 constexpr std::size_t MostCellsWorkedOut = 400;
-
-void require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
 
 void workOut(TestRequest request) {
     const TableRequest& table = request.table;

@@ -198,25 +198,6 @@ void describe(CLI::App& app, Typed& typed) {
     addAnalysis(app, typed, OfferAnalysis::SpaceAd, "--orders");
 }
 
-// CLI11 would only say that a subcommand is required.
-void requireAnalysisFirst(const std::vector<std::string>& arguments) {
-    if (arguments.empty()) {
-        throw UsageError("say quick or space, then the options (see responda-grid --help)");
-    }
-    const std::string& first = arguments.front();
-    if (first == "quick" || first == "space" || asksForHelpOrVersion(first)) {
-        return;
-    }
-    if (first.starts_with('-')) {
-        throw UsageError("unknown option " + first.substr(0, first.find('=')) +
-                         "; say quick or space first (see responda-grid --help)");
-    }
-    const std::optional<std::string> meant = nearestWord(first, {"quick", "space"});
-    throw UsageError("\"" + first + "\" is not an analysis: " +
-                     (meant ? "did you mean " + *meant + "?" : "say quick or space") +
-                     " (see responda-grid --help)");
-}
-
 // An option of the other analysis is named as such; any other unknown one with the
 // nearest known name.
 void requireKnownOptions(CLI::App& app, const std::vector<std::string>& arguments) {
@@ -239,14 +220,15 @@ void requireKnownOptions(CLI::App& app, const std::vector<std::string>& argument
 } // namespace
 
 CommandLineOutcome readGridCommandLine(const std::vector<std::string>& arguments) {
-    requireAnalysisFirst(arguments);
+    requireCommandFirst(arguments, {.program = ProgramName,
+                                    .names = {"quick", "space"},
+                                    .saying = "say quick or space",
+                                    .kind = "an analysis"});
     CLI::App app("", ProgramName);
     Typed typed;
     describe(app, typed);
-    if (std::none_of(arguments.begin(), arguments.end(), asksForHelpOrVersion)) {
-        requireKnownOptions(app, arguments);
-    }
-    const ParsedCommandLine parsed = parseCommandLine(app, arguments, HelpText);
+    const ParsedCommandLine parsed =
+        parseCommandLine(app, arguments, HelpText, requireKnownOptions);
     if (parsed.kind != CommandLineKind::Run) {
         return {parsed.kind, {}, parsed.text};
     }

@@ -11,12 +11,7 @@
 
 namespace responda {
 
-struct CommandLineOutcome {
-    using Kind = CommandLineKind;
-    Kind kind = Kind::Run;
-    GridRequest request; // with Run
-    std::string text;    // the help or version text, ending in a line feed
-};
+using CommandLineOutcome = CommandLineReading<GridRequest>;
 
 // The arguments after the program's name. Throws UsageError naming the problem.
 CommandLineOutcome readGridCommandLine(const std::vector<std::string>& arguments);

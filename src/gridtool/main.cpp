@@ -9,11 +9,9 @@
 #include "grid/grid_table.hpp"
 #include "grid/grid_title.hpp"
 #include "gridtool/output_device.hpp"
+#include "offer_cli/companion_streams.hpp"
 #include "offer_cli/offer_defaults.hpp"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <new>
 #include <string>
 #include <string_view>
@@ -23,30 +21,7 @@ namespace {
 
 using namespace responda;
 
-constexpr int UsageStatus = 2;
-constexpr int FailureStatus = 1;
-
-int complain(const std::string& problem, int status) {
-    std::fprintf(stderr, "responda-grid: %s\n", problem.c_str());
-    return status;
-}
-
-// A write to standard output that failed, with errno's reason.
-struct OutputFailure {
-    int error;
-};
-
-void writeOut(std::string_view text) {
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
-        throw OutputFailure{errno};
-    }
-}
-
-void finishOutput() {
-    if (std::fflush(stdout) != 0) {
-        throw OutputFailure{errno};
-    }
-}
+constexpr std::string_view ProgramName = "responda-grid";
 
 std::string render(const GridRequest& request, const OfferDefaults& defaults, const Grid& grid) {
     switch (request.output) {
@@ -73,9 +48,9 @@ std::string render(const GridRequest& request, const OfferDefaults& defaults, co
 void writeGrid(const GridRequest& request, const OfferDefaults& defaults) {
     const Grid grid = buildGrid(request, defaults);
     if (request.output == GridOutput::Json) {
-        writeJson(request, defaults, grid, writeOut);
+        writeJson(request, defaults, grid, writeOutput);
     } else {
-        writeOut(render(request, defaults, grid));
+        writeOutput(render(request, defaults, grid));
     }
     finishOutput();
 }
@@ -109,24 +84,21 @@ int main(int argc, char** argv) {
     try {
         const CommandLineOutcome outcome = readGridCommandLine(arguments);
         if (outcome.kind != CommandLineOutcome::Kind::Run) {
-            writeOut(outcome.text);
+            writeOutput(outcome.text);
             finishOutput();
             return 0;
         }
         const OfferDefaults defaults = loadOfferDefaults(outcome.request.offer);
-        for (const std::string& warning : defaults.warnings) {
-            std::fprintf(stderr, "responda-grid: warning: %s\n", warning.c_str());
-        }
+        warnOfDefaults(ProgramName, defaults);
         writeGrid(outcome.request, defaults);
         return 0;
     } catch (const UsageError& problem) {
-        return complain(problem.what(), UsageStatus);
+        return complain(ProgramName, problem.what(), UsageStatus);
     } catch (const DefaultsFileProblem& problem) {
-        return complain(problem.what(), FailureStatus);
+        return complain(ProgramName, problem.what(), FailureStatus);
     } catch (const OutputFailure& failure) {
-        return complain(std::string("cannot write the output: ") + std::strerror(failure.error),
-                        FailureStatus);
+        return complain(ProgramName, failure.what(), FailureStatus);
     } catch (const std::bad_alloc&) {
-        return complain("out of memory: ask for fewer rows or columns", FailureStatus);
+        return complain(ProgramName, "out of memory: ask for fewer rows or columns", FailureStatus);
     }
 }

@@ -1,6 +1,9 @@
 #include "offer_cli/command_parse.hpp"
 
+#include "offer_cli/unknown_options.hpp"
 #include "offer_cli/value_list.hpp"
+
+#include <algorithm>
 
 namespace responda {
 
@@ -23,8 +26,32 @@ bool asksForHelpOrVersion(const std::string& argument) {
     return argument == "-h" || argument == "--help" || argument == "--version";
 }
 
+void requireCommandFirst(const std::vector<std::string>& arguments, const CommandChoice& choice) {
+    const std::string seeHelp = " (see " + std::string(choice.program) + " --help)";
+    if (arguments.empty()) {
+        throw UsageError(std::string(choice.saying) + ", then the options" + seeHelp);
+    }
+    const std::string& first = arguments.front();
+    const auto& names = choice.names;
+    if (std::find(names.begin(), names.end(), first) != names.end() ||
+        asksForHelpOrVersion(first)) {
+        return;
+    }
+    if (first.starts_with('-')) {
+        throw UsageError("unknown option " + first.substr(0, first.find('=')) + "; " +
+                         std::string(choice.saying) + " first" + seeHelp);
+    }
+    const std::optional<std::string> meant = nearestWord(first, names);
+    throw UsageError("\"" + first + "\" is not " + std::string(choice.kind) + ": " +
+                     (meant ? "did you mean " + *meant + "?" : std::string(choice.saying)) +
+                     seeHelp);
+}
+
 ParsedCommandLine parseCommandLine(CLI::App& app, const std::vector<std::string>& arguments,
-                                   std::string_view help) {
+                                   std::string_view help, KnownOptionsCheck requireKnown) {
+    if (std::none_of(arguments.begin(), arguments.end(), asksForHelpOrVersion)) {
+        requireKnown(app, arguments);
+    }
     // CLI11 takes the arguments last first.
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     try {

@@ -257,33 +257,8 @@ void describe(CLI::App& app, Typed& typed) {
     addOutputOptions(table, typed, false);
 }
 
-const std::vector<std::string> Commands{"read", "plan", "table"};
-
-bool isCommand(const std::string& word) {
-    return std::find(Commands.begin(), Commands.end(), word) != Commands.end();
-}
-
 std::string seeHelp() {
     return " (see " + std::string(ProgramName) + " --help)";
-}
-
-// CLI11 would only say that a subcommand is required.
-void requireCommandFirst(const std::vector<std::string>& arguments) {
-    if (arguments.empty()) {
-        throw UsageError("say read, plan or table, then the options" + seeHelp());
-    }
-    const std::string& first = arguments.front();
-    if (isCommand(first) || asksForHelpOrVersion(first)) {
-        return;
-    }
-    if (first.starts_with('-')) {
-        throw UsageError("unknown option " + first.substr(0, first.find('=')) +
-                         "; say read, plan or table first" + seeHelp());
-    }
-    const std::optional<std::string> meant = nearestWord(first, Commands);
-    throw UsageError("\"" + first + "\" is not a command: " +
-                     (meant ? "did you mean " + *meant + "?" : "say read, plan or table") +
-                     seeHelp());
 }
 
 // An option of another command is named as such, any other unknown one with the nearest
@@ -334,14 +309,15 @@ TestRequest requestOf(const Typed& typed, TestCommand command) {
 } // namespace
 
 TestCommandLine readTestCommandLine(const std::vector<std::string>& arguments) {
-    requireCommandFirst(arguments);
+    requireCommandFirst(arguments, {.program = ProgramName,
+                                    .names = {"read", "plan", "table"},
+                                    .saying = "say read, plan or table",
+                                    .kind = "a command"});
     CLI::App app("", ProgramName);
     Typed typed;
     describe(app, typed);
-    if (std::none_of(arguments.begin(), arguments.end(), asksForHelpOrVersion)) {
-        requireKnownOptions(app, arguments);
-    }
-    const ParsedCommandLine parsed = parseCommandLine(app, arguments, HelpText);
+    const ParsedCommandLine parsed =
+        parseCommandLine(app, arguments, HelpText, requireKnownOptions);
     if (parsed.kind != CommandLineKind::Run) {
         return {parsed.kind, {}, parsed.text};
     }

@@ -11,12 +11,7 @@
 
 namespace responda {
 
-struct TestCommandLine {
-    using Kind = CommandLineKind;
-    Kind kind = Kind::Run;
-    TestRequest request; // with Run
-    std::string text;    // the help or version text, ending in a line feed
-};
+using TestCommandLine = CommandLineReading<TestRequest>;
 
 // The arguments after the program's name. Throws UsageError naming the problem.
 TestCommandLine readTestCommandLine(const std::vector<std::string>& arguments);

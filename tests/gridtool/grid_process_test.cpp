@@ -2,8 +2,7 @@
 // status, and that it leaves every file as it found it.
 
 #include "defaults/defaults_layout.hpp"
-#include "support/disk_files.hpp"
-#include "support/program_run.hpp"
+#include "support/companion_process.hpp"
 
 #include <gtest/gtest.h>
 
@@ -21,31 +20,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class GridProcess : public ::testing::Test {
+class GridProcess : public CompanionProcess {
   protected:
-    void SetUp() override { folder_ = freshFolder("responda-grid"); }
-    void TearDown() override { fs::remove_all(folder_); }
+    GridProcess() : CompanionProcess(RESPONDA_GRID_BINARY) {}
 
-    // The program with these arguments in the test's folder, its standard output kept
-    // unless `output` names a device for it.
-    ProgramOutcome run(const std::vector<std::string>& arguments, const fs::path& output = {}) {
-        return runProgram(RESPONDA_GRID_BINARY, arguments, folder_, output);
+    // Under a limit of address space, its output thrown away.
+    ProgramOutcome runLimited(const std::vector<std::string>& arguments, std::size_t bytes) const {
+        return run(arguments, "/dev/null", bytes);
     }
-
-    // The same under a limit of address space, its output thrown away.
-    ProgramOutcome runLimited(const std::vector<std::string>& arguments, std::size_t bytes) {
-        return runProgram(RESPONDA_GRID_BINARY, arguments, folder_, "/dev/null", bytes);
-    }
-
-    std::set<std::string> folderContents() const {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder_)) {
-            names.insert(entry.path().filename());
-        }
-        return names;
-    }
-
-    fs::path folder_;
 };
 
 std::vector<std::uint8_t> builtInDefaultsFile() {
@@ -116,17 +98,6 @@ TEST_F(GridProcess, WithoutRspIniOrWithAnEmptyOneTakesTheBuiltInAverages) {
               std::string::npos);
     EXPECT_EQ(empty.out.substr(empty.out.find("response %")),
               none.out.substr(none.out.find("response %")));
-}
-
-struct Refusal {
-    const char* name;
-    std::vector<std::string> arguments;
-    int status;
-    const char* line; // on standard error, after "responda-grid: "
-};
-
-void PrintTo(const Refusal& c, std::ostream* out) {
-    *out << c.name;
 }
 
 class GridRefusals : public GridProcess, public ::testing::WithParamInterface<Refusal> {};

@@ -2,8 +2,7 @@
 // status, and that it leaves every file as it found it.
 
 #include "defaults/defaults_layout.hpp"
-#include "support/disk_files.hpp"
-#include "support/program_run.hpp"
+#include "support/companion_process.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,25 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TestProcess : public ::testing::Test {
+class TestProcess : public CompanionProcess {
   protected:
-    void SetUp() override { folder_ = freshFolder("responda-test"); }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    ProgramOutcome run(const std::vector<std::string>& arguments, const fs::path& output = {},
-                       std::size_t addressSpaceBytes = 0) {
-        return runProgram(RESPONDA_TEST_BINARY, arguments, folder_, output, addressSpaceBytes);
-    }
-
-    std::set<std::string> folderContents() const {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder_)) {
-            names.insert(entry.path().filename());
-        }
-        return names;
-    }
-
-    fs::path folder_;
+    TestProcess() : CompanionProcess(RESPONDA_TEST_BINARY) {}
 };
 
 TEST_F(TestProcess, ReadsTheIssuesTestAndWritesNoFile) {
@@ -137,17 +120,6 @@ TEST_F(TestProcess, OutOfMemoryIsOneLineAndStatusOne) {
     EXPECT_EQ(limited.status, 1);
     EXPECT_EQ(limited.err, "responda-test: out of memory\n");
 #endif
-}
-
-struct Refusal {
-    const char* name;
-    std::vector<std::string> arguments;
-    int status;
-    const char* line; // on standard error, after "responda-test: "
-};
-
-void PrintTo(const Refusal& c, std::ostream* out) {
-    *out << c.name;
 }
 
 class TestRefusals : public TestProcess, public ::testing::WithParamInterface<Refusal> {};
