@@ -83,11 +83,12 @@ CursesConsole::CursesConsole() : ownTerminal_(true) {
     // The user's character set, for letters beyond ASCII in the answers: the one part of
     // the locale the program takes (numbers and messages stay as they are).
     std::setlocale(LC_CTYPE, "");
+    // Before curses starts, which then leaves Ctrl+C to this handler instead of putting
+    // in its own only to have it replaced.
+    installBreakHandler();
     saveTerminalSettings();
     start(TerminalDevice{nullptr, stdout, stdin});
     armTerminalRestore();
-    // After curses has started, so this handler, not curses' own, answers Ctrl+C.
-    installBreakHandler();
 }
 
 CursesConsole::CursesConsole(TerminalDevice device) {

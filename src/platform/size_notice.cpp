@@ -31,7 +31,7 @@ const std::array<Sentence, 4> HowToGetRoom = {{
 // counts; shown as a blank.
 constexpr char Unparted = '_';
 
-// What is wrong, from the fullest words to the shortest.
+// What is wrong, from the fullest words to the shortest; the '_' are Unparted.
 std::array<std::string, 3> whatIsWrong(int columns, int rows) {
     const std::string neededColumns = std::to_string(ScreenModel::Columns);
     const std::string neededRows = std::to_string(ScreenModel::Rows);

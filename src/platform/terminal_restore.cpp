@@ -1,6 +1,7 @@
 #include "platform/terminal_restore.hpp"
 
 #include "platform/child_group.hpp"
+#include "platform/held_signals.hpp"
 
 #include <algorithm>
 #include <array>
@@ -57,9 +58,6 @@ termios savedSettings{};
 volatile std::sig_atomic_t settingsSaved = 0;
 volatile std::sig_atomic_t armed = 0;
 
-// The signals' actions as the program found them, before curses installed any.
-std::array<struct sigaction, handledSignals.size()> originalActions{};
-
 // Attributes off, default colours, cursor shown, keypad off, alternate screen left.
 std::array<char, 512> leaveSequence{};
 std::size_t leaveLength = 0;
@@ -109,12 +107,23 @@ bool showsLastScreen(int signal) {
     return false;
 }
 
+// Once curses has left the terminal, as the signal would have acted before it started.
+void takeDefaultAction(int signal) {
+    struct sigaction usual {};
+    usual.sa_handler = SIG_DFL;
+    sigaction(signal, &usual, nullptr);
+    raise(signal); // held until the handler returns
+}
+
 void onEndingSignal(int signal) {
     // A print queue still at work would outlive the program.
     endChildGroup();
-    const bool wasArmed = armed != 0;
+    if (armed == 0) {
+        takeDefaultAction(signal);
+        return;
+    }
     restoreFromHandler();
-    if (wasArmed && showsLastScreen(signal)) {
+    if (showsLastScreen(signal)) {
         const ScreenText& last = lastScreens[static_cast<std::size_t>(lastScreenIndex)];
         writeAll(last.text.data(), last.length);
     }
@@ -154,21 +163,19 @@ void appendCapability(const char* value) {
     leaveLength += length;
 }
 
-void install(int signal, void (*handler)(int), int flags) {
+// The action it replaces goes to `replaced`, when given.
+void install(int signal, void (*handler)(int), int flags, struct sigaction* replaced = nullptr) {
     struct sigaction action {};
     action.sa_handler = handler;
     sigfillset(&action.sa_mask);
     action.sa_flags = flags;
-    sigaction(signal, &action, nullptr);
+    sigaction(signal, &action, replaced);
 }
 
 } // namespace
 
 void saveTerminalSettings() {
     settingsSaved = tcgetattr(KeyboardFd, &savedSettings) == 0 ? 1 : 0;
-    for (std::size_t i = 0; i < handledSignals.size(); ++i) {
-        sigaction(handledSignals[i].signal, nullptr, &originalActions[i]);
-    }
 }
 
 void armTerminalRestore() {
@@ -178,28 +185,29 @@ void armTerminalRestore() {
          {exit_attribute_mode, orig_pair, cursor_normal, keypad_local, exit_ca_mode}) {
         appendCapability(value);
     }
-    for (std::size_t i = 0; i < handledSignals.size(); ++i) {
-        const HandledSignal& handled = handledSignals[i];
+    // Held while each handler is put in, so that an ignored one gets its way back
+    // before it could act; setting it ignored again drops one that came meanwhile.
+    const EndingSignalsHeld held;
+    for (const HandledSignal& handled : handledSignals) {
         if (!handled.ending) {
             install(handled.signal, onCrashSignal, SA_RESETHAND);
-        } else if (originalActions[i].sa_handler != SIG_IGN) {
-            install(handled.signal, onEndingSignal, 0);
-        } else {
-            // An ignored signal (a hangup under nohup) stays ignored.
-            sigaction(handled.signal, &originalActions[i], nullptr);
+            continue;
+        }
+        // An ignored signal (a hangup under nohup) stays ignored. Curses, started by
+        // now, leaves an ignored signal as it found it.
+        struct sigaction found {};
+        install(handled.signal, onEndingSignal, 0, &found);
+        if (found.sa_handler == SIG_IGN) {
+            sigaction(handled.signal, &found, nullptr);
         }
     }
     armed = 1;
 }
 
+// The handlers stay: each passes its signal on to the default action from here on,
+// which is all that putting the actions back would bring about at the program's end.
 void disarmTerminalRestore() {
-    if (armed == 0) {
-        return;
-    }
     armed = 0;
-    for (std::size_t i = 0; i < handledSignals.size(); ++i) {
-        sigaction(handledSignals[i].signal, &originalActions[i], nullptr);
-    }
 }
 
 void turnOffFlowControl(int keyboardFd) {

@@ -9,8 +9,7 @@
 
 namespace responda {
 
-// Before curses starts: remembers the terminal settings of the keyboard and how the
-// signals below were handled.
+// Before curses starts: remembers the terminal settings of the keyboard.
 void saveTerminalSettings();
 // Once curses runs: the signals that end the program (SIGTERM, SIGHUP, SIGQUIT, SIGALRM,
 // SIGUSR1 and the rest, unless ignored) restore the terminal and end the program with

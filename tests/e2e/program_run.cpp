@@ -76,6 +76,12 @@ void RealTerminal::startUnder(const std::string& type) {
     launch(launchScript(shellQuoted(RESPONDA_BINARY), shellQuoted(type)), 80, 25);
 }
 
+void RealTerminal::startIgnoring(const std::string& signals) {
+    const std::string command =
+        "env --ignore-signal=" + signals + " " + shellQuoted(RESPONDA_BINARY);
+    launch(launchScript(command, terminalType()), 80, 25);
+}
+
 // The ordinary user may not reach the build tree: the program is copied next to its
 // files first.
 void RealTerminal::startAsOrdinaryUser(const std::string& workingFolder, const std::string& limit) {

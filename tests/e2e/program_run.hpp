@@ -34,6 +34,8 @@ class RealTerminal : public ::testing::Test {
     void startWith(const std::string& environment, int columns = 80, int rows = 25);
     // The same, 80 by 25, with TERM naming that terminal description instead of tmux's.
     void startUnder(const std::string& terminalType);
+    // The same, 80 by 25, with those signals ignored from the start ("HUP", as nohup).
+    void startIgnoring(const std::string& signals);
     // The same, with the rights of an ordinary user even when the tests run as the
     // superuser: the directory is handed over to that user first. The program works
     // in the given folder of the directory, if any, whose rights may then keep out

@@ -17,6 +17,7 @@ struct WayOut {
     int signal;             // for the two ways with a signal
     int status;             // as the shell reports it
     const char* lastScreen; // printed on the normal screen at the end, if anything
+    const char* ignoredFromTheStart = nullptr; // signals, as env --ignore-signal takes them
 };
 
 void PrintTo(const WayOut& way, std::ostream* out) {
@@ -27,7 +28,11 @@ class WaysOut : public RealTerminal, public ::testing::WithParamInterface<WayOut
 
 TEST_P(WaysOut, LeaveTheTerminalAsTheShellHadIt) {
     const WayOut& way = GetParam();
-    start();
+    if (way.ignoredFromTheStart != nullptr) {
+        startIgnoring(way.ignoredFromTheStart);
+    } else {
+        start();
+    }
     ASSERT_TRUE(pane().waitForText("R E S P O N D A")) << pane().capture();
     const int pid = programPid();
     ASSERT_GT(pid, 0);
@@ -87,7 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
         WayOut{"ProcessorTimeLimit", Exit::Signal, SIGXCPU, 128 + SIGXCPU, nullptr},
         // A broken pipe never ends it: the signal is ignored.
         WayOut{"BrokenPipe", Exit::IgnoredSignalThenMenuChoice7, SIGPIPE, 0,
-               "Thank you for using RESPONDA."}),
+               "Thank you for using RESPONDA."},
+        // A signal ignored when the program starts (a hang-up under nohup) stays so.
+        WayOut{"HangUpUnderNohup", Exit::IgnoredSignalThenMenuChoice7, SIGHUP, 0,
+               "Thank you for using RESPONDA.", "HUP"}),
     [](const ::testing::TestParamInfo<WayOut>& way) { return std::string(way.param.name); });
 
 } // namespace
