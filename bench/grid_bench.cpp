@@ -29,7 +29,9 @@ void gridCsv100x100(benchmark::State& state) {
     const GridRequest request = hundredByHundred();
     const OfferDefaults defaults = normalisedBuiltIn();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(renderCsv(buildGrid(request, defaults)));
+        std::string csv;
+        writeCsv(buildGrid(request, defaults), appendingTo(csv));
+        benchmark::DoNotOptimize(csv);
     }
 }
 BENCHMARK(gridCsv100x100)->Unit(benchmark::kMillisecond);
@@ -39,7 +41,9 @@ void gridTable100x100(benchmark::State& state) {
     const GridRequest request = hundredByHundred();
     const OfferDefaults defaults = normalisedBuiltIn();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(renderTable(buildGrid(request, defaults), 80));
+        std::string table;
+        writeTable(buildGrid(request, defaults), 80, appendingTo(table));
+        benchmark::DoNotOptimize(table);
     }
 }
 BENCHMARK(gridTable100x100)->Unit(benchmark::kMillisecond);

@@ -49,14 +49,19 @@ void drawEveryForm(GridRequest request) {
         return; // the program refuses such overrides
     }
     const Grid grid = buildGrid(request, defaults);
-    const std::string csv = renderCsv(grid);
+    std::string csv;
+    writeCsv(grid, appendingTo(csv));
     require(static_cast<std::size_t>(std::count(csv.begin(), csv.end(), '\n')) ==
             request.rows.size() + 2);
-    require(!renderTable(grid, 80).empty());
+    std::string table;
+    writeTable(grid, 80, appendingTo(table));
+    require(!table.empty());
     require(!renderTitle(request, defaults, 80).empty());
-    require(!renderTidy(request, defaults, grid).empty());
+    std::string tidy;
+    writeTidy(request, defaults, grid, appendingTo(tidy));
+    require(!tidy.empty());
     std::string json;
-    writeJson(request, defaults, grid, [&](std::string_view part) { json += part; });
+    writeJson(request, defaults, grid, appendingTo(json));
     require(json.starts_with("{\n") && json.ends_with("\n}\n"));
     if (grid.columns.size() <= ChartMarkers.size()) {
         require(!renderChart(grid, 80, ChartCharacters::Unicode).empty());

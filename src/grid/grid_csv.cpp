@@ -15,27 +15,26 @@ std::string_view columnAxisName(OfferAnalysis analysis, GridColumns across) {
     return analysis == OfferAnalysis::QuickCheck ? "cpm" : "space cost";
 }
 
-std::string renderCsv(const Grid& grid) {
-    std::string csv(rowAxisName(grid.analysis));
+void writeCsv(const Grid& grid, const TextSink& write) {
+    std::string line(rowAxisName(grid.analysis));
     const std::string axis(columnAxisName(grid.analysis, grid.across));
     for (const GridColumn& column : grid.columns) {
-        csv += "," + axis + " " + column.heading.text;
+        line += "," + axis + " " + column.heading.text;
     }
-    csv += "\n";
+    write(line + "\n");
     for (std::size_t row = 0; row < grid.rows.size(); ++row) {
-        csv += grid.rows[row].text;
+        line = grid.rows[row].text;
         for (const GridColumn& column : grid.columns) {
             const std::optional<float>& cell = column.cells[row];
-            csv += "," + (cell ? csvCell(grid.figure, *cell) : std::string("error"));
+            line += "," + (cell ? csvCell(grid.figure, *cell) : std::string("error"));
         }
-        csv += "\n";
+        write(line + "\n");
     }
-    csv += "breakeven";
+    line = "breakeven";
     for (const GridColumn& column : grid.columns) {
-        csv += "," + csvBreakeven(grid.analysis, column.breakeven);
+        line += "," + csvBreakeven(grid.analysis, column.breakeven);
     }
-    csv += "\n";
-    return csv;
+    write(line + "\n");
 }
 
 } // namespace responda

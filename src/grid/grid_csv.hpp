@@ -4,6 +4,7 @@
 // or number of orders, and the breakeven row.
 
 #include "grid/grid.hpp"
+#include "offer_cli/text_sink.hpp"
 
 #include <string>
 
@@ -15,6 +16,7 @@ std::string_view rowAxisName(OfferAnalysis analysis);
 // The name of the columns' axis: "price", "cpm" or "space cost".
 std::string_view columnAxisName(OfferAnalysis analysis, GridColumns across);
 
-std::string renderCsv(const Grid& grid);
+// A line at a time.
+void writeCsv(const Grid& grid, const TextSink& write);
 
 } // namespace responda

@@ -214,8 +214,8 @@ class JsonDocumentWriter {
 
 } // namespace
 
-std::string renderTidy(const GridRequest& request, const OfferDefaults& defaults,
-                       const Grid& grid) {
+void writeTidy(const GridRequest& request, const OfferDefaults& defaults, const Grid& grid,
+               const TextSink& write) {
     const OfferAnalysis analysis = grid.analysis;
     const bool quick = analysis == OfferAnalysis::QuickCheck;
     const std::vector<DefaultInUse> used = defaultsInUse(defaults);
@@ -228,7 +228,7 @@ std::string renderTidy(const GridRequest& request, const OfferDefaults& defaults
     appendNames(header, offer);
     const std::vector<std::string> defaultNames = defaultsFields(used, true);
     header.insert(header.end(), defaultNames.begin(), defaultNames.end());
-    std::string csv = csvLine(header);
+    write(csvLine(header));
 
     std::vector<std::string> defaultTexts;
     for (const std::string& text : defaultsFields(used, false)) {
@@ -247,10 +247,9 @@ std::string renderTidy(const GridRequest& request, const OfferDefaults& defaults
             appendTexts(fields, breakevenFields(analysis, column.breakeven));
             appendTexts(fields, offer);
             fields.insert(fields.end(), defaultTexts.begin(), defaultTexts.end());
-            csv += csvLine(fields);
+            write(csvLine(fields));
         }
     }
-    return csv;
 }
 
 void writeJson(const GridRequest& request, const OfferDefaults& defaults, const Grid& grid,

@@ -12,9 +12,11 @@
 
 namespace responda {
 
-std::string renderTidy(const GridRequest& request, const OfferDefaults& defaults, const Grid& grid);
-// The document a part at a time, the largest a column's cells, so that a grid of any
-// size is written without the whole document in memory.
+// Each written a part at a time, so that a grid of any size is written without the
+// whole text in memory: the CSV a record at a time, the JSON document's largest part
+// a column's cells.
+void writeTidy(const GridRequest& request, const OfferDefaults& defaults, const Grid& grid,
+               const TextSink& write);
 void writeJson(const GridRequest& request, const OfferDefaults& defaults, const Grid& grid,
                const TextSink& write);
 

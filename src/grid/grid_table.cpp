@@ -62,8 +62,8 @@ void appendRightAligned(std::string& line, const std::string& text, std::size_t 
     line += text;
 }
 
-void appendBlock(std::string& table, const TextColumn& labels,
-                 const std::vector<TextColumn>& columns, std::size_t first, std::size_t end) {
+void writeBlock(const TextColumn& labels, const std::vector<TextColumn>& columns, std::size_t first,
+                std::size_t end, const TextSink& write) {
     for (std::size_t line = 0; line < labels.texts.size(); ++line) {
         std::string text;
         appendRightAligned(text, labels.texts[line], labels.width);
@@ -71,7 +71,7 @@ void appendBlock(std::string& table, const TextColumn& labels,
             appendRightAligned(text, columns[c].texts[line], columns[c].width);
         }
         text.erase(text.find_last_not_of(' ') + 1);
-        table += text + "\n";
+        write(text + "\n");
     }
 }
 
@@ -96,13 +96,12 @@ std::string breakevenNotes(const Grid& grid, int width) {
     return text;
 }
 
-std::string renderTable(const Grid& grid, int width) {
+void writeTable(const Grid& grid, int width, const TextSink& write) {
     const TextColumn labels = labelColumn(grid);
     std::vector<TextColumn> columns;
     for (const GridColumn& column : grid.columns) {
         columns.push_back(textColumn(grid, column));
     }
-    std::string table;
     const std::size_t room = static_cast<std::size_t>(std::max(width, 0));
     for (std::size_t first = 0; first < columns.size();) {
         std::size_t end = first + 1; // at least one column a block, however narrow
@@ -111,13 +110,15 @@ std::string renderTable(const Grid& grid, int width) {
             used += columns[end++].width;
         }
         if (first > 0) {
-            table += "\n";
+            write("\n");
         }
-        appendBlock(table, labels, columns, first, end);
+        writeBlock(labels, columns, first, end, write);
         first = end;
     }
     const std::string explained = breakevenNotes(grid, width);
-    return explained.empty() ? table : table + "\n" + explained;
+    if (!explained.empty()) {
+        write("\n" + explained);
+    }
 }
 
 } // namespace responda

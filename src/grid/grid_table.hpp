@@ -5,12 +5,14 @@
 // blocks of columns that each fit the width.
 
 #include "grid/grid.hpp"
+#include "offer_cli/text_sink.hpp"
 
 #include <string>
 
 namespace responda {
 
-std::string renderTable(const Grid& grid, int width);
+// A line at a time; every cell's text is worked out first, for the columns' widths.
+void writeTable(const Grid& grid, int width, const TextSink& write);
 
 // A line for each word of the breakeven row and for a cell whose arithmetic failed,
 // saying what it means; empty when there is none.

@@ -23,34 +23,38 @@ using namespace responda;
 
 constexpr std::string_view ProgramName = "responda-grid";
 
-std::string render(const GridRequest& request, const OfferDefaults& defaults, const Grid& grid) {
-    switch (request.output) {
-    case GridOutput::Csv:
-        return renderCsv(grid);
-    case GridOutput::Tidy:
-        return renderTidy(request, defaults, grid);
-    case GridOutput::Json:
-    case GridOutput::Table:
-    case GridOutput::Chart:
-        break;
-    }
+// The table or the chart under its title block.
+void writeForPeople(const GridRequest& request, const OfferDefaults& defaults, const Grid& grid,
+                    const TextSink& write) {
     const int width = outputWidth(request.width);
-    const std::string title = renderTitle(request, defaults, width);
+    write(renderTitle(request, defaults, width) + "\n");
     if (request.output == GridOutput::Chart) {
         const auto characters = localeIsUtf8() ? ChartCharacters::Unicode : ChartCharacters::Ascii;
-        return title + "\n" + renderChart(grid, width, characters);
+        write(renderChart(grid, width, characters));
+    } else {
+        writeTable(grid, width, write);
     }
-    return title + "\n" + renderTable(grid, width);
 }
 
-// Every form but JSON at once, so that a failure leaves nothing half written on
-// standard output; JSON, the largest by far, as it is made.
+// Every form as it is made, so that none is held whole: a write that fails part of
+// the way leaves what was written.
 void writeGrid(const GridRequest& request, const OfferDefaults& defaults) {
     const Grid grid = buildGrid(request, defaults);
-    if (request.output == GridOutput::Json) {
-        writeJson(request, defaults, grid, writeOutput);
-    } else {
-        writeOutput(render(request, defaults, grid));
+    const TextSink write = writeOutput;
+    switch (request.output) {
+    case GridOutput::Csv:
+        writeCsv(grid, write);
+        break;
+    case GridOutput::Tidy:
+        writeTidy(request, defaults, grid, write);
+        break;
+    case GridOutput::Json:
+        writeJson(request, defaults, grid, write);
+        break;
+    case GridOutput::Table:
+    case GridOutput::Chart:
+        writeForPeople(request, defaults, grid, write);
+        break;
     }
     finishOutput();
 }

@@ -20,7 +20,7 @@ void writeAnswer(const TestRequest& request, const TestOffer& offer, const Assum
 std::string answerTo(const TestRequest& request, const TestOffer& offer,
                      const Assumptions& assumptions) {
     std::string text;
-    writeAnswer(request, offer, assumptions, [&](std::string_view part) { text += part; });
+    writeAnswer(request, offer, assumptions, appendingTo(text));
     return text;
 }
 

@@ -1,6 +1,5 @@
 // The table's blocks and notes, on small grids made by hand.
 
-#include "grid/grid_table.hpp"
 #include "grid/hand_made_grid.hpp"
 
 #include <gtest/gtest.h>
@@ -13,11 +12,12 @@ namespace {
 
 using testing::linesOf;
 using testing::risingGrid;
+using testing::tableText;
 
 TEST(Table, AWideGridIsSplitIntoBlocksThatEachFit) {
     const Grid grid = risingGrid(12, {0.5f, 1.0f, 3.0f});
     for (int width : {80, 50}) {
-        const std::vector<std::string> lines = linesOf(renderTable(grid, width));
+        const std::vector<std::string> lines = linesOf(tableText(grid, width));
         int headings = 0;
         for (const std::string& line : lines) {
             EXPECT_LE(line.size(), static_cast<std::size_t>(width)) << line;
@@ -25,7 +25,7 @@ TEST(Table, AWideGridIsSplitIntoBlocksThatEachFit) {
                 ++headings;
             }
         }
-        const std::string table = renderTable(grid, width);
+        const std::string table = tableText(grid, width);
         for (int c = 0; c < 12; ++c) {
             const std::string heading = "$" + std::to_string(40 + c) + ".00";
             EXPECT_EQ(table.find(heading), table.rfind(heading)) << heading;
@@ -38,7 +38,7 @@ TEST(Table, AWideGridIsSplitIntoBlocksThatEachFit) {
 }
 
 TEST(Table, FiguresLineUpWithTheBracketedLosses) {
-    const std::vector<std::string> lines = linesOf(renderTable(risingGrid(1, {0.5f, 3.0f}), 80));
+    const std::vector<std::string> lines = linesOf(tableText(risingGrid(1, {0.5f, 3.0f}), 80));
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "response %    $40.00");
     EXPECT_EQ(lines[1], "       0.5  ($20,000)");
@@ -50,12 +50,12 @@ TEST(Table, NotesExplainOnlyTheWordsThatAppear) {
     Grid grid = risingGrid(3, {1.0f, 2.0f});
     grid.columns[0].breakeven = {BreakevenCase::PriceNotAboveFulfillment};
     grid.columns[2].cells[1].reset();
-    const std::string table = renderTable(grid, 80);
+    const std::string table = tableText(grid, 80);
     EXPECT_NE(table.find("never: "), std::string::npos);
     EXPECT_NE(table.find("error: "), std::string::npos);
     EXPECT_EQ(table.find("impossible"), std::string::npos);
     EXPECT_EQ(table.find("no hope"), std::string::npos);
-    EXPECT_EQ(renderTable(risingGrid(3, {1.0f}), 80).find(':'), std::string::npos);
+    EXPECT_EQ(tableText(risingGrid(3, {1.0f}), 80).find(':'), std::string::npos);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // they render.
 
 #include "grid/grid.hpp"
+#include "grid/grid_table.hpp"
 
 #include <sstream>
 #include <string>
@@ -18,6 +19,13 @@ inline std::vector<std::string> linesOf(const std::string& text) {
         lines.push_back(line);
     }
     return lines;
+}
+
+// The table as it is written, whole.
+inline std::string tableText(const Grid& grid, int width) {
+    std::string text;
+    writeTable(grid, width, appendingTo(text));
+    return text;
 }
 
 inline ListedValue value(float v) {

@@ -271,7 +271,8 @@ TEST_F(GridProcess, OutOfMemoryIsOneLineAndStatusOne) {
     const std::vector<std::string> million = {"quick",    "--cpm",      "450",         "--price",
                                               "1:1000:1", "--response", "0.1:100:0.1", "--builtin"};
     EXPECT_EQ(run(million, "/dev/null").status, 0) << "without a limit the grid is drawn";
-    const ProgramOutcome limited = runLimited(million, 100000 * 1024);
+    // Room for the grid but not for every cell's text in the table.
+    const ProgramOutcome limited = runLimited(million, 60000 * 1024);
     EXPECT_EQ(limited.status, 1);
     EXPECT_EQ(limited.err, "responda-grid: out of memory: ask for fewer rows or columns\n");
     // JSON's parts free themselves with allocations of their own: memory running out
@@ -284,10 +285,15 @@ TEST_F(GridProcess, OutOfMemoryIsOneLineAndStatusOne) {
         EXPECT_EQ(outcome.err, "responda-grid: out of memory: ask for fewer rows or columns\n")
             << kibibytes << " KiB";
     }
-    // The document is written as it is made: 180 MB of it once needed more than 1 GB.
-    const ProgramOutcome streamed = runLimited(json, 150000 * 1024);
-    EXPECT_EQ(streamed.status, 0);
-    EXPECT_EQ(streamed.err, "");
+    // The long forms are written as they are made: 180 MB of JSON once needed more
+    // than 1 GB, 230 MB of long-form CSV more than 300 MB.
+    for (const char* form : {"--json", "--tidy"}) {
+        std::vector<std::string> arguments = million;
+        arguments.emplace_back(form);
+        const ProgramOutcome streamed = runLimited(arguments, 150000 * 1024);
+        EXPECT_EQ(streamed.status, 0) << form;
+        EXPECT_EQ(streamed.err, "") << form;
+    }
 #endif
 }
 
