@@ -12,10 +12,8 @@ void ScreenModel::setColours(std::uint8_t foreground, std::uint8_t background) {
 }
 
 void ScreenModel::clear() {
-    // One blank row copied 25 times: every screen starts with a clear.
-    std::array<Cell, Columns> blankRow;
-    blankRow.fill(Cell{' ', foreground_, background_});
-    cells_.fill(blankRow);
+    // Every screen starts with a clear.
+    cells_.fill(Cell{L' ', foreground_, background_});
     row_ = 1;
     column_ = 1;
 }
@@ -52,7 +50,7 @@ void ScreenModel::writeAscii(std::string_view text) {
         const auto room = static_cast<std::size_t>(Columns - column_ + 1);
         const auto span = text.substr(0, room);
         releaseSpan(column_, column_ + static_cast<int>(span.size()) - 1);
-        Cell* cell = &cells_[row_ - 1][column_ - 1];
+        Cell* cell = &cells_[index(row_, column_)];
         for (char ch : span) {
             *cell++ = Cell{static_cast<unsigned char>(ch), foreground_, background_};
         }
@@ -69,7 +67,7 @@ void ScreenModel::writeWide(wchar_t ch, int columns) {
         endLine();
     }
     releaseSpan(column_, column_ + columns - 1);
-    Cell* cell = &cells_[row_ - 1][column_ - 1];
+    Cell* cell = &cells_[index(row_, column_)];
     cell[0] = Cell{ch, foreground_, background_};
     if (columns == 2) {
         cell[1] = Cell{L' ', foreground_, background_, true};
@@ -78,18 +76,24 @@ void ScreenModel::writeWide(wchar_t ch, int columns) {
 }
 
 void ScreenModel::releaseSpan(int first, int last) {
-    auto& cells = cells_[row_ - 1];
-    if (cells[first - 1].rightHalf && first > 1) {
-        cells[first - 2].ch = L' ';
+    Cell* cells = rowCells(row_);
+    if (cells[first - 1].rightHalf() && first > 1) {
+        const Cell left = cells[first - 2];
+        cells[first - 2] = Cell{L' ', left.foreground(), left.background()};
     }
-    if (last < Columns && cells[last].rightHalf) {
-        cells[last].rightHalf = false;
+    if (last < Columns && cells[last].rightHalf()) {
+        const Cell right = cells[last];
+        cells[last] = Cell{right.ch(), right.foreground(), right.background()};
     }
 }
 
 void ScreenModel::writeFitted(std::string_view text) {
-    const int length = textColumns(text);
-    if (column_ != 1 && column_ + length - 1 > Columns) {
+    // No character takes more columns than it has bytes: a text whose bytes fit needs
+    // no count of its columns.
+    const auto fits = [&](std::size_t columns) {
+        return column_ + static_cast<int>(columns) - 1 <= Columns;
+    };
+    if (column_ != 1 && !fits(text.size()) && !fits(static_cast<std::size_t>(textColumns(text)))) {
         endLine();
     }
     write(text);
@@ -110,16 +114,17 @@ void ScreenModel::eraseToEndOfRow() {
         releaseSpan(column_, Columns);
     }
     for (int column = column_; column <= Columns; ++column) {
-        cells_[row_ - 1][column - 1] = Cell{' ', foreground_, background_};
+        cells_[index(row_, column)] = Cell{' ', foreground_, background_};
     }
 }
 
 std::string ScreenModel::rowText(int row) const {
     std::string text;
     text.reserve(Columns);
-    for (const Cell& c : cells_[row - 1]) {
-        if (!c.rightHalf) {
-            appendCharacter(text, c.ch);
+    for (int column = 1; column <= Columns; ++column) {
+        const Cell& c = cell(row, column);
+        if (!c.rightHalf()) {
+            appendCharacter(text, c.ch());
         }
     }
     return text;
@@ -134,10 +139,9 @@ std::vector<std::string> ScreenModel::rowTexts() const {
 }
 
 void ScreenModel::scrollUp() {
-    for (int r = 0; r + 1 < ScrollBottom; ++r) {
-        cells_[r] = cells_[r + 1];
-    }
-    cells_[ScrollBottom - 1].fill(Cell{' ', foreground_, background_});
+    Cell* const top = rowCells(1);
+    std::copy(rowCells(2), rowCells(ScrollBottom + 1), top);
+    std::fill_n(rowCells(ScrollBottom), Columns, Cell{' ', foreground_, background_});
     ++scrolls_;
 }
 

@@ -11,14 +11,40 @@
 
 namespace responda {
 
-struct Cell {
-    wchar_t ch = L' ';
-    std::uint8_t foreground = 7;
-    std::uint8_t background = 0;
-    // The second column of a character two columns wide, which the cell before holds.
-    bool rightHalf = false;
+// One column of the screen packed in four bytes, so that a clear or a write touches
+// half the memory of separate fields: the character (21 bits hold all of Unicode), the
+// foreground and background (5 bits each, room for the console's 16 colours) and
+// whether it is the second column of a character two columns wide, which the cell
+// before holds.
+class Cell {
+  public:
+    constexpr Cell() = default;
+    constexpr Cell(wchar_t ch, std::uint8_t foreground, std::uint8_t background,
+                   bool rightHalf = false)
+        : bits_((static_cast<std::uint32_t>(ch) & CharacterMask) |
+                (static_cast<std::uint32_t>(foreground & ColourMask) << ForegroundShift) |
+                (static_cast<std::uint32_t>(background & ColourMask) << BackgroundShift) |
+                (rightHalf ? RightHalfBit : 0U)) {}
 
-    friend bool operator==(const Cell&, const Cell&) = default;
+    wchar_t ch() const { return static_cast<wchar_t>(bits_ & CharacterMask); }
+    std::uint8_t foreground() const { return colour(ForegroundShift); }
+    std::uint8_t background() const { return colour(BackgroundShift); }
+    bool rightHalf() const { return (bits_ & RightHalfBit) != 0; }
+
+    friend bool operator==(Cell, Cell) = default;
+
+  private:
+    static constexpr std::uint32_t CharacterMask = 0x1F'FFFF;
+    static constexpr std::uint32_t ColourMask = 0x1F;
+    static constexpr int ForegroundShift = 21;
+    static constexpr int BackgroundShift = 26;
+    static constexpr std::uint32_t RightHalfBit = 1U << 31;
+
+    std::uint8_t colour(int shift) const {
+        return static_cast<std::uint8_t>((bits_ >> shift) & ColourMask);
+    }
+
+    std::uint32_t bits_ = L' ' | 7U << ForegroundShift; // a blank, white on black
 };
 
 class ScreenModel {
@@ -52,7 +78,7 @@ class ScreenModel {
     std::uint64_t scrollCount() const { return scrolls_; }
 
     // Inline: the terminal reads every cell of every screen it draws.
-    const Cell& cell(int row, int column) const { return cells_[row - 1][column - 1]; }
+    const Cell& cell(int row, int column) const { return cells_[index(row, column)]; }
     // The row's characters in the locale's encoding, each once however wide.
     std::string rowText(int row) const;
     std::vector<std::string> rowTexts() const;
@@ -64,8 +90,14 @@ class ScreenModel {
     // of a wide character cut by the edge of that span becomes a blank.
     void releaseSpan(int first, int last);
     void scrollUp();
+    static constexpr std::size_t index(int row, int column) {
+        return static_cast<std::size_t>((row - 1) * Columns + column - 1);
+    }
+    Cell* rowCells(int row) { return &cells_[index(row, 1)]; }
 
-    std::array<std::array<Cell, Columns>, Rows> cells_{};
+    // One flat array, row after row: a clear is then a single fill, which the compiler
+    // turns into wide stores (it leaves a fill of nested arrays a cell at a time).
+    std::array<Cell, Rows * Columns> cells_{};
     int row_ = 1;
     int column_ = 1;
     std::uint8_t foreground_ = 7;

@@ -22,15 +22,15 @@ std::string plainScreenText(const ScreenModel& screen) {
         std::size_t gathered = 0;
         for (int column = 1; column <= ScreenModel::Columns; ++column) {
             const Cell& cell = screen.cell(row, column);
-            if (cell.rightHalf) {
+            if (cell.rightHalf()) {
                 continue;
             }
-            if (cell.ch >= L' ' && cell.ch <= L'~') {
-                ascii[gathered++] = static_cast<char>(cell.ch);
+            if (cell.ch() >= L' ' && cell.ch() <= L'~') {
+                ascii[gathered++] = static_cast<char>(cell.ch());
             } else {
                 text.append(ascii.data(), gathered);
                 gathered = 0;
-                appendCharacter(text, displayable(cell.ch));
+                appendCharacter(text, displayable(cell.ch()));
             }
         }
         text.append(ascii.data(), gathered);

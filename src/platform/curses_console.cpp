@@ -55,7 +55,7 @@ std::optional<ColumnSpan> changedColumns(const ScreenModel& drawn, const ScreenM
         --last;
     }
     const auto halfOfWide = [&](int column) {
-        return drawn.cell(row, column).rightHalf || shown.cell(row, column).rightHalf;
+        return drawn.cell(row, column).rightHalf() || shown.cell(row, column).rightHalf();
     };
     while (first > 1 && halfOfWide(first)) {
         --first;
@@ -237,16 +237,16 @@ void CursesConsole::draw() {
         }
         for (int column = span->first; column <= span->last; ++column) {
             const Cell& cell = shown_.cell(row, column);
-            if (cell.rightHalf) {
+            if (cell.rightHalf()) {
                 continue;
             }
-            if (previous != nullptr && previous->ch == cell.ch &&
-                previous->foreground == cell.foreground &&
-                previous->background == cell.background) {
+            // Neither is the half of a wide character: equal cells, the same character.
+            if (previous != nullptr && *previous == cell) {
                 line[characters] = line[characters - 1];
             } else {
-                const unsigned attributes = colours_.attributes(cell.foreground, cell.background);
-                const wchar_t text[] = {displayable(cell.ch), L'\0'};
+                const unsigned attributes =
+                    colours_.attributes(cell.foreground(), cell.background());
+                const wchar_t text[] = {displayable(cell.ch()), L'\0'};
                 setcchar(&line[characters], text, attributes & ~A_COLOR,
                          static_cast<short>(PAIR_NUMBER(attributes)), nullptr);
             }

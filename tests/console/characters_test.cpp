@@ -38,10 +38,10 @@ TEST(WideCharacters, EachShowsAsItselfInTheColumnsItTakes) {
     screen.write("Café Noël 日本");
     EXPECT_EQ(row(screen, 1), ConsoleHarness::full("Café Noël 日本"));
     EXPECT_EQ(screen.column(), 15);
-    EXPECT_EQ(screen.cell(1, 4).ch, L'é');
-    EXPECT_EQ(screen.cell(1, 11).ch, L'日');
-    EXPECT_TRUE(screen.cell(1, 12).rightHalf);
-    EXPECT_EQ(screen.cell(1, 13).ch, L'本');
+    EXPECT_EQ(screen.cell(1, 4).ch(), L'é');
+    EXPECT_EQ(screen.cell(1, 11).ch(), L'日');
+    EXPECT_TRUE(screen.cell(1, 12).rightHalf());
+    EXPECT_EQ(screen.cell(1, 13).ch(), L'本');
 
     // Writing over one half of a wide character blanks its other half.
     screen.locate(1, 11);

@@ -21,8 +21,8 @@ void expectEveryCell(const ScreenModel& screen, std::uint8_t foreground, std::ui
     for (int r = 1; r <= ScreenModel::Rows; ++r) {
         EXPECT_EQ(screen.rowText(r), fullRow("")) << "row " << r;
         for (int c = 1; c <= ScreenModel::Columns; ++c) {
-            ASSERT_EQ(screen.cell(r, c).foreground, foreground) << r << "," << c;
-            ASSERT_EQ(screen.cell(r, c).background, background) << r << "," << c;
+            ASSERT_EQ(screen.cell(r, c).foreground(), foreground) << r << "," << c;
+            ASSERT_EQ(screen.cell(r, c).background(), background) << r << "," << c;
         }
     }
 }
@@ -46,8 +46,8 @@ TEST(ScreenModel, FirstClearKeepsTheConsoleColoursLaterClearsPaintTheNewOnes) {
     screen.setColours(15, 1);
     screen.locate(20, 40);
     screen.write("text");
-    EXPECT_EQ(screen.cell(20, 40).foreground, 15);
-    EXPECT_EQ(screen.cell(20, 40).background, 1);
+    EXPECT_EQ(screen.cell(20, 40).foreground(), 15);
+    EXPECT_EQ(screen.cell(20, 40).background(), 1);
     screen.clear();
     expectEveryCell(screen, 15, 1);
     expectCursor(screen, 1, 1);
@@ -65,7 +65,7 @@ TEST(ScreenModel, EraseToEndOfRowBlanksOnlyFromTheCursorOnInTheCurrentColours) {
     EXPECT_EQ(screen.rowText(4), std::string(80, 'x'));
     EXPECT_EQ(screen.rowText(2), fullRow("r2"));
     expectCursor(screen, 3, 2);
-    EXPECT_EQ(screen.cell(3, 80).background, 1);
+    EXPECT_EQ(screen.cell(3, 80).background(), 1);
 
     // Pending past column 80, the row has nothing left to erase.
     screen.locate(4, 80);
@@ -83,7 +83,7 @@ TEST(ScreenModel, LocateThenWritePlacesTextAtOneBasedPositions) {
     expectCursor(screen, 5, 13);
     screen.locate(25, 80);
     screen.write("z");
-    EXPECT_EQ(screen.cell(25, 80).ch, 'z');
+    EXPECT_EQ(screen.cell(25, 80).ch(), 'z');
 }
 
 TEST(ScreenModel, WritingPastColumn80ContinuesAtColumn1OfTheNextRow) {
@@ -109,7 +109,7 @@ TEST_P(WriteFitted, MovesALiteralRunningPastColumn80ToTheNextRow) {
     ScreenModel screen;
     screen.locate(10, c.startColumn);
     screen.writeFitted(c.text);
-    EXPECT_EQ(screen.cell(c.expectedRow, c.expectedColumn).ch, c.text.front());
+    EXPECT_EQ(screen.cell(c.expectedRow, c.expectedColumn).ch(), c.text.front());
     const bool moved = c.expectedRow != 10;
     if (moved) {
         EXPECT_EQ(screen.rowText(10), fullRow("")) << "nothing of a moved text stays behind";
@@ -171,7 +171,7 @@ TEST_P(EndLineAtTheBottom, ScrollsRows1To24AndLeavesTheCursorOnRow24) {
         EXPECT_EQ(screen.rowText(r), fullRow("r" + std::to_string(r + 1)));
     }
     EXPECT_EQ(screen.rowText(24), fullRow(""));
-    EXPECT_EQ(screen.cell(24, 1).background, 1) << "the new row takes the current colours";
+    EXPECT_EQ(screen.cell(24, 1).background(), 1) << "the new row takes the current colours";
     EXPECT_EQ(screen.rowText(25), fullRow("r25"));
 }
 

@@ -56,8 +56,8 @@ TEST(MainMenu, DrawsTheTitleScreenRowByRowInWhiteOnBlue) {
     EXPECT_EQ(h.screen.row(), 21);
     EXPECT_EQ(h.screen.column(), 3);
     for (const auto& [r, c] : {std::pair{1, 1}, std::pair{25, 80}}) {
-        EXPECT_EQ(h.screen.cell(r, c).foreground, 15);
-        EXPECT_EQ(h.screen.cell(r, c).background, 1);
+        EXPECT_EQ(h.screen.cell(r, c).foreground(), 15);
+        EXPECT_EQ(h.screen.cell(r, c).background(), 1);
     }
 }
 
