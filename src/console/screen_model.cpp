@@ -25,14 +25,9 @@ void ScreenModel::locate(int row, int column) {
 
 void ScreenModel::write(std::string_view text) {
     while (!text.empty()) {
-        std::size_t ascii = 0;
-        while (ascii < text.size() && static_cast<unsigned char>(text[ascii]) < 0x80) {
-            ++ascii;
-        }
-        if (ascii > 0) {
-            writeAscii(text.substr(0, ascii));
-            text.remove_prefix(ascii);
-            continue;
+        text.remove_prefix(writeAscii(text));
+        if (text.empty()) {
+            return;
         }
         const TextCharacter next = firstCharacter(text);
         const int columns = shownColumns(next.code);
@@ -41,22 +36,31 @@ void ScreenModel::write(std::string_view text) {
     }
 }
 
-void ScreenModel::writeAscii(std::string_view text) {
-    // Row by row: the cells up to column 80, then the wrap.
-    while (!text.empty()) {
+std::size_t ScreenModel::writeAscii(std::string_view text) {
+    // Row by row: the cells up to column 80, then the wrap. Finding where the ASCII
+    // ends in the same loop that stores the cells reads each byte once.
+    const auto isAscii = [](char ch) { return static_cast<unsigned char>(ch) < 0x80; };
+    const std::uint8_t foreground = foreground_;
+    const std::uint8_t background = background_;
+    std::size_t written = 0;
+    while (written < text.size() && isAscii(text[written])) {
         if (column_ > Columns) {
             endLine();
         }
-        const auto room = static_cast<std::size_t>(Columns - column_ + 1);
-        const auto span = text.substr(0, room);
-        releaseSpan(column_, column_ + static_cast<int>(span.size()) - 1);
+        releaseLeftOf(column_);
         Cell* cell = &cells_[index(row_, column_)];
-        for (char ch : span) {
-            *cell++ = Cell{static_cast<unsigned char>(ch), foreground_, background_};
+        const char* const first = text.data() + written;
+        const char* const last = first + std::min(text.size() - written,
+                                                  static_cast<std::size_t>(Columns - column_ + 1));
+        const char* next = first;
+        for (; next != last && isAscii(*next); ++next) {
+            *cell++ = Cell{static_cast<unsigned char>(*next), foreground, background};
         }
-        column_ += static_cast<int>(span.size());
-        text.remove_prefix(span.size());
+        column_ += static_cast<int>(next - first);
+        written += static_cast<std::size_t>(next - first);
+        releaseRightOf(column_ - 1);
     }
+    return written;
 }
 
 void ScreenModel::writeWide(wchar_t ch, int columns) {
@@ -66,7 +70,8 @@ void ScreenModel::writeWide(wchar_t ch, int columns) {
         }
         endLine();
     }
-    releaseSpan(column_, column_ + columns - 1);
+    releaseLeftOf(column_);
+    releaseRightOf(column_ + columns - 1);
     Cell* cell = &cells_[index(row_, column_)];
     cell[0] = Cell{ch, foreground_, background_};
     if (columns == 2) {
@@ -75,12 +80,16 @@ void ScreenModel::writeWide(wchar_t ch, int columns) {
     column_ += columns;
 }
 
-void ScreenModel::releaseSpan(int first, int last) {
+void ScreenModel::releaseLeftOf(int first) {
     Cell* cells = rowCells(row_);
-    if (cells[first - 1].rightHalf() && first > 1) {
+    if (first > 1 && cells[first - 1].rightHalf()) {
         const Cell left = cells[first - 2];
         cells[first - 2] = Cell{L' ', left.foreground(), left.background()};
     }
+}
+
+void ScreenModel::releaseRightOf(int last) {
+    Cell* cells = rowCells(row_);
     if (last < Columns && cells[last].rightHalf()) {
         const Cell right = cells[last];
         cells[last] = Cell{right.ch(), right.foreground(), right.background()};
@@ -111,7 +120,7 @@ void ScreenModel::endLine() {
 
 void ScreenModel::eraseToEndOfRow() {
     if (column_ <= Columns) {
-        releaseSpan(column_, Columns);
+        releaseLeftOf(column_);
     }
     for (int column = column_; column <= Columns; ++column) {
         cells_[index(row_, column)] = Cell{' ', foreground_, background_};

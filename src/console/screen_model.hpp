@@ -84,11 +84,13 @@ class ScreenModel {
     std::vector<std::string> rowTexts() const;
 
   private:
-    void writeAscii(std::string_view text);
+    // Writes the ASCII characters the text starts with; returns how many there are.
+    std::size_t writeAscii(std::string_view text);
     void writeWide(wchar_t ch, int columns);
-    // Cells first to last of the cursor's row are about to be written: the other half
-    // of a wide character cut by the edge of that span becomes a blank.
-    void releaseSpan(int first, int last);
+    // Cells of the cursor's row from `first` on, or up to `last`, are being written: the
+    // other half of a wide character cut by that edge becomes a blank.
+    void releaseLeftOf(int first);
+    void releaseRightOf(int last);
     void scrollUp();
     static constexpr std::size_t index(int row, int column) {
         return static_cast<std::size_t>((row - 1) * Columns + column - 1);
