@@ -100,7 +100,7 @@ class ScreenCheck {
             const Cell* cells = &screen.cell(row, 1);
             RowText text;
             for (std::size_t column = 0; column < text.size(); ++column) {
-                text[column] = cells[column].rightHalf ? 0 : cells[column].ch;
+                text[column] = cells[column].rightHalf() ? 0 : cells[column].ch();
             }
             RowText& checked = checked_[static_cast<std::size_t>(row - 1)];
             if (text != checked) {
